@@ -1,0 +1,6 @@
+# Outside libraries, all from Debian's packages. Each becomes an imported target here; a layer links
+# only what its one adapter file for that library needs.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)

@@ -1,0 +1,25 @@
+// An outside program that uses PixoriaLib through its installed headers and library only.
+#include <PixoriaLib.h>
+
+#include <cstdio>
+#include <cwchar>
+
+int main()
+{
+    using namespace PixoriaLib;
+    const CResult result(EResult_NullPointer);
+    if(std::wcscmp(result.GetString(), L"[NullPointer]") != 0 || result.IsOK())
+    {
+        std::puts("result codes do not work");
+        return 1;
+    }
+    Base::CProcessingUnitBase unit;
+    if(!unit.TryLock())
+    {
+        std::puts("lock does not work");
+        return 1;
+    }
+    unit.Unlock();
+    std::printf("PixoriaLib %s client ok\n", PIXORIALIB_VERSION_TEXT);
+    return 0;
+}
