@@ -1,45 +1,37 @@
 #include "internal/ThrowLogLine.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <zlib.h>
 
+#include "CLog.h"
 #include "TextConversion.h"
 
 namespace PixoriaLib
 {
 namespace Base
 {
-namespace
-{
-// Until the log exists, exception lines go to standard error.
-void WriteLine(const std::wstring& line)
-{
-    const std::string text = Text::WideToUtf8(line) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
-}
-} // namespace
-
 void WriteThrowLine(const CResult& result, const char* className, const wchar_t* extra)
 {
+    const std::wstring name = Text::Utf8ToWide(className);
     const wchar_t* message = result.GetString();
-    std::wstring line = L"Exception occurs. Code : " + std::to_wstring(result.GetResultCode()) + L", Message : " +
-                        (message ? message : L"(null)") + L", Class : " + Text::Utf8ToWide(className);
     if(extra)
-        line += std::wstring(L", Extra Message : ") + extra;
-    WriteLine(line);
+        CLog::Write(L"Exception occurs. Code : %d, Message : %s, Class : %s, Extra Message : %s", result.GetResultCode(),
+                    message, name.c_str(), extra);
+    else
+        CLog::Write(L"Exception occurs. Code : %d, Message : %s, Class : %s", result.GetResultCode(), message,
+                    name.c_str());
 }
 
 void WriteThrowLine(const std::exception& e, const char* className, const wchar_t* extra)
 {
-    std::wstring line = L"Exception occurs. Message : " + Text::Utf8ToWide(e.what()) + L", Class : " +
-                        Text::Utf8ToWide(className);
+    const std::wstring name = Text::Utf8ToWide(className);
+    const std::wstring what = Text::Utf8ToWide(e.what());
     if(extra)
-        line += std::wstring(L", Extra Message : ") + extra;
-    WriteLine(line);
+        CLog::Write(L"Exception occurs. Message : %s, Class : %s, Extra Message : %s", what.c_str(), name.c_str(), extra);
+    else
+        CLog::Write(L"Exception occurs. Message : %s, Class : %s", what.c_str(), name.c_str());
 }
 
 unsigned int ClassNameHash(const char* className)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -8,7 +9,9 @@
 
 #include <zlib.h>
 
+#include "CLog.h"
 #include "CProcessingUnitBase.h"
+#include "ScratchFolder.h"
 #include "CQVBase.h"
 
 using namespace PixoriaLib;
@@ -237,10 +240,11 @@ TEST(QVBaseTest, ProcessingUnitBinding)
     EXPECT_EQ(object.GetProcessingUnit(), nullptr);
 }
 
-TEST(QVBaseTest, ThrowWritesLineAndThrowsResult)
+TEST(QVBaseTest, ThrowWritesLogLineAndThrows)
 {
+    ScratchFolder folder;
+    CLog::SetLogPath(folder.Wide().c_str());
     const CProcessingUnitBase unit;
-    testing::internal::CaptureStderr();
     try
     {
         unit.Throw(CResult(EResult_NullPointer));
@@ -250,10 +254,6 @@ TEST(QVBaseTest, ThrowWritesLineAndThrowsResult)
     {
         EXPECT_EQ(thrown.GetResultCode(), 13);
     }
-    const std::string line = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(line, "Exception occurs. Code : 13, Message : [NullPointer], Class : PixoriaLib::Base::CProcessingUnitBase\n");
-
-    testing::internal::CaptureStderr();
     try
     {
         unit.Throw(std::out_of_range("index"), L"extra");
@@ -263,8 +263,17 @@ TEST(QVBaseTest, ThrowWritesLineAndThrowsResult)
     {
         EXPECT_STREQ(thrown.what(), "index");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Exception occurs. Message : index, Class : PixoriaLib::Base::CProcessingUnitBase, Extra Message : extra\n");
+    CLog::Terminate();
+
+    std::string text;
+    for(const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        text += ScratchFolder::ReadBytes(entry.path().string());
+    EXPECT_NE(text.find("] Exception occurs. Code : 13, Message : [NullPointer], Class : "
+                        "PixoriaLib::Base::CProcessingUnitBase\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("] Exception occurs. Message : index, Class : PixoriaLib::Base::CProcessingUnitBase, "
+                        "Extra Message : extra\r\n"),
+              std::string::npos);
 }
 
 template<typename T>
