@@ -1,0 +1,6 @@
+#include "CQVImageDataBase.h"
+
+namespace VantoriumThumbnail
+{
+CQVImageDataBase::~CQVImageDataBase() = default;
+} // namespace VantoriumThumbnail
