@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CQVImageDataBase.h"
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 #include <cstdint>
 #include <memory>

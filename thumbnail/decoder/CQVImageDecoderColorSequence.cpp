@@ -1,7 +1,7 @@
 // Which stored channel plays which colour role.
 #include "CQVImageDecoder.h"
 
-#include "CQVImageExtraDataColor.h"
+#include "ThumbnailExtraDataColor.h"
 
 #include <new>
 

@@ -5,12 +5,12 @@
 #include "CQVImageDecoder.h"
 
 #include "CQVImageDataWindow.h"
-#include "CQVImageExtraDataCT.h"
-#include "CQVImageExtraDataColor.h"
-#include "CQVImageExtraDataFT.h"
-#include "CQVImageExtraDataHeightMap.h"
-#include "CQVImageExtraDataWT.h"
-#include "CQVImageExtraDataXYZ.h"
+#include "ThumbnailExtraDataCT.h"
+#include "ThumbnailExtraDataColor.h"
+#include "ThumbnailExtraDataFT.h"
+#include "ThumbnailExtraDataHeightMap.h"
+#include "ThumbnailExtraDataWT.h"
+#include "ThumbnailExtraDataXYZ.h"
 #include "Sha256Digest.h"
 #include "ZlibInflate.h"
 

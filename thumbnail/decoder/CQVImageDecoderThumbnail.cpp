@@ -1,10 +1,10 @@
 // Thumbnail sizing, sampling tables and the choice of the conversion kernel.
 #include "CQVImageDecoder.h"
 
-#include "CQVImageExtraDataCT.h"
-#include "CQVImageExtraDataColor.h"
-#include "CQVImageExtraDataFT.h"
-#include "CQVImageExtraDataXYZ.h"
+#include "ThumbnailExtraDataCT.h"
+#include "ThumbnailExtraDataColor.h"
+#include "ThumbnailExtraDataFT.h"
+#include "ThumbnailExtraDataXYZ.h"
 #include "ValueTypeDispatch.h"
 
 #include <climits>

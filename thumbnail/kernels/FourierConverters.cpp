@@ -4,7 +4,7 @@
 #include "KernelSupport.h"
 #include "MagnitudeScale.h"
 
-#include "CQVImageExtraDataFT.h"
+#include "ThumbnailExtraDataFT.h"
 
 namespace VantoriumThumbnail
 {

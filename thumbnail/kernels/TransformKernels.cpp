@@ -4,7 +4,7 @@
 #include "KernelSupport.h"
 #include "MagnitudeScale.h"
 
-#include "CQVImageExtraDataCT.h"
+#include "ThumbnailExtraDataCT.h"
 
 namespace VantoriumThumbnail
 {

@@ -2,7 +2,7 @@
 // (four-channel orders); the mean of all channels when the channel count does not fit the order.
 #include "KernelSupport.h"
 
-#include "CQVImageExtraDataXYZ.h"
+#include "ThumbnailExtraDataXYZ.h"
 
 namespace VantoriumThumbnail
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CQVImageDecoder.h"
-#include "CResult.h"
+#include "ThumbnailResult.h"
 
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -35,33 +36,33 @@ int HexValue(char c)
 }
 
 // A local file:// URI becomes its path; anything else is taken as a path already.
-bool InputPath(const std::string& argument, std::string& path)
+bool InputPath(std::string_view argument, std::string& path)
 {
-    const std::string scheme = "file://";
-    if(argument.compare(0, scheme.size(), scheme) != 0)
+    constexpr std::string_view scheme = "file://";
+    if(argument.substr(0, scheme.size()) != scheme)
     {
-        path = argument;
+        path.assign(argument.data(), argument.size());
         return true;
     }
-    std::string rest = argument.substr(scheme.size());
-    if(rest.compare(0, 9, "localhost") == 0)
-        rest.erase(0, 9);
-    if(rest.empty() || rest[0] != '/')
+    std::string_view rest = argument.substr(scheme.size());
+    if(rest.substr(0, 9) == "localhost")
+        rest.remove_prefix(9);
+    if(rest.empty() || rest.front() != '/')
         return false;
     path.clear();
     for(std::size_t i = 0; i < rest.size(); ++i)
     {
-        if(rest[i] == '%')
+        if(rest[i] != '%')
         {
-            const int high = i + 1 < rest.size() ? HexValue(rest[i + 1]) : -1;
-            const int low = i + 2 < rest.size() ? HexValue(rest[i + 2]) : -1;
-            if(high < 0 || low < 0)
-                return false;
-            path.push_back(static_cast<char>(high * 16 + low));
-            i += 2;
-        }
-        else
             path.push_back(rest[i]);
+            continue;
+        }
+        const int high = i + 1 < rest.size() ? HexValue(rest[i + 1]) : -1;
+        const int low = i + 2 < rest.size() ? HexValue(rest[i + 2]) : -1;
+        if(high < 0 || low < 0)
+            return false;
+        path.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
     }
     return true;
 }

@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataHeightMap.h"
+#include "ThumbnailExtraDataHeightMap.h"
 
 namespace VantoriumThumbnail
 {

@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataCT.h"
+#include "ThumbnailExtraDataCT.h"
 
 #include "ExtraDataFields.h"
 

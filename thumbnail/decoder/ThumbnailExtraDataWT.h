@@ -1,7 +1,7 @@
 // Discrete wavelet transform extra data: a 48-byte block that the thumbnail keeps but does not use.
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 namespace VantoriumThumbnail
 {

@@ -3,7 +3,7 @@
 // these classes.
 #pragma once
 
-#include "CResult.h"
+#include "ThumbnailResult.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataXYZ.h"
+#include "ThumbnailExtraDataXYZ.h"
 
 namespace VantoriumThumbnail
 {

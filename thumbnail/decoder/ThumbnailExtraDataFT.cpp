@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataFT.h"
+#include "ThumbnailExtraDataFT.h"
 
 #include "ExtraDataFields.h"
 

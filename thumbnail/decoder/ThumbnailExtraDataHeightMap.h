@@ -1,8 +1,8 @@
 // Height-map extra data: the scale of the three axes, three doubles (1.0 each when new).
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
-#include "TPoint3.h"
+#include "ThumbnailExtraDataBase.h"
+#include "ThumbnailPoint3.h"
 
 namespace VantoriumThumbnail
 {

@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataColor.h"
+#include "ThumbnailExtraDataColor.h"
 
 namespace VantoriumThumbnail
 {

@@ -1,4 +1,4 @@
-#include "TPoint3.h"
+#include "ThumbnailPoint3.h"
 
 namespace VantoriumThumbnail
 {

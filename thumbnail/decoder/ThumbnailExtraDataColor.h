@@ -1,7 +1,7 @@
 // Colour extra data: the order and colour model of a page's channels (one int32 colour sequence).
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 namespace VantoriumThumbnail
 {

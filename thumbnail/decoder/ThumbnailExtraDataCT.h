@@ -2,7 +2,7 @@
 // width, height, row alignment, row stride, pixel format and the largest coefficient.
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 namespace VantoriumThumbnail
 {

@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 #include <cstring>
 

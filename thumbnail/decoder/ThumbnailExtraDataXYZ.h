@@ -1,7 +1,7 @@
 // Coordinate extra data: the page's channels are X, Y, Z (and V) in the order the sequence names.
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 namespace VantoriumThumbnail
 {

@@ -3,7 +3,7 @@
 // largest magnitude.
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
+#include "ThumbnailExtraDataBase.h"
 
 namespace VantoriumThumbnail
 {

@@ -1,4 +1,4 @@
-#include "CQVImageExtraDataWT.h"
+#include "ThumbnailExtraDataWT.h"
 
 namespace VantoriumThumbnail
 {
