@@ -29,7 +29,10 @@ std::vector<StoredForm> AllStoredForms()
 
 std::string FormName(const testing::TestParamInfo<StoredForm>& info)
 {
-    return "V" + std::to_string(info.param.version) + (info.param.compressed ? "Compressed" : "Plain");
+    std::string name = std::to_string(info.param.version);
+    name.insert(name.begin(), 'V');
+    name.append(info.param.compressed ? "Compressed" : "Plain");
+    return name;
 }
 
 // A page with extra data and figures around it, so that every section of the head is passed over.

@@ -70,7 +70,7 @@ std::vector<std::uint8_t> FigureBytes(const std::u16string& text)
 
 void PutInformation(Bytes& out, int version, const Page& page)
 {
-    const std::int64_t imageSize = static_cast<std::int64_t>(page.pixels.size());
+    const std::int64_t imageSize = page.declaredImageSize >= 0 ? page.declaredImageSize : static_cast<std::int64_t>(page.pixels.size());
     out.Put<std::int64_t>(page.width);
     out.Put<std::int64_t>(page.height);
     out.Put<std::int32_t>(page.pixelFormat);

@@ -26,6 +26,8 @@ struct Page
     std::vector<ExtraBlock> extra;
     std::vector<std::u16string> figures;
     std::u16string name = u"page";
+    // The image size the page's information states; the pixels' size when negative.
+    std::int64_t declaredImageSize = -1;
 };
 
 // Pixel format value: depth, value kind (0 unsigned, 1 signed, 2 floating), channels, planar flag.
