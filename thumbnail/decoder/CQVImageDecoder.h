@@ -184,6 +184,9 @@ protected:
     std::uint64_t m_PixelEnd = 0;
     // Set by a kernel that has written every pixel of the thumbnail.
     bool m_KernelDrew = false;
+    // Whether the readers check the SHA-256 digests of the file. Only a tool that must reach past
+    // them (the fuzz target) clears it, on a decoder made without a source, before Attatch.
+    bool m_CheckDigests = true;
 
     // Clears dst, then reads the part of [position, position + length) that lies inside the page's
     // pixel data; bytes outside it read as 0.

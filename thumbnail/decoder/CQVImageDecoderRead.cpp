@@ -176,7 +176,7 @@ void CQVImageDecoder::DecodeVersion(int version)
     m_Source->Read(&pageCount, 4, 44);
     if(pageCount < 1)
         return;
-    if(version <= 5 ? !VerifyFileDigest() : !VerifyHeaderDigest())
+    if(m_CheckDigests && (version <= 5 ? !VerifyFileDigest() : !VerifyHeaderDigest()))
         return;
 
     const std::uint64_t pageStart = static_cast<std::uint64_t>(version == 6 ? kHeaderSize + kDigestSize : kHeaderSize) +
@@ -285,7 +285,9 @@ bool CQVImageDecoder::ReadPlainPage(int version, std::uint64_t pageStart)
     sPageInformation info;
     if(!ReadPageHead(version, info))
         return false;
-    if(version == 6)
+    if(version == 6 && !m_CheckDigests && !SkipBytes(kDigestSize))
+        return false;
+    if(version == 6 && m_CheckDigests)
     {
         // The page digest covers the page from its start to the end of its image information.
         std::uint8_t computed[kDigestSize] = {};
@@ -331,7 +333,7 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
                               static_cast<std::uint64_t>(streamLength), produced, consumed))
             return false;
         headEnd = headPosition + consumed;
-        if(version == 6)
+        if(version == 6 && m_CheckDigests)
         {
             // The page digest covers the two lengths and the head stream.
             std::uint8_t computed[kDigestSize] = {};
