@@ -15,7 +15,7 @@ PACKAGES="
   libxcb-icccm4-dev libxcb-ewmh-dev libxcb-cursor-dev libxcb-image0-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   xvfb xauth xclip x11-utils
-  shared-mime-info
+  shared-mime-info file python3-pil
 "
 
 SUDO=""
