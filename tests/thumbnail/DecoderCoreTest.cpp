@@ -228,7 +228,7 @@ TEST(OlderThumbnailForms, DirectDrawMembers)
     EXPECT_EQ(redraw(PixelPage<std::uint16_t>(16, 0, false, {255}), 1), (Bgr{0, 0, 0}));
     EXPECT_EQ(redraw(PixelPage<std::uint8_t>(24, 0, false, {1, 2, 3}), 1), (Bgr{1, 2, 3})); // depth 24: nothing drawn
     EXPECT_EQ(redraw(PixelPage<float>(32, 2, true, {0.25f, 0.75f, 0.5f}), 1), (Bgr{table[250], table[750], table[500]}));
-    Page spectrum = PixelPage<double>(64, 2, false, {3.0, 4.0});
-    spectrum.extra = {FourierBlock(0, 5.0)};
-    EXPECT_EQ(redraw(spectrum, 2), ColourOfPage(spectrum));
+    Page fourier = PixelPage<double>(64, 2, false, {3.0, 4.0});
+    fourier.extra = {FourierBlock(0, 5.0)};
+    EXPECT_EQ(redraw(fourier, 2), ColourOfPage(fourier));
 }

@@ -1,4 +1,4 @@
-// Fourier transform extra data: the page holds a complex spectrum. FT and RFT share one 41-byte
+// Fourier transform extra data: the page holds a complex Fourier transform. FT and RFT share one 41-byte
 // block: original width, height, row alignment, row stride, pixel format, shift state and the
 // largest magnitude.
 #pragma once

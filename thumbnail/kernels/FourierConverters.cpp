@@ -1,4 +1,4 @@
-// Two-channel floating pages that hold a complex spectrum (channel 0 real, channel 1 imaginary):
+// Two-channel floating pages that hold a complex Fourier transform (channel 0 real, channel 1 imaginary):
 // the grey level of the magnitude of each sampled value against the largest magnitude that the
 // Fourier extra data stores.
 #include "KernelSupport.h"
