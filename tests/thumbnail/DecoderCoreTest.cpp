@@ -228,6 +228,29 @@ TEST(OlderThumbnailForms, DirectDrawMembers)
     EXPECT_EQ(redraw(PixelPage<std::uint16_t>(16, 0, false, {255}), 1), (Bgr{0, 0, 0}));
     EXPECT_EQ(redraw(PixelPage<std::uint8_t>(24, 0, false, {1, 2, 3}), 1), (Bgr{1, 2, 3})); // depth 24: nothing drawn
     EXPECT_EQ(redraw(PixelPage<float>(32, 2, true, {0.25f, 0.75f, 0.5f}), 1), (Bgr{table[250], table[750], table[500]}));
+    // Low depths: 1-bit and 4-bit samples, packed from the lowest bit up.
+    auto packed = [&](int depth, int channels, std::vector<std::uint8_t> row, int column) {
+        Page page;
+        page.width = 8;
+        page.height = 1;
+        page.pixelFormat = Format(depth, 0, channels);
+        page.widthStep = RowStride(8, page.pixelFormat, 4);
+        row.resize(static_cast<std::size_t>(page.widthStep), 0);
+        page.pixels = row;
+        std::vector<std::uint8_t> file = WriteFile(6, false, {page});
+        CQVImageDataRaw source(file.data(), static_cast<std::int64_t>(file.size()));
+        DecoderProbe decoder(&source);
+        decoder.MakeThumbnail();
+        return PictureOf(decoder).At(column, 0);
+    };
+    EXPECT_EQ(packed(1, 1, {0x01}, 0), (Bgr{255, 255, 255}));
+    EXPECT_EQ(packed(1, 1, {0x01}, 1), (Bgr{0, 0, 0}));
+    EXPECT_EQ(packed(4, 1, {0xA3}, 0), (Bgr{48, 48, 48}));
+    EXPECT_EQ(packed(4, 1, {0xA3}, 1), (Bgr{160, 160, 160}));
+    EXPECT_EQ(packed(1, 3, {0x00, 0x0E}, 3), (Bgr{255, 255, 255}));     // column 3: bits 9 to 11
+    EXPECT_EQ(packed(4, 3, {0x00, 0x10, 0x32}, 1), (Bgr{16, 32, 48})); // column 1: nibbles 3 to 5
+    EXPECT_EQ(packed(1, 2, {0x02}, 0), (Bgr{127, 127, 127}));
+
     Page fourier = PixelPage<double>(64, 2, false, {3.0, 4.0});
     fourier.extra = {FourierBlock(0, 5.0)};
     EXPECT_EQ(redraw(fourier, 2), ColourOfPage(fourier));
