@@ -38,6 +38,32 @@ struct sExtraDataBlock
     const std::uint8_t* m_Payload = nullptr;
 };
 
+// Puts a temporary source in place and, however the scope is left, the given one back.
+class CSourceSwap
+{
+public:
+    CSourceSwap(CQVImageDataBase*& source, std::int64_t& size, CQVImageDataBase* temporary, CQVImageDataBase* restoreTo,
+                std::int64_t restoreSize)
+        : m_Source(source), m_Size(size), m_RestoreTo(restoreTo), m_RestoreSize(restoreSize)
+    {
+        m_Source = temporary;
+        m_Size = temporary->GetDataSize();
+    }
+    ~CSourceSwap()
+    {
+        m_Source = m_RestoreTo;
+        m_Size = m_RestoreSize;
+    }
+    CSourceSwap(const CSourceSwap&) = delete;
+    CSourceSwap& operator=(const CSourceSwap&) = delete;
+
+private:
+    CQVImageDataBase*& m_Source;
+    std::int64_t& m_Size;
+    CQVImageDataBase* m_RestoreTo;
+    std::int64_t m_RestoreSize;
+};
+
 std::unique_ptr<std::uint8_t[]> AllocateBytes(std::uint64_t size)
 {
     return std::unique_ptr<std::uint8_t[]>(new(std::nothrow) std::uint8_t[size == 0 ? 1 : size]());
@@ -347,15 +373,13 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
         }
         stream.reset();
 
-        CQVImageDataBase* callerSource = m_Source;
-        const std::int64_t callerSize = m_SourceSize;
         CQVImageDataWindow headSource(head.get(), headPosition, produced);
-        m_Source = &headSource;
-        m_SourceSize = headSource.GetDataSize();
-        m_Offset = headPosition;
-        const bool headRead = ReadPageHead(version, info);
-        m_Source = callerSource;
-        m_SourceSize = callerSize;
+        bool headRead = false;
+        {
+            const CSourceSwap swap(m_Source, m_SourceSize, &headSource, m_Source, m_SourceSize);
+            m_Offset = headPosition;
+            headRead = ReadPageHead(version, info);
+        }
         if(!headRead)
             return false;
     }
@@ -386,12 +410,10 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
                               static_cast<std::uint64_t>(pixelStreamLength), produced, consumed))
             return false;
     }
+    // Once the pixel stage is reached the decoder holds no source any more.
     CQVImageDataWindow pixelSource(pixels.get(), m_Offset, produced);
-    m_Source = &pixelSource;
-    m_SourceSize = pixelSource.GetDataSize();
+    const CSourceSwap swap(m_Source, m_SourceSize, &pixelSource, nullptr, 0);
     HandOver(info);
-    m_Source = nullptr;
-    m_SourceSize = 0;
     return true;
 }
 
