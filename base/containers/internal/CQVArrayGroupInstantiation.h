@@ -1,0 +1,27 @@
+// Instantiates the arrays of one group of PIXORIA_ARRAY_ELEMENT_TYPES. The including file defines
+// PIXORIA_ARRAY_TAKE_<Group>(...) for the group it builds (as one of the PIXORIA_INSTANTIATE_ARRAY_*
+// macros, with the element type as argument); the entries of every other group expand to nothing.
+// Included once by each CQVArray<Group><Level>.cpp.
+#include "CQVArrayImpl.h"
+
+#ifndef PIXORIA_ARRAY_TAKE_Scalar
+#define PIXORIA_ARRAY_TAKE_Scalar(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Pair
+#define PIXORIA_ARRAY_TAKE_Pair(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Point
+#define PIXORIA_ARRAY_TAKE_Point(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Shape
+#define PIXORIA_ARRAY_TAKE_Shape(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Range
+#define PIXORIA_ARRAY_TAKE_Range(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Opaque
+#define PIXORIA_ARRAY_TAKE_Opaque(...)
+#endif
+
+#define PIXORIA_ARRAY_TAKE(Group, ...) PIXORIA_ARRAY_TAKE_##Group(__VA_ARGS__)
+PIXORIA_ARRAY_ELEMENT_TYPES(PIXORIA_ARRAY_TAKE)
