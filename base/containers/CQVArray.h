@@ -108,7 +108,7 @@ public:
             RefreshCachedFields();
             return &m_container->back();
         }
-        return InsertAt(GetCount(), value);
+        return PushBackThroughTable(value);
     }
     // The virtual InsertAt(GetCount(), values, count): the first new element, or null when nothing
     // was inserted (null values, count <= 0, or an empty other).
@@ -199,6 +199,9 @@ private:
         m_cachedData = count ? m_container->data() : nullptr;
         m_cachedCount = count > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(count);
     }
+
+    // PushBack for derived classes: the virtual InsertAt(GetCount(), value).
+    T* PushBackThroughTable(const T& value);
 
     T& At(long long index) const
     {

@@ -20,7 +20,7 @@ struct PIXORIALIB_API TPoint
     TPoint(const TPoint& other) = default;
 
     // int and double: copies the pointed-to point; a null pointer gives (0, 0).
-    TPoint(const TPoint* other)
+    explicit TPoint(const TPoint* other)
         requires GeometryCoordinateOneOf<T, int, double>
         : x(other ? other->x : T(0)), y(other ? other->y : T(0))
     {

@@ -48,7 +48,7 @@ struct PIXORIALIB_API TRect
     }
 
     // TRect<double>: copies the pointed-to rectangle; a null pointer gives (0, 0, 0, 0).
-    TRect(const TRect* other)
+    explicit TRect(const TRect* other)
         requires std::same_as<T, double>
         : left(other ? other->left : 0.0), top(other ? other->top : 0.0), right(other ? other->right : 0.0),
           bottom(other ? other->bottom : 0.0)

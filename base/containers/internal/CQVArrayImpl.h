@@ -179,6 +179,12 @@ T* CQVArray<T>::GetBuffer() const
 // ---- insertion ---------------------------------------------------------------------------------
 
 template<typename T>
+T* CQVArray<T>::PushBackThroughTable(const T& value)
+{
+    return InsertAt(GetCount(), value);
+}
+
+template<typename T>
 T* CQVArray<T>::PushBack(const T* values, long long count)
 {
     return InsertAt(GetCount(), values, count);

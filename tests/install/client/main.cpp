@@ -20,6 +20,7 @@ int main()
         return 1;
     }
     unit.Unlock();
+    if(Base::CQVArray<int> a; (a.PushBack(3), a.PushBack(1), a.Sort(0, -1, nullptr), a[0] != 1 || a.Back() != 3)) return std::puts("arrays do not work"), 1;
     std::printf("PixoriaLib %s client ok\n", PIXORIALIB_VERSION_TEXT);
     return 0;
 }
