@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArrayElementSort.h"
 #include "CQVArray.h"
 
 namespace PixoriaLib
@@ -34,6 +35,11 @@ struct IsArrayOfArrays<CQVArray<E>> : std::true_type
 // Nested arrays in addition exchange their buffers instead of copying when two of them trade places.
 template<typename T>
 inline constexpr bool kArrayElementIsArray = IsArrayOfArrays<T>::value;
+
+// Elements that are objects with operations of their own (strings, multi-channel values, images,
+// nested arrays).
+template<typename T>
+inline constexpr bool kArrayElementIsObject = std::is_base_of_v<CQVBase, T>;
 
 template<typename T>
 concept ArrayElementOrdered = std::is_pointer_v<T> || requires(const T& a, const T& b) {
@@ -68,6 +74,39 @@ void ExchangeElements(T& a, T& b)
         a.Swap(&b);
     else
         std::swap(a, b);
+}
+
+// Sorts [first, last) of object elements: their addresses are sorted by the shared sort, then the
+// elements move into place along the cycles of the permutation, each step one ExchangeElements.
+template<typename T, typename Compare>
+void SortObjectElements(T* first, T* last, Compare compare)
+{
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    std::vector<const void*> order(count);
+    for(std::size_t i = 0; i < count; ++i)
+        order[i] = first + i;
+    SortElementAddresses(
+        order.data(), order.data() + count,
+        [](const void* context, const void* a, const void* b) -> bool {
+            return (*static_cast<const Compare*>(context))(*static_cast<const T*>(a), *static_cast<const T*>(b));
+        },
+        &compare);
+    // source[i]: the position whose element belongs at i.
+    std::vector<std::size_t> source(count);
+    for(std::size_t i = 0; i < count; ++i)
+        source[i] = static_cast<std::size_t>(static_cast<const T*>(order[i]) - first);
+    for(std::size_t start = 0; start < count; ++start)
+    {
+        std::size_t at = start;
+        while(source[at] != start)
+        {
+            const std::size_t from = source[at];
+            ExchangeElements(first[at], first[from]); // first[at] is final, first[from] holds the carried one
+            source[at] = at;
+            at = from;
+        }
+        source[at] = at;
+    }
 }
 } // namespace Detail
 
@@ -385,10 +424,20 @@ void CQVArray<T>::Sort(long long start, long long end, CompareFunction compare)
     T* last = container.data() + end;
     // std::sort is the introspective sort: median-of-three quicksort with a depth budget of twice
     // the binary logarithm, a heap sort when the budget runs out and insertion sort for short runs.
-    if(compare)
-        std::sort(first, last, compare);
-    else if constexpr(Detail::ArrayElementOrdered<T>)
-        std::sort(first, last, std::less<T>());
+    if constexpr(Detail::kArrayElementIsObject<T>)
+    {
+        if(compare)
+            Detail::SortObjectElements(first, last, compare);
+        else if constexpr(Detail::ArrayElementOrdered<T>)
+            Detail::SortObjectElements(first, last, std::less<T>());
+    }
+    else
+    {
+        if(compare)
+            std::sort(first, last, compare);
+        else if constexpr(Detail::ArrayElementOrdered<T>)
+            std::sort(first, last, std::less<T>());
+    }
 }
 
 template<typename T>

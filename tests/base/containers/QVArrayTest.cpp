@@ -592,3 +592,30 @@ TEST(QVArrayTest, SingleElementInsertionsReachAnOverride)
     std::unique_ptr<CQVBase> owner(new CQVArray<CQVArray<int>>()); // destroyed through the root
     static_cast<CQVArray<CQVArray<int>>*>(owner.get())->Resize(2);
 }
+
+TEST(QVArrayTest, NestedArraysSortLikeTheirKeys)
+{
+    std::mt19937 engine(99);
+    CQVArray<CQVArray<int>> nested;
+    std::vector<int> keys;
+    for(int i = 0; i < 3000; ++i)
+    {
+        const int key = static_cast<int>(engine() % 50);
+        CQVArray<int> inner;
+        inner.PushBack(key);
+        inner.PushBack(i); // identifies the element
+        nested.PushBack(inner);
+        keys.push_back(key);
+    }
+    nested.Sort(0, -1, [](const CQVArray<int>& a, const CQVArray<int>& b) { return a[0] > b[0]; });
+    std::sort(keys.begin(), keys.end(), [](int a, int b) { return a > b; });
+    std::vector<bool> seen(3000, false);
+    for(long long i = 0; i < nested.GetCount(); ++i)
+    {
+        ASSERT_EQ(nested[i].GetCount(), 2);
+        EXPECT_EQ(nested[i][0], keys[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(seen[static_cast<std::size_t>(nested[i][1])]);
+        seen[static_cast<std::size_t>(nested[i][1])] = true;
+        EXPECT_TRUE(CacheIsFresh(nested[i]));
+    }
+}
