@@ -247,7 +247,8 @@ public:
     PIXORIA_DECLARE_ARRAY_LEVELS(__VA_ARGS__*)
 
 // The element types whose arrays this header declares, one X(group, type) line each. The group
-// only chooses the source file that instantiates the type (CQVArrayInstances<Group>*.cpp); every
+// only chooses the source files that instantiate the type (CQVArray<Group><Level>.cpp and
+// CQVArray<Group>Pointer<Level>.cpp, a dozen classes each so that they build in parallel); every
 // type except those of the group Opaque is instantiated with its pointer type too.
 // clang-format off
 #define PIXORIA_ARRAY_ELEMENT_TYPES(X)                                        \
@@ -276,18 +277,18 @@ public:
     X(Pair, std::complex<float>)                                              \
     X(Pair, std::complex<double>)                                             \
     PIXORIA_ARRAY_TEN_KINDS(X, Point, PixoriaLib::Base::TPoint)               \
-    PIXORIA_ARRAY_TEN_KINDS(X, Point, PixoriaLib::Base::TPoint3)              \
-    PIXORIA_ARRAY_TEN_KINDS(X, Point, PixoriaLib::Base::TPoint4)              \
-    PIXORIA_ARRAY_TEN_KINDS(X, Shape, PixoriaLib::Base::TLine)                \
-    PIXORIA_ARRAY_TEN_KINDS(X, Shape, PixoriaLib::Base::TRect)                \
-    PIXORIA_ARRAY_TEN_KINDS(X, Shape, PixoriaLib::Base::TQuad)                \
+    PIXORIA_ARRAY_TEN_KINDS(X, Point3, PixoriaLib::Base::TPoint3)             \
+    PIXORIA_ARRAY_TEN_KINDS(X, Point4, PixoriaLib::Base::TPoint4)             \
+    PIXORIA_ARRAY_TEN_KINDS(X, Line, PixoriaLib::Base::TLine)                 \
+    PIXORIA_ARRAY_TEN_KINDS(X, Rect, PixoriaLib::Base::TRect)                 \
+    PIXORIA_ARRAY_TEN_KINDS(X, Quad, PixoriaLib::Base::TQuad)                 \
     PIXORIA_ARRAY_EIGHT_KINDS(X, Range, PixoriaLib::Base::TRange)             \
-    PIXORIA_ARRAY_FOUR_KINDS(X, Range, PixoriaLib::Base::TLine3)              \
-    PIXORIA_ARRAY_FOUR_KINDS(X, Range, PixoriaLib::Base::TQuad3)              \
-    PIXORIA_ARRAY_FOUR_KINDS(X, Range, PixoriaLib::Base::TRange3)             \
-    PIXORIA_ARRAY_FOUR_KINDS(X, Range, PixoriaLib::Base::TRange4)             \
-    PIXORIA_ARRAY_FOUR_KINDS(X, Range, PixoriaLib::Base::TTriangularSolid3)   \
-    PIXORIA_ARRAY_FOUR_KINDS(X, Range, PixoriaLib::Base::TQuadrilateralSolid3)\
+    PIXORIA_ARRAY_FOUR_KINDS(X, Space, PixoriaLib::Base::TLine3)              \
+    PIXORIA_ARRAY_FOUR_KINDS(X, Space, PixoriaLib::Base::TQuad3)              \
+    PIXORIA_ARRAY_FOUR_KINDS(X, Space, PixoriaLib::Base::TRange3)             \
+    PIXORIA_ARRAY_FOUR_KINDS(X, Solid, PixoriaLib::Base::TRange4)             \
+    PIXORIA_ARRAY_FOUR_KINDS(X, Solid, PixoriaLib::Base::TTriangularSolid3)   \
+    PIXORIA_ARRAY_FOUR_KINDS(X, Solid, PixoriaLib::Base::TQuadrilateralSolid3) \
     X(Opaque, void*)                                                          \
     X(Opaque, PixoriaLib::Base::CQVBase*)
 
@@ -313,8 +314,14 @@ public:
 #define PIXORIA_DECLARE_ARRAY_ELEMENT_Scalar(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
 #define PIXORIA_DECLARE_ARRAY_ELEMENT_Pair(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
 #define PIXORIA_DECLARE_ARRAY_ELEMENT_Point(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
-#define PIXORIA_DECLARE_ARRAY_ELEMENT_Shape(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Point3(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Point4(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Line(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Rect(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Quad(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
 #define PIXORIA_DECLARE_ARRAY_ELEMENT_Range(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Space(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
+#define PIXORIA_DECLARE_ARRAY_ELEMENT_Solid(...) PIXORIA_DECLARE_ARRAY_INSTANCES(__VA_ARGS__)
 #define PIXORIA_DECLARE_ARRAY_ELEMENT_Opaque(...) PIXORIA_DECLARE_ARRAY_LEVELS(__VA_ARGS__)
 
 PIXORIA_ARRAY_ELEMENT_TYPES(PIXORIA_DECLARE_ARRAY_ELEMENT)

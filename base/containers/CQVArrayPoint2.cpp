@@ -1,3 +1,3 @@
-// Arrays of arrays of TPoint, TPoint3 and TPoint4.
+// Arrays of arrays of TPoint.
 #define PIXORIA_ARRAY_TAKE_Point(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL2(__VA_ARGS__)
 #include "CQVArrayGroupInstantiation.h"

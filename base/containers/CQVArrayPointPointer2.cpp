@@ -1,3 +1,3 @@
-// Arrays of arrays of pointers to TPoint, TPoint3 and TPoint4.
+// Arrays of arrays of pointers to TPoint.
 #define PIXORIA_ARRAY_TAKE_Point(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL2(__VA_ARGS__*)
 #include "CQVArrayGroupInstantiation.h"

@@ -1,3 +1,3 @@
-// Arrays of arrays of arrays of TRange, TLine3, TQuad3, TRange3, TRange4 and the solids.
+// Arrays of arrays of arrays of TRange.
 #define PIXORIA_ARRAY_TAKE_Range(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL3(__VA_ARGS__)
 #include "CQVArrayGroupInstantiation.h"

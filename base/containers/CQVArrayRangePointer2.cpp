@@ -1,3 +1,3 @@
-// Arrays of arrays of pointers to TRange, TLine3, TQuad3, TRange3, TRange4 and the solids.
+// Arrays of arrays of pointers to TRange.
 #define PIXORIA_ARRAY_TAKE_Range(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL2(__VA_ARGS__*)
 #include "CQVArrayGroupInstantiation.h"

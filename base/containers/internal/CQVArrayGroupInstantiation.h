@@ -13,11 +13,29 @@
 #ifndef PIXORIA_ARRAY_TAKE_Point
 #define PIXORIA_ARRAY_TAKE_Point(...)
 #endif
-#ifndef PIXORIA_ARRAY_TAKE_Shape
-#define PIXORIA_ARRAY_TAKE_Shape(...)
+#ifndef PIXORIA_ARRAY_TAKE_Point3
+#define PIXORIA_ARRAY_TAKE_Point3(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Point4
+#define PIXORIA_ARRAY_TAKE_Point4(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Line
+#define PIXORIA_ARRAY_TAKE_Line(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Rect
+#define PIXORIA_ARRAY_TAKE_Rect(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Quad
+#define PIXORIA_ARRAY_TAKE_Quad(...)
 #endif
 #ifndef PIXORIA_ARRAY_TAKE_Range
 #define PIXORIA_ARRAY_TAKE_Range(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Space
+#define PIXORIA_ARRAY_TAKE_Space(...)
+#endif
+#ifndef PIXORIA_ARRAY_TAKE_Solid
+#define PIXORIA_ARRAY_TAKE_Solid(...)
 #endif
 #ifndef PIXORIA_ARRAY_TAKE_Opaque
 #define PIXORIA_ARRAY_TAKE_Opaque(...)

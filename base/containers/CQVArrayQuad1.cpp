@@ -1,0 +1,3 @@
+// Arrays of TQuad.
+#define PIXORIA_ARRAY_TAKE_Quad(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL1(__VA_ARGS__)
+#include "CQVArrayGroupInstantiation.h"

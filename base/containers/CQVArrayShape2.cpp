@@ -1,3 +1,0 @@
-// Arrays of arrays of TLine, TRect and TQuad.
-#define PIXORIA_ARRAY_TAKE_Shape(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL2(__VA_ARGS__)
-#include "CQVArrayGroupInstantiation.h"

@@ -1,0 +1,3 @@
+// Arrays of TRange4, TTriangularSolid3 and TQuadrilateralSolid3.
+#define PIXORIA_ARRAY_TAKE_Solid(...) PIXORIA_INSTANTIATE_ARRAY_LEVEL1(__VA_ARGS__)
+#include "CQVArrayGroupInstantiation.h"
