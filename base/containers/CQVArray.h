@@ -169,7 +169,7 @@ public:
     // The virtual Clear, then copies of count elements (none for null values or count <= 0).
     const CQVArray& Assign(const T* values, long long count);
 
-    // Sorts [start, end) (end < 0: the array's end) by compare with an unstable introspective sort:
+    // Sorts [start, end) (end < 0: the array's end) by compare with an unstable introsort:
     // equal elements may end in any order. A null compare sorts ascending by the element's own
     // ordering where it has one (numbers, pairs, pointers) and leaves other element types as they
     // are. The cached fields are not touched: count and buffer do not change.

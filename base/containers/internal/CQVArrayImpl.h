@@ -422,7 +422,7 @@ void CQVArray<T>::Sort(long long start, long long end, CompareFunction compare)
         return;
     T* first = container.data() + start;
     T* last = container.data() + end;
-    // std::sort is the introspective sort: median-of-three quicksort with a depth budget of twice
+    // std::sort is an introsort: median-of-three quicksort with a depth budget of twice
     // the binary logarithm, a heap sort when the budget runs out and insertion sort for short runs.
     if constexpr(Detail::kArrayElementIsObject<T>)
     {
