@@ -1,0 +1,32 @@
+// How a display backend exchanges the process clipboard with the display's own clipboard.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "WinTypes.h"
+#include "PlatformExport.h"
+
+PIXORIA_PLATFORM_BEGIN_EXPORTS
+
+namespace PixoriaLib
+{
+namespace Win
+{
+struct SClipboardItem
+{
+    UINT format = 0;
+    std::wstring formatName; // registered formats only
+    std::vector<std::uint8_t> bytes;
+};
+
+// The memory-block formats now on the clipboard, with their bytes.
+std::vector<SClipboardItem> ReadClipboardContents();
+// Replaces the clipboard with content that came from the display (another program), as one change.
+void ReplaceClipboardContents(const std::vector<SClipboardItem>& items);
+} // namespace Win
+} // namespace PixoriaLib
+
+PIXORIA_PLATFORM_END_EXPORTS

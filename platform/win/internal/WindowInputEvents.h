@@ -1,0 +1,41 @@
+// Entry points through which a display backend (or a test) hands input and window events to the
+// layer. All are safe from any thread; each event goes to the queue of the thread that owns the
+// window concerned and is turned into window messages there, in order.
+#pragma once
+
+#include "WinTypes.h"
+#include "PlatformExport.h"
+
+PIXORIA_PLATFORM_BEGIN_EXPORTS
+
+namespace PixoriaLib
+{
+namespace Win
+{
+// topLevel may be null: the event then goes to the top-level window under the point (or to the
+// window that has captured the mouse). button: 0 left, 1 right, 2 middle, 3 and 4 the extra buttons.
+void DeliverMouseMove(HWND topLevel, POINT screen, DWORD time);
+void DeliverMouseButton(HWND topLevel, POINT screen, int button, bool down, DWORD time);
+void DeliverMouseWheel(HWND topLevel, POINT screen, int delta, bool horizontal, DWORD time);
+// The pointer left the top-level window (for leave tracking).
+void DeliverMouseLeave(HWND topLevel, DWORD time);
+// virtualKey may be a left/right variant (VK_LSHIFT, VK_RCONTROL, ...); character is the text the
+// key produces (0 when none), which TranslateMessage turns into WM_CHAR.
+void DeliverKey(HWND topLevel, int virtualKey, UINT scanCode, bool extended, bool down, wchar_t character,
+                DWORD time);
+// The user asked to close the window from the display (its close box).
+void DeliverCloseRequest(HWND topLevel);
+// The display moved or resized the window itself.
+void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect);
+// The display lost the picture of the window and needs it again.
+void DeliverExpose(HWND topLevel);
+
+// Waits until the thread waits for messages with nothing left to handle now. False on time-out.
+bool WaitForThreadIdle(DWORD threadId, DWORD timeoutMs);
+
+// The scan code a key sends on a standard keyboard (0 when unknown).
+UINT DefaultScanCode(int virtualKey);
+} // namespace Win
+} // namespace PixoriaLib
+
+PIXORIA_PLATFORM_END_EXPORTS
