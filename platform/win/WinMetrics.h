@@ -133,12 +133,8 @@ struct MONITORINFO
     DWORD dwFlags;
 };
 
-struct MONITORINFOEXW
+struct MONITORINFOEXW : public MONITORINFO
 {
-    DWORD cbSize;
-    RECT rcMonitor;
-    RECT rcWork;
-    DWORD dwFlags;
     WCHAR szDevice[CCHDEVICENAME];
 };
 

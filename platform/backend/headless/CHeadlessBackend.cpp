@@ -21,6 +21,7 @@ COLORREF SCapturedPicture::PixelAt(int x, int y) const
 CHeadlessBackend::CHeadlessBackend()
 {
     m_monitors.push_back(MakeMonitor(RECT{0, 0, 1920, 1080}, 96, true));
+    m_monitors.back().name = L"\\\\.\\DISPLAY1";
 }
 
 CHeadlessBackend* CHeadlessBackend::Get()

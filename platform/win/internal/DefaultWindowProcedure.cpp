@@ -448,7 +448,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
         const SFrameInfo frame = ReadFrame(hwnd);
         if (position != nullptr && frame.valid && !frame.child && (position->flags & SWP_NOSIZE) == 0 &&
-            (frame.style & (WS_THICKFRAME | WS_CAPTION)) != 0 && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
+            ((frame.style & WS_THICKFRAME) != 0 || (frame.style & WS_CAPTION) == WS_CAPTION) && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
         {
             MINMAXINFO limits{};
             FillMinMaxInfo(hwnd, limits);

@@ -654,7 +654,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
         limits.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
         CallWindowProcedure(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-        if ((style & (WS_THICKFRAME | WS_CAPTION)) != 0)
+        if ((style & WS_THICKFRAME) != 0 || (style & WS_CAPTION) == WS_CAPTION)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             if (SWindow* window = manager.Find(hwnd))

@@ -316,13 +316,26 @@ TEST_F(MessageQueueTest, InvalidationFromAnotherThreadWakesTheOwner)
     HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}); });
     ASSERT_TRUE(thread.WaitIdle());
     const int before = paints;
+    // While the owner is busy, other threads invalidate many times; it then paints once.
+    std::atomic<bool> release{false};
+    std::atomic<bool> busy{false};
+    std::thread blocker([&]() {
+        thread.Run([&]() {
+            busy = true;
+            WaitUntil([&]() { return release.load(); });
+        });
+    });
+    ASSERT_TRUE(WaitUntil([&]() { return busy.load(); }));
     for (int i = 0; i < 20; ++i)
     {
-        EXPECT_TRUE(InvalidateRect(hwnd, nullptr, FALSE));
+        const RECT area{i, i, i + 2, i + 2};
+        EXPECT_TRUE(InvalidateRect(hwnd, &area, FALSE));
     }
+    release = true;
+    blocker.join();
     ASSERT_TRUE(WaitUntil([&]() { return paints > before; }));
     ASSERT_TRUE(thread.WaitIdle());
-    EXPECT_LE(paints - before, 2);
+    EXPECT_EQ(paints - before, 1);
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
