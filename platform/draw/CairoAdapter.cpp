@@ -12,6 +12,10 @@ namespace Draw
 {
 namespace
 {
+// Curves become segments no farther than this from the true curve (Cairo's default, 0.1, loses a
+// visible part of a filled disc's area).
+constexpr double kCurveTolerance = 0.01;
+
 void AddPath(cairo_t* cr, const CVectorPath& path)
 {
     cairo_new_path(cr);
@@ -178,6 +182,7 @@ bool BeginMask(const RECT& limit, SCoverageMask& mask, cairo_surface_t** surface
     mask.alpha.assign(static_cast<size_t>(mask.stride) * static_cast<size_t>(height), 0);
     *surface = cairo_image_surface_create_for_data(mask.alpha.data(), CAIRO_FORMAT_A8, width, height, mask.stride);
     *cr = cairo_create(*surface);
+    cairo_set_tolerance(*cr, kCurveTolerance);
     cairo_translate(*cr, -limit.left, -limit.top);
     return cairo_status(*cr) == CAIRO_STATUS_SUCCESS;
 }
@@ -261,6 +266,7 @@ CVectorCanvas::CVectorCanvas(const SPixelBuffer& buffer) : m_impl(std::make_uniq
     m_impl->surface = cairo_image_surface_create_for_data(buffer.top, format, buffer.width, buffer.height,
                                                           static_cast<int>(buffer.stride));
     m_impl->cr = cairo_create(m_impl->surface);
+    cairo_set_tolerance(m_impl->cr, kCurveTolerance);
     cairo_set_antialias(m_impl->cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 

@@ -89,6 +89,29 @@ CRectRegion EffectiveDeviceClip(const CDeviceContext& dc)
     return dc.DeviceClip();
 }
 
+bool ResolveDrawTarget(HDC dc, std::shared_ptr<IPixelTarget>& target, POINT& origin, CRectRegion& clip)
+{
+    std::shared_ptr<CDeviceContext> context = LookupDC(dc);
+    if (!context)
+    {
+        return false;
+    }
+    if (context->memory)
+    {
+        target = context->state.bitmap;
+        origin = POINT{0, 0};
+        clip = EffectiveDeviceClip(*context);
+    }
+    else
+    {
+        target = context->target;
+        origin = context->origin;
+        clip = context->DeviceClip();
+        clip.Offset(origin.x, origin.y);
+    }
+    return target != nullptr;
+}
+
 CRectRegion RegionFromMask(const SCoverageMask& mask)
 {
     if (mask.IsEmpty())

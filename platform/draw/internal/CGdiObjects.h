@@ -221,6 +221,10 @@ CRectRegion EffectiveDeviceClip(const CDeviceContext& dc);
 // The area of a coverage mask with at least half coverage, as a region.
 CRectRegion RegionFromMask(const SCoverageMask& mask);
 
+// What a device context draws into: the target, where device (0, 0) lies in its pixels, and the
+// target pixels drawing may change.
+bool ResolveDrawTarget(HDC dc, std::shared_ptr<IPixelTarget>& target, POINT& origin, CRectRegion& clip);
+
 // The 1 x 1 bitmap a fresh memory device context holds.
 std::shared_ptr<CGdiBitmap> DefaultBitmap(HGDIOBJ* handle);
 // Resolves the pen and brush colours that come from the device context.

@@ -141,7 +141,7 @@ void CVectorPath::ArcTo(double cx, double cy, double rx, double ry, double start
     {
         return;
     }
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 2) - 1e-9)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 4) - 1e-9)));
     const double step = sweep / pieces;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     double angle = startAngle;

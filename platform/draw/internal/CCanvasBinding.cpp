@@ -1,0 +1,177 @@
+#include "CCanvasBinding.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "WinRects.h"
+
+namespace PixoriaLib
+{
+namespace Draw
+{
+CCanvasBinding::~CCanvasBinding()
+{
+    End();
+}
+
+void CCanvasBinding::Bind(const std::shared_ptr<IPixelTarget>& target, const RECT& area, const CRectRegion& clip)
+{
+    End();
+    m_target = target;
+    m_memory = SPixelBuffer();
+    m_area = area;
+    m_targetClip = clip;
+}
+
+void CCanvasBinding::Bind(const SPixelBuffer& buffer)
+{
+    End();
+    m_target.reset();
+    m_memory = buffer;
+    m_area = RECT{0, 0, buffer.width, buffer.height};
+    m_targetClip = CRectRegion(m_area);
+}
+
+void CCanvasBinding::Unbind()
+{
+    End();
+    m_target.reset();
+    m_memory = SPixelBuffer();
+}
+
+bool CCanvasBinding::Begin()
+{
+    End();
+    if (m_target)
+    {
+        if (!m_target->LockPixels(m_buffer))
+        {
+            return false;
+        }
+        m_locked = true;
+    }
+    else if (m_memory.IsValid())
+    {
+        m_buffer = m_memory;
+    }
+    else
+    {
+        return false;
+    }
+    RECT area = m_area;
+    const RECT bounds{0, 0, m_buffer.width, m_buffer.height};
+    if (!IntersectRect(&area, &area, &bounds))
+    {
+        area = RECT{m_area.left, m_area.top, m_area.left, m_area.top};
+    }
+    m_clip = m_targetClip.Intersect(CRectRegion(area));
+    m_clip.Offset(-m_area.left, -m_area.top);
+    const int width = std::max(1, static_cast<int>(m_area.right - m_area.left));
+    const int height = std::max(1, static_cast<int>(m_area.bottom - m_area.top));
+    m_direct = m_buffer.format != EPixelFormat::Bgr24 && m_buffer.stride > 0 && m_area.left >= 0 && m_area.top >= 0 &&
+               m_area.right <= m_buffer.width && m_area.bottom <= m_buffer.height;
+    SPixelBuffer view;
+    if (m_direct)
+    {
+        view = m_buffer;
+        view.top = m_buffer.At(m_area.left, m_area.top);
+        view.width = width;
+        view.height = height;
+    }
+    else
+    {
+        m_scratch.assign(static_cast<size_t>(width) * height * 4, 0);
+        m_scratchView.top = m_scratch.data();
+        m_scratchView.stride = static_cast<std::ptrdiff_t>(width) * 4;
+        m_scratchView.width = width;
+        m_scratchView.height = height;
+        m_scratchView.format = m_buffer.format == EPixelFormat::Bgra32 ? EPixelFormat::Bgra32 : EPixelFormat::Bgrx32;
+        view = m_scratchView;
+        m_converted.Clear();
+    }
+    m_canvas = std::make_unique<CVectorCanvas>(view);
+    m_canvas->ClipRegion(m_clip);
+    return true;
+}
+
+void CCanvasBinding::Prepare(const RECT& bounds)
+{
+    if (!m_canvas || m_direct)
+    {
+        return;
+    }
+    const CRectRegion wanted = CRectRegion(bounds).Intersect(m_clip);
+    const CRectRegion missing = wanted.Subtract(m_converted);
+    for (const RECT& rect : missing.GetRects())
+    {
+        ConvertIn(rect);
+    }
+    m_converted = m_converted.Union(missing);
+}
+
+void CCanvasBinding::ConvertIn(const RECT& rect)
+{
+    const int bytes = BytesPerPixel(m_buffer.format);
+    for (int y = rect.top; y < rect.bottom; ++y)
+    {
+        const std::uint8_t* from = m_buffer.At(m_area.left + rect.left, m_area.top + y);
+        std::uint8_t* to = m_scratchView.At(rect.left, y);
+        if (bytes == 4)
+        {
+            std::memcpy(to, from, static_cast<size_t>(rect.right - rect.left) * 4);
+            continue;
+        }
+        for (int x = rect.left; x < rect.right; ++x, from += 3, to += 4)
+        {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 0xFF;
+        }
+    }
+}
+
+void CCanvasBinding::ConvertOut(const RECT& rect)
+{
+    const int bytes = BytesPerPixel(m_buffer.format);
+    for (int y = rect.top; y < rect.bottom; ++y)
+    {
+        const std::uint8_t* from = m_scratchView.At(rect.left, y);
+        std::uint8_t* to = m_buffer.At(m_area.left + rect.left, m_area.top + y);
+        if (bytes == 4)
+        {
+            std::memcpy(to, from, static_cast<size_t>(rect.right - rect.left) * 4);
+            continue;
+        }
+        for (int x = rect.left; x < rect.right; ++x, from += 4, to += 3)
+        {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+}
+
+void CCanvasBinding::End()
+{
+    if (m_canvas)
+    {
+        m_canvas->Flush();
+        m_canvas.reset();
+        if (!m_direct)
+        {
+            for (const RECT& rect : m_converted.GetRects())
+            {
+                ConvertOut(rect);
+            }
+            m_converted.Clear();
+        }
+    }
+    if (m_locked && m_target)
+    {
+        m_target->UnlockPixels(true);
+    }
+    m_locked = false;
+}
+} // namespace Draw
+} // namespace PixoriaLib
