@@ -80,33 +80,76 @@ bool CCanvasBinding::Begin()
     }
     else
     {
-        m_scratch.assign(static_cast<size_t>(width) * height * 4, 0);
+        m_scratch.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
         m_scratchView.top = m_scratch.data();
         m_scratchView.stride = static_cast<std::ptrdiff_t>(width) * 4;
         m_scratchView.width = width;
         m_scratchView.height = height;
         m_scratchView.format = m_buffer.format == EPixelFormat::Bgra32 ? EPixelFormat::Bgra32 : EPixelFormat::Bgrx32;
         view = m_scratchView;
-        m_converted.Clear();
+        m_tilesAcross = (width + kTileSize - 1) / kTileSize;
+        m_tilesDown = (height + kTileSize - 1) / kTileSize;
+        m_converted.assign(static_cast<size_t>(m_tilesAcross) * static_cast<size_t>(m_tilesDown), false);
+        m_anyConverted = false;
     }
     m_canvas = std::make_unique<CVectorCanvas>(view);
-    m_canvas->ClipRegion(m_clip);
+    // Clipping costs the rasteriser time; it is set only when it removes something.
+    if (!(m_clip == CRectRegion(RECT{0, 0, width, height})))
+    {
+        m_canvas->ClipRegion(m_clip);
+    }
     return true;
+}
+
+RECT CCanvasBinding::TileRun(int row, int firstColumn, int lastColumn) const
+{
+    RECT run{firstColumn * kTileSize, row * kTileSize, (lastColumn + 1) * kTileSize, (row + 1) * kTileSize};
+    RECT inside{-m_area.left, -m_area.top, m_buffer.width - m_area.left, m_buffer.height - m_area.top};
+    const RECT canvas{0, 0, m_scratchView.width, m_scratchView.height};
+    IntersectRect(&inside, &inside, &canvas);
+    if (!IntersectRect(&run, &run, &inside))
+    {
+        return RECT{0, 0, 0, 0};
+    }
+    return run;
 }
 
 void CCanvasBinding::Prepare(const RECT& bounds)
 {
-    if (!m_canvas || m_direct)
+    if (!m_canvas || m_direct || bounds.right <= bounds.left || bounds.bottom <= bounds.top || bounds.right <= 0 ||
+        bounds.bottom <= 0)
     {
         return;
     }
-    const CRectRegion wanted = CRectRegion(bounds).Intersect(m_clip);
-    const CRectRegion missing = wanted.Subtract(m_converted);
-    for (const RECT& rect : missing.GetRects())
+    const int firstColumn = std::max(0, static_cast<int>(bounds.left) / kTileSize);
+    const int firstRow = std::max(0, static_cast<int>(bounds.top) / kTileSize);
+    const int lastColumn = std::min(m_tilesAcross - 1, static_cast<int>(bounds.right - 1) / kTileSize);
+    const int lastRow = std::min(m_tilesDown - 1, static_cast<int>(bounds.bottom - 1) / kTileSize);
+    for (int row = firstRow; row <= lastRow; ++row)
     {
-        ConvertIn(rect);
+        int column = firstColumn;
+        while (column <= lastColumn)
+        {
+            if (IsConverted(row, column))
+            {
+                ++column;
+                continue;
+            }
+            // Neighbouring tiles are taken in one pass.
+            const int runStart = column;
+            while (column <= lastColumn && !IsConverted(row, column))
+            {
+                m_converted[static_cast<size_t>(row) * static_cast<size_t>(m_tilesAcross) + static_cast<size_t>(column)] = true;
+                ++column;
+            }
+            m_anyConverted = true;
+            const RECT run = TileRun(row, runStart, column - 1);
+            if (run.right > run.left && run.bottom > run.top)
+            {
+                ConvertIn(run);
+            }
+        }
     }
-    m_converted = m_converted.Union(missing);
 }
 
 void CCanvasBinding::ConvertIn(const RECT& rect)
@@ -158,14 +201,32 @@ void CCanvasBinding::End()
     {
         m_canvas->Flush();
         m_canvas.reset();
-        if (!m_direct)
+        if (!m_direct && m_anyConverted)
         {
-            for (const RECT& rect : m_converted.GetRects())
+            for (int row = 0; row < m_tilesDown; ++row)
             {
-                ConvertOut(rect);
+                int column = 0;
+                while (column < m_tilesAcross)
+                {
+                    if (!IsConverted(row, column))
+                    {
+                        ++column;
+                        continue;
+                    }
+                    const int runStart = column;
+                    while (column < m_tilesAcross && IsConverted(row, column))
+                    {
+                        ++column;
+                    }
+                    const RECT run = TileRun(row, runStart, column - 1);
+                    if (run.right > run.left && run.bottom > run.top)
+                    {
+                        ConvertOut(run);
+                    }
+                }
             }
-            m_converted.Clear();
         }
+        m_anyConverted = false;
     }
     if (m_locked && m_target)
     {

@@ -1,6 +1,6 @@
 // Vector drawing on any pixel target. 32-bit top-down memory is drawn on directly; anything else
-// (24-bit rows, bottom-up rows) is drawn on a 32-bit scratch copy that holds the target's pixels
-// only where drawing happens, and is converted back when the drawing ends, only where it was drawn.
+// (24-bit rows, bottom-up rows) is drawn on a 32-bit scratch copy that takes the target's pixels
+// only in the tiles where drawing happens, and gives them back when the drawing ends.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,10 @@
 
 #include "CRectRegion.h"
 #include "CVectorCanvas.h"
+#include "PlatformExport.h"
 #include "SPixelBuffer.h"
+
+PIXORIA_PLATFORM_BEGIN_EXPORTS
 
 namespace PixoriaLib
 {
@@ -39,25 +42,38 @@ public:
     CVectorCanvas* Canvas() { return m_canvas.get(); }
     // The area drawing may touch, in canvas pixels.
     const CRectRegion& Clip() const { return m_clip; }
-    // Converts back what was drawn and releases the target.
+    // Gives back what was drawn and releases the target.
     void End();
 
 private:
+    static constexpr int kTileSize = 64;
+
     void ConvertIn(const RECT& rect);
     void ConvertOut(const RECT& rect);
+    // Canvas pixels of a run of tiles of one tile row, limited to the target's pixels.
+    RECT TileRun(int row, int firstColumn, int lastColumn) const;
+    bool IsConverted(int row, int column) const
+    {
+        return m_converted[static_cast<size_t>(row) * static_cast<size_t>(m_tilesAcross) + static_cast<size_t>(column)];
+    }
 
     std::shared_ptr<IPixelTarget> m_target;
     SPixelBuffer m_memory;
     RECT m_area{0, 0, 0, 0};
     CRectRegion m_targetClip;
     bool m_locked = false;
-    SPixelBuffer m_buffer;       // the target's pixels while drawing
+    SPixelBuffer m_buffer; // the target's pixels while drawing
     std::vector<std::uint8_t> m_scratch;
     SPixelBuffer m_scratchView;
     bool m_direct = false;
-    CRectRegion m_converted;     // canvas pixels the scratch holds
-    CRectRegion m_clip;          // canvas pixels
+    int m_tilesAcross = 0;
+    int m_tilesDown = 0;
+    std::vector<bool> m_converted; // tiles of the scratch copy that hold the target's pixels
+    bool m_anyConverted = false;
+    CRectRegion m_clip; // canvas pixels
     std::unique_ptr<CVectorCanvas> m_canvas;
 };
 } // namespace Draw
 } // namespace PixoriaLib
+
+PIXORIA_PLATFORM_END_EXPORTS
