@@ -39,22 +39,22 @@ ELineCap ToLineCap(ECapStyle cap)
     }
 }
 
-SFontSpec FontSpecOf(const CGraphicsFont& font, bool antialias)
+SFontRequest FontRequestOf(const CGraphicsFont& font, bool antialias)
 {
-    SFontSpec spec;
-    spec.family = font.GetFamily();
-    spec.size = font.GetSize();
-    spec.weight = (font.GetStyle() & GraphicsFontBold) != 0 ? 700 : 400;
-    spec.italic = (font.GetStyle() & GraphicsFontItalic) != 0;
-    spec.underline = (font.GetStyle() & GraphicsFontUnderline) != 0;
-    spec.strikeout = (font.GetStyle() & GraphicsFontStrikeout) != 0;
-    spec.antialias = antialias;
-    return spec;
+    SFontRequest request;
+    request.family = font.GetFamily();
+    request.size = font.GetSize();
+    request.weight = (font.GetStyle() & GraphicsFontBold) != 0 ? 700 : 400;
+    request.italic = (font.GetStyle() & GraphicsFontItalic) != 0;
+    request.underline = (font.GetStyle() & GraphicsFontUnderline) != 0;
+    request.strikeout = (font.GetStyle() & GraphicsFontStrikeout) != 0;
+    request.antialias = antialias;
+    return request;
 }
 
-SParagraphSpec ParagraphOf(const CStringFormat& format, const SRectF& layout)
+SParagraphLayout ParagraphOf(const CStringFormat& format, const SRectF& layout)
 {
-    SParagraphSpec paragraph;
+    SParagraphLayout paragraph;
     paragraph.alignment = format.alignment == EStringAlignment::Center ? ETextAlignment::Center
                           : format.alignment == EStringAlignment::Far  ? ETextAlignment::Trailing
                                                                        : ETextAlignment::Leading;
@@ -116,7 +116,7 @@ SStrokeParameters CGraphicsPen::ToStroke() const
 
 float CGraphicsFont::GetHeight() const
 {
-    const SFontMetrics metrics = TextEngine::Metrics(FontSpecOf(*this, true), false);
+    const SFontMetrics metrics = TextEngine::Metrics(FontRequestOf(*this, true), false);
     return static_cast<float>(metrics.ascent + metrics.descent);
 }
 
@@ -339,7 +339,7 @@ void CGraphics::DrawString(const std::wstring& text, const CGraphicsFont& font, 
     {
         return;
     }
-    const CTextLayoutEngine engine(text, FontSpecOf(font, m_textAntialias), ParagraphOf(format, layout));
+    const CTextLayoutEngine engine(text, FontRequestOf(font, m_textAntialias), ParagraphOf(format, layout));
     RECT limit{0, 0, m_binding->Width(), m_binding->Height()};
     if (m_clipped && !IntersectRect(&limit, &limit, &m_clip))
     {
@@ -374,7 +374,7 @@ void CGraphics::DrawString(const std::wstring& text, const CGraphicsFont& font, 
 SRectF CGraphics::MeasureString(const std::wstring& text, const CGraphicsFont& font, const SRectF& layout,
                                 const CStringFormat& format) const
 {
-    const CTextLayoutEngine engine(text, FontSpecOf(font, m_textAntialias), ParagraphOf(format, layout));
+    const CTextLayoutEngine engine(text, FontRequestOf(font, m_textAntialias), ParagraphOf(format, layout));
     const SLayoutMetrics metrics = engine.GetMetrics();
     const float left = layout.left + static_cast<float>(metrics.left);
     const float top = layout.top + static_cast<float>(metrics.top);

@@ -36,12 +36,12 @@ void CTextLayout::SetMaxHeight(float height)
 
 void CTextLayout::Rebuild()
 {
-    SFontSpec font;
+    SFontRequest font;
     font.family = m_format.GetFontFamilyName();
     font.size = m_format.GetFontSize();
     font.weight = m_format.GetFontWeight();
     font.italic = m_format.GetFontStyle() != EFontStyle::Normal;
-    SParagraphSpec paragraph;
+    SParagraphLayout paragraph;
     switch (m_format.GetTextAlignment())
     {
     case ETextAlign::Trailing:

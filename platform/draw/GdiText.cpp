@@ -20,7 +20,7 @@ constexpr double kDefaultEmSize = 12.0;
 
 struct SGdiFont
 {
-    SFontSpec spec;
+    SFontRequest request;
     SFontMetrics metrics;
     LONG ascent = 0;
     LONG descent = 0;
@@ -39,7 +39,7 @@ double EmPerCellHeight(const std::wstring& family, int weight, bool italic)
     {
         return it->second;
     }
-    SFontSpec probe;
+    SFontRequest probe;
     probe.family = family;
     probe.size = 100.0;
     probe.weight = weight;
@@ -59,25 +59,25 @@ SGdiFont ResolveFont(const CDeviceContext& dc)
         logFont = dc.state.font->logFont;
     }
     SGdiFont font;
-    font.spec.family = logFont.lfFaceName[0] != 0 ? std::wstring(logFont.lfFaceName) : std::wstring(L"MS Shell Dlg");
-    font.spec.weight = logFont.lfWeight == 0 ? 400 : static_cast<int>(logFont.lfWeight);
-    font.spec.italic = logFont.lfItalic != 0;
-    font.spec.underline = logFont.lfUnderline != 0;
-    font.spec.strikeout = logFont.lfStrikeOut != 0;
-    font.spec.antialias = logFont.lfQuality != NONANTIALIASED_QUALITY;
+    font.request.family = logFont.lfFaceName[0] != 0 ? std::wstring(logFont.lfFaceName) : std::wstring(L"MS Shell Dlg");
+    font.request.weight = logFont.lfWeight == 0 ? 400 : static_cast<int>(logFont.lfWeight);
+    font.request.italic = logFont.lfItalic != 0;
+    font.request.underline = logFont.lfUnderline != 0;
+    font.request.strikeout = logFont.lfStrikeOut != 0;
+    font.request.antialias = logFont.lfQuality != NONANTIALIASED_QUALITY;
     if (logFont.lfHeight < 0)
     {
-        font.spec.size = -static_cast<double>(logFont.lfHeight);
+        font.request.size = -static_cast<double>(logFont.lfHeight);
     }
     else if (logFont.lfHeight > 0)
     {
-        font.spec.size = logFont.lfHeight * EmPerCellHeight(font.spec.family, font.spec.weight, font.spec.italic);
+        font.request.size = logFont.lfHeight * EmPerCellHeight(font.request.family, font.request.weight, font.request.italic);
     }
     else
     {
-        font.spec.size = kDefaultEmSize;
+        font.request.size = kDefaultEmSize;
     }
-    font.metrics = TextEngine::Metrics(font.spec, true);
+    font.metrics = TextEngine::Metrics(font.request, true);
     font.ascent = static_cast<LONG>(std::lround(std::ceil(font.metrics.ascent - 0.01)));
     font.descent = static_cast<LONG>(std::lround(std::ceil(font.metrics.descent - 0.01)));
     font.angle = logFont.lfEscapement / 10.0;
@@ -91,7 +91,7 @@ LONG LineHeight(const SGdiFont& font)
 
 LONG TextWidth(const SGdiFont& font, std::wstring_view text)
 {
-    return static_cast<LONG>(std::lround(TextEngine::Advance(font.spec, text, true)));
+    return static_cast<LONG>(std::lround(TextEngine::Advance(font.request, text, true)));
 }
 
 // Draws one line with its cell's top-left corner at (left, top) in buffer pixels.
@@ -119,9 +119,9 @@ void DrawRun(const CDeviceContext& dc, CDrawAccess& access, const SGdiFont& font
         return;
     }
     SCoverageMask mask;
-    TextEngine::RenderLine(font.spec, text, SPointD{static_cast<double>(left), static_cast<double>(top + font.ascent)},
+    TextEngine::RenderLine(font.request, text, SPointD{static_cast<double>(left), static_cast<double>(top + font.ascent)},
                            font.angle, true, limit, mask);
-    if (font.spec.antialias)
+    if (font.request.antialias)
     {
         BlendMask(access.Buffer(), clip, mask, dc.state.textColor);
     }
@@ -328,20 +328,20 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)
     metrics->tmAscent = font.ascent;
     metrics->tmDescent = font.descent;
     metrics->tmHeight = LineHeight(font);
-    metrics->tmInternalLeading = std::max<LONG>(0, metrics->tmHeight - static_cast<LONG>(std::lround(font.spec.size)));
+    metrics->tmInternalLeading = std::max<LONG>(0, metrics->tmHeight - static_cast<LONG>(std::lround(font.request.size)));
     metrics->tmExternalLeading = 0;
     metrics->tmAveCharWidth = static_cast<LONG>(std::lround(font.metrics.averageCharWidth));
     metrics->tmMaxCharWidth = static_cast<LONG>(std::lround(font.metrics.maxCharWidth));
-    metrics->tmWeight = font.spec.weight;
+    metrics->tmWeight = font.request.weight;
     metrics->tmDigitizedAspectX = 96;
     metrics->tmDigitizedAspectY = 96;
     metrics->tmFirstChar = 0x20;
     metrics->tmLastChar = 0xFFFC;
     metrics->tmDefaultChar = 0x1F;
     metrics->tmBreakChar = 0x20;
-    metrics->tmItalic = font.spec.italic ? 1 : 0;
-    metrics->tmUnderlined = font.spec.underline ? 1 : 0;
-    metrics->tmStruckOut = font.spec.strikeout ? 1 : 0;
+    metrics->tmItalic = font.request.italic ? 1 : 0;
+    metrics->tmUnderlined = font.request.underline ? 1 : 0;
+    metrics->tmStruckOut = font.request.strikeout ? 1 : 0;
     const bool fixed = context->state.font && (context->state.font->logFont.lfPitchAndFamily & 0x03) == FIXED_PITCH;
     metrics->tmPitchAndFamily = static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? 0 : TMPF_FIXED_PITCH));
     metrics->tmCharSet = context->state.font ? context->state.font->logFont.lfCharSet : DEFAULT_CHARSET;
@@ -356,7 +356,7 @@ int GetTextFaceW(HDC dc, int count, LPWSTR faceName)
         return 0;
     }
     const SGdiFont font = ResolveFont(*context);
-    const std::wstring& name = font.metrics.resolvedFamily.empty() ? font.spec.family : font.metrics.resolvedFamily;
+    const std::wstring& name = font.metrics.resolvedFamily.empty() ? font.request.family : font.metrics.resolvedFamily;
     if (faceName == nullptr)
     {
         return static_cast<int>(name.size()) + 1;
@@ -393,7 +393,7 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* 
     }
     const SGdiFont font = ResolveFont(*context);
     const std::wstring_view view(text == nullptr ? L"" : text, static_cast<size_t>(count));
-    const std::vector<double> carets = TextEngine::CaretPositions(font.spec, view, true);
+    const std::vector<double> carets = TextEngine::CaretPositions(font.request, view, true);
     int fitting = 0;
     for (int i = 0; i < count; ++i)
     {

@@ -53,7 +53,7 @@ PangoContext* ContextFor(bool gridFit, bool antialias)
     return Contexts().contexts[gridFit ? 1 : 0][antialias ? 1 : 0];
 }
 
-PangoFontDescription* Describe(const SFontSpec& font)
+PangoFontDescription* Describe(const SFontRequest& font)
 {
     PangoFontDescription* description = pango_font_description_new();
     const std::string family = Text::WideToUtf8(font.family.empty() ? std::wstring(L"sans-serif") : font.family);
@@ -64,7 +64,7 @@ PangoFontDescription* Describe(const SFontSpec& font)
     return description;
 }
 
-PangoAttrList* Decorations(const SFontSpec& font)
+PangoAttrList* Decorations(const SFontRequest& font)
 {
     PangoAttrList* attributes = pango_attr_list_new();
     if (font.underline)
@@ -78,8 +78,8 @@ PangoAttrList* Decorations(const SFontSpec& font)
     return attributes;
 }
 
-// A single-line layout of the text (line breaks shown as nothing special).
-PangoLayout* LineLayout(const SFontSpec& font, std::wstring_view text, bool gridFit)
+// A single-line layout of the text (line breaks get no treatment of their own).
+PangoLayout* LineLayout(const SFontRequest& font, std::wstring_view text, bool gridFit)
 {
     PangoLayout* layout = pango_layout_new(ContextFor(gridFit, font.antialias));
     PangoFontDescription* description = Describe(font);
@@ -139,7 +139,7 @@ void EndMask(cairo_surface_t* surface, cairo_t* cr)
 
 namespace TextEngine
 {
-SFontMetrics Metrics(const SFontSpec& font, bool gridFit)
+SFontMetrics Metrics(const SFontRequest& font, bool gridFit)
 {
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);
     PangoContext* context = ContextFor(gridFit, font.antialias);
@@ -174,7 +174,7 @@ SFontMetrics Metrics(const SFontSpec& font, bool gridFit)
     return result;
 }
 
-double Advance(const SFontSpec& font, std::wstring_view text, bool gridFit)
+double Advance(const SFontRequest& font, std::wstring_view text, bool gridFit)
 {
     if (text.empty())
     {
@@ -188,7 +188,7 @@ double Advance(const SFontSpec& font, std::wstring_view text, bool gridFit)
     return static_cast<double>(logical.width) / PANGO_SCALE;
 }
 
-std::vector<double> CaretPositions(const SFontSpec& font, std::wstring_view text, bool gridFit)
+std::vector<double> CaretPositions(const SFontRequest& font, std::wstring_view text, bool gridFit)
 {
     std::vector<double> positions;
     if (text.empty())
@@ -215,7 +215,7 @@ std::vector<double> CaretPositions(const SFontSpec& font, std::wstring_view text
     return positions;
 }
 
-void RenderLine(const SFontSpec& font, std::wstring_view text, SPointD origin, double angleDegrees, bool gridFit,
+void RenderLine(const SFontRequest& font, std::wstring_view text, SPointD origin, double angleDegrees, bool gridFit,
                 const RECT& limit, SCoverageMask& mask)
 {
     if (text.empty())
@@ -248,12 +248,12 @@ struct CTextLayoutEngine::SImpl
 {
     PangoLayout* layout = nullptr;
     std::wstring text;
-    SParagraphSpec paragraph;
+    SParagraphLayout paragraph;
     double shiftX = 0.0; // alignment within the box when the layout has no width of its own
     double shiftY = 0.0;
 };
 
-CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontSpec& font, const SParagraphSpec& paragraph)
+CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontRequest& font, const SParagraphLayout& paragraph)
     : m_impl(std::make_unique<SImpl>())
 {
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);

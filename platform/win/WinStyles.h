@@ -93,7 +93,7 @@ constexpr UINT SWP_STATECHANGED = 0x8000;
 constexpr UINT SWP_DRAWFRAME = SWP_FRAMECHANGED;
 constexpr UINT SWP_NOREPOSITION = SWP_NOOWNERZORDER;
 
-// Special window handles.
+// Reserved window handles.
 inline const HWND HWND_DESKTOP = nullptr;
 inline const HWND HWND_TOP = nullptr;
 inline const HWND HWND_BOTTOM = reinterpret_cast<HWND>(static_cast<INT_PTR>(1));

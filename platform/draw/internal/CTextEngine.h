@@ -16,7 +16,7 @@ namespace PixoriaLib
 {
 namespace Draw
 {
-struct SFontSpec
+struct SFontRequest
 {
     std::wstring family;
     double size = 12.0; // em size in pixels
@@ -41,14 +41,14 @@ struct SFontMetrics
 
 namespace TextEngine
 {
-SFontMetrics Metrics(const SFontSpec& font, bool gridFit);
+SFontMetrics Metrics(const SFontRequest& font, bool gridFit);
 // The advance width of a single line of text.
-double Advance(const SFontSpec& font, std::wstring_view text, bool gridFit);
+double Advance(const SFontRequest& font, std::wstring_view text, bool gridFit);
 // The x position after each character of a single line (one entry per wchar_t).
-std::vector<double> CaretPositions(const SFontSpec& font, std::wstring_view text, bool gridFit);
+std::vector<double> CaretPositions(const SFontRequest& font, std::wstring_view text, bool gridFit);
 // The coverage of one line of text whose baseline starts at origin (pixel coordinates), turned
 // counter-clockwise by angleDegrees around the origin, within limit.
-void RenderLine(const SFontSpec& font, std::wstring_view text, SPointD origin, double angleDegrees, bool gridFit,
+void RenderLine(const SFontRequest& font, std::wstring_view text, SPointD origin, double angleDegrees, bool gridFit,
                 const RECT& limit, SCoverageMask& mask);
 } // namespace TextEngine
 
@@ -74,7 +74,7 @@ enum class ETextTrimming
     Word
 };
 
-struct SParagraphSpec
+struct SParagraphLayout
 {
     ETextAlignment alignment = ETextAlignment::Leading;
     EParagraphAlignment paragraphAlignment = EParagraphAlignment::Near;
@@ -110,7 +110,7 @@ struct SLineMetrics
 class CTextLayoutEngine
 {
 public:
-    CTextLayoutEngine(const std::wstring& text, const SFontSpec& font, const SParagraphSpec& paragraph);
+    CTextLayoutEngine(const std::wstring& text, const SFontRequest& font, const SParagraphLayout& paragraph);
     ~CTextLayoutEngine();
     CTextLayoutEngine(const CTextLayoutEngine&) = delete;
     CTextLayoutEngine& operator=(const CTextLayoutEngine&) = delete;

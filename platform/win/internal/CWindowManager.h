@@ -288,7 +288,7 @@ void CookRawInput(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& i
 void ApplyKeyStateLocked(CThreadQueue& queue, int virtualKey, bool down);
 void ApplyAsyncKeyStateLocked(CWindowManager& manager, int virtualKey, bool down);
 // The left variant of a generic modifier key; other keys unchanged.
-int SpecificKey(int virtualKey);
+int SidedKey(int virtualKey);
 WPARAM MouseKeysLocked(CWindowManager& manager);
 // Moves the pointer to a screen point as if the mouse had moved there.
 void DeliverMouseMoveFromCursor(POINT screen);

@@ -500,7 +500,7 @@ void DeliverKey(HWND topLevel, int virtualKey, UINT scanCode, bool extended, boo
 {
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    const int key = SpecificKey(virtualKey);
+    const int key = SidedKey(virtualKey);
     SRawInput input;
     input.kind = SRawInput::EKind::Key;
     input.topLevel = topLevel;

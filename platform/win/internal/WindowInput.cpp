@@ -62,7 +62,7 @@ namespace PixoriaLib
 {
 namespace Win
 {
-int SpecificKey(int virtualKey)
+int SidedKey(int virtualKey)
 {
     switch (virtualKey)
     {
@@ -79,14 +79,14 @@ int SpecificKey(int virtualKey)
 
 void ApplyKeyStateLocked(CThreadQueue& queue, int virtualKey, bool down)
 {
-    const int key = SpecificKey(virtualKey);
+    const int key = SidedKey(virtualKey);
     SetKeyBit(queue.keyState, key, down);
     UpdateGeneric(queue.keyState, key);
 }
 
 void ApplyAsyncKeyStateLocked(CWindowManager& manager, int virtualKey, bool down)
 {
-    const int key = SpecificKey(virtualKey);
+    const int key = SidedKey(virtualKey);
     if (down && (manager.asyncKeyState[key] & 0x80) == 0)
     {
         manager.asyncPressedSinceQuery[key] = 1;
