@@ -1,145 +1,223 @@
 #include "FormatTranslation.h"
 
+#include <type_traits>
+
 namespace PixoriaLib
 {
 namespace Text
 {
 namespace
 {
-template<typename Char>
-bool IsFlag(Char c)
+template<typename C>
+bool IsDigit(C c)
 {
-    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0' || c == '\'';
+    return c >= C('0') && c <= C('9');
 }
 
-template<typename Char>
-bool IsDigit(Char c)
+template<typename C>
+bool IsFlag(C c)
 {
-    return c >= '0' && c <= '9';
+    return c == C('-') || c == C('+') || c == C(' ') || c == C('#') || c == C('0') || c == C('\'');
 }
 
-// Copies one directive starting after its '%' and returns the position after it.
-template<typename Char>
-const Char* TranslateDirective(const Char* p, std::basic_string<Char>& out, bool wideFormat)
+// Width, precision or a positional argument: digits, '*', or '*' followed by "n$".
+template<typename C>
+const C* SkipNumberOrStar(const C* p)
 {
-    while(IsFlag(*p))
-        out.push_back(*p++);
-    if(*p == '*')
-        out.push_back(*p++);
+    if(*p == C('*'))
+    {
+        ++p;
+        const C* q = p;
+        while(IsDigit(*q))
+            ++q;
+        if(q != p && *q == C('$'))
+            p = q + 1;
+        return p;
+    }
     while(IsDigit(*p))
-        out.push_back(*p++);
-    if(*p == '.')
-    {
-        out.push_back(*p++);
-        if(*p == '*')
-            out.push_back(*p++);
-        while(IsDigit(*p))
-            out.push_back(*p++);
-    }
-
-    // Size prefix: 0 none, 'h' narrow, 'l' wide (for strings and characters), or copied as C99.
-    char textSize = 0;
-    std::basic_string<Char> sizePrefix;
-    for(;;)
-    {
-        if(p[0] == 'I' && p[1] == '6' && p[2] == '4')
-        {
-            sizePrefix.assign(2, Char('l'));
-            p += 3;
-        }
-        else if(p[0] == 'I' && p[1] == '3' && p[2] == '2')
-        {
-            sizePrefix.clear();
-            p += 3;
-        }
-        else if(p[0] == 'I')
-        {
-            sizePrefix.assign(1, Char('z'));
-            ++p;
-        }
-        else if(p[0] == 'w')
-        {
-            textSize = 'l';
-            sizePrefix.assign(1, Char('l'));
-            ++p;
-        }
-        else if(p[0] == 'h' || p[0] == 'l' || p[0] == 'L' || p[0] == 'j' || p[0] == 'z' || p[0] == 't' ||
-                p[0] == 'q')
-        {
-            if(p[0] == 'h')
-                textSize = 'h';
-            else if(p[0] == 'l')
-                textSize = 'l';
-            sizePrefix.push_back(p[0]);
-            ++p;
-        }
-        else
-            break;
-    }
-
-    const Char conversion = *p;
-    if(conversion == 0)
-    {
-        out += sizePrefix;
-        return p;
-    }
-    ++p;
-    const bool isText = conversion == 's' || conversion == 'c' || conversion == 'S' || conversion == 'C';
-    if(!isText)
-    {
-        out += sizePrefix;
-        out.push_back(conversion);
-        return p;
-    }
-    bool wideArgument = false;
-    if(textSize == 'h')
-        wideArgument = false;
-    else if(textSize == 'l')
-        wideArgument = true;
-    else if(conversion == 's' || conversion == 'c')
-        wideArgument = wideFormat;
-    else
-        wideArgument = !wideFormat;
-    const bool isString = conversion == 's' || conversion == 'S';
-    if(wideArgument)
-        out.push_back('l');
-    out.push_back(isString ? 's' : 'c');
+        ++p;
     return p;
 }
 
-template<typename Char>
-std::basic_string<Char> Translate(const Char* format, bool wideFormat)
+enum class ESizeRewrite
 {
-    std::basic_string<Char> out;
-    if(!format)
-        return out;
-    for(const Char* p = format; *p;)
+    None,
+    LongLong,     // I64
+    Drop,         // I32
+    PointerSized  // I
+};
+
+enum class ETextWidth
+{
+    Default,
+    Narrow,
+    Wide
+};
+
+// Rewrites one format. Returns Unchanged without touching out when no directive needs a change.
+template<typename C>
+EFormatTranslation Translate(const C* format, std::basic_string<C>& out, bool refuseUnsafe)
+{
+    constexpr bool kWideFormat = std::is_same_v<C, wchar_t>;
+    bool changed = false;
+    const C* copiedUpTo = format; // text before this is already in out (when changed)
+    auto beginChange = [&](const C* directiveStart) {
+        if(!changed)
+        {
+            out.clear();
+            changed = true;
+        }
+        out.append(copiedUpTo, directiveStart);
+    };
+
+    const C* p = format;
+    while(*p)
     {
-        if(*p != '%')
+        if(*p != C('%'))
         {
-            out.push_back(*p++);
+            ++p;
             continue;
         }
-        out.push_back(*p++);
-        if(*p == '%')
+        const C* start = p++;
+        if(*p == C('%'))
         {
-            out.push_back(*p++);
+            ++p;
             continue;
         }
-        p = TranslateDirective(p, out, wideFormat);
+        // Optional "n$" argument position.
+        {
+            const C* q = p;
+            while(IsDigit(*q))
+                ++q;
+            if(q != p && *q == C('$'))
+                p = q + 1;
+        }
+        while(IsFlag(*p))
+            ++p;
+        p = SkipNumberOrStar(p);
+        if(*p == C('.'))
+            p = SkipNumberOrStar(p + 1);
+        const C* lengthStart = p;
+
+        // Length modifiers of both runtimes.
+        ETextWidth width = ETextWidth::Default;
+        ESizeRewrite size = ESizeRewrite::None;
+        if(p[0] == C('I') && p[1] == C('6') && p[2] == C('4'))
+        {
+            p += 3;
+            size = ESizeRewrite::LongLong;
+        }
+        else if(p[0] == C('I') && p[1] == C('3') && p[2] == C('2'))
+        {
+            p += 3;
+            size = ESizeRewrite::Drop;
+        }
+        else if(p[0] == C('I'))
+        {
+            p += 1;
+            size = ESizeRewrite::PointerSized;
+        }
+        else if(p[0] == C('h') && p[1] == C('h'))
+            p += 2;
+        else if(p[0] == C('l') && p[1] == C('l'))
+            p += 2;
+        else if(p[0] == C('h'))
+        {
+            width = ETextWidth::Narrow;
+            p += 1;
+        }
+        else if(p[0] == C('l') || p[0] == C('w'))
+        {
+            width = ETextWidth::Wide;
+            p += 1;
+        }
+        else if(p[0] == C('L') || p[0] == C('j') || p[0] == C('z') || p[0] == C('t') || p[0] == C('q'))
+            p += 1;
+        const C* lengthEnd = p;
+        const C conversion = *p;
+        if(conversion == C('\0'))
+            break; // an unfinished directive at the end passes through as written
+
+        ++p;
+        if(refuseUnsafe && (conversion == C('n') || conversion == C('Z')))
+            return EFormatTranslation::Refused;
+
+        const bool isString = conversion == C('s') || conversion == C('S');
+        const bool isChar = conversion == C('c') || conversion == C('C');
+        if(isString || isChar)
+        {
+            if(width == ETextWidth::Default)
+            {
+                const bool upper = conversion == C('S') || conversion == C('C');
+                // The plain letter takes the format's own width, the capital the other one.
+                width = (kWideFormat != upper) ? ETextWidth::Wide : ETextWidth::Narrow;
+            }
+            beginChange(start);
+            out.append(start, lengthStart);
+            if(width == ETextWidth::Wide)
+                out += C('l');
+            out += isString ? C('s') : C('c');
+            copiedUpTo = p;
+        }
+        else if(size != ESizeRewrite::None || (lengthStart[0] == C('w') && lengthEnd == lengthStart + 1))
+        {
+            // A size the C library spells differently ("w" on a number is read as "l").
+            beginChange(start);
+            out.append(start, lengthStart);
+            switch(size)
+            {
+            case ESizeRewrite::LongLong:
+                out += C('l');
+                out += C('l');
+                break;
+            case ESizeRewrite::PointerSized:
+                out += C('z');
+                break;
+            case ESizeRewrite::Drop:
+                break;
+            case ESizeRewrite::None:
+                out += C('l');
+                break;
+            }
+            out += conversion;
+            copiedUpTo = p;
+        }
     }
-    return out;
+    if(!changed)
+        return EFormatTranslation::Unchanged;
+    out.append(copiedUpTo);
+    return EFormatTranslation::Translated;
 }
 } // namespace
 
+EFormatTranslation TranslateFormat(const char* format, std::string& translated)
+{
+    return Translate(format, translated, true);
+}
+
+EFormatTranslation TranslateFormat(const wchar_t* format, std::wstring& translated)
+{
+    return Translate(format, translated, true);
+}
+
 std::wstring TranslateWideFormat(const wchar_t* format)
 {
-    return Translate(format, true);
+    if(!format)
+        return {};
+    std::wstring translated;
+    if(Translate(format, translated, false) == EFormatTranslation::Unchanged)
+        return format;
+    return translated;
 }
 
 std::string TranslateNarrowFormat(const char* format)
 {
-    return Translate(format, false);
+    if(!format)
+        return {};
+    std::string translated;
+    if(Translate(format, translated, false) == EFormatTranslation::Unchanged)
+        return format;
+    return translated;
 }
 } // namespace Text
 } // namespace PixoriaLib
