@@ -1,5 +1,7 @@
 #include "FormatTranslation.h"
 
+#include <string.h>
+#include <cwchar>
 #include <type_traits>
 
 namespace PixoriaLib
@@ -39,6 +41,18 @@ const C* SkipNumberOrStar(const C* p)
     return p;
 }
 
+// The next '%' or the terminator.
+inline const char* NextPercent(const char* p)
+{
+    return ::strchrnul(p, '%');
+}
+
+inline const wchar_t* NextPercent(const wchar_t* p)
+{
+    const wchar_t* found = std::wcschr(p, L'%');
+    return found ? found : p + std::wcslen(p);
+}
+
 enum class ESizeRewrite
 {
     None,
@@ -73,11 +87,9 @@ EFormatTranslation Translate(const C* format, std::basic_string<C>& out, bool re
     const C* p = format;
     while(*p)
     {
-        if(*p != C('%'))
-        {
-            ++p;
-            continue;
-        }
+        p = NextPercent(p);
+        if(!*p)
+            break;
         const C* start = p++;
         if(*p == C('%'))
         {
@@ -152,12 +164,21 @@ EFormatTranslation Translate(const C* format, std::basic_string<C>& out, bool re
                 // The plain letter takes the format's own width, the capital the other one.
                 width = (kWideFormat != upper) ? ETextWidth::Wide : ETextWidth::Narrow;
             }
-            beginChange(start);
-            out.append(start, lengthStart);
-            if(width == ETextWidth::Wide)
-                out += C('l');
-            out += isString ? C('s') : C('c');
-            copiedUpTo = p;
+            // Already in the C library's spelling: "%s"/"%c" for narrow, "%ls"/"%lc" for wide.
+            const bool lowerCase = conversion == C('s') || conversion == C('c');
+            const size_t lengthSize = static_cast<size_t>(lengthEnd - lengthStart);
+            const bool asWritten =
+                lowerCase && ((width == ETextWidth::Narrow && lengthSize == 0) ||
+                              (width == ETextWidth::Wide && lengthSize == 1 && *lengthStart == C('l')));
+            if(!asWritten)
+            {
+                beginChange(start);
+                out.append(start, lengthStart);
+                if(width == ETextWidth::Wide)
+                    out += C('l');
+                out += isString ? C('s') : C('c');
+                copiedUpTo = p;
+            }
         }
         else if(size != ESizeRewrite::None || (lengthStart[0] == C('w') && lengthEnd == lengthStart + 1))
         {
