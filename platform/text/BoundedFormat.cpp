@@ -1,10 +1,14 @@
 #include "BoundedFormat.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "FormatTranslation.h"
 #include "TextLocale.h"
@@ -18,26 +22,50 @@ namespace
 // Most lines fit here, which keeps the common case off the heap.
 constexpr size_t kStackChars = 1024;
 
-// The translated format lives as long as the call; per thread, so its capacity is reused.
+// Formats already translated on this thread. Code formats the same few texts again and again (log
+// lines, number forms), so a small table keyed by the format's address saves the parse; the stored
+// copy of the original is compared in full, so a reused buffer with new text is translated anew.
 template<typename C>
-std::basic_string<C>& TranslationScratch()
+struct CTranslationSlot
 {
-    thread_local std::basic_string<C> scratch;
-    return scratch;
+    std::basic_string<C> original;
+    std::basic_string<C> translated;
+    EFormatTranslation outcome = EFormatTranslation::Unchanged;
+};
+
+constexpr size_t kTranslationSlots = 8;
+
+inline size_t Length(const char* text)
+{
+    return std::strlen(text);
 }
 
+inline size_t Length(const wchar_t* text)
+{
+    return std::wcslen(text);
+}
+
+// The format to hand to the C library (valid until the next call on this thread), or null when the
+// format is refused.
 template<typename C>
 const C* PrepareFormat(const C* format)
 {
     if(!format)
         return nullptr;
-    std::basic_string<C>& scratch = TranslationScratch<C>();
-    switch(TranslateFormat(format, scratch))
+    thread_local std::array<CTranslationSlot<C>, kTranslationSlots> slots;
+    CTranslationSlot<C>& slot = slots[(reinterpret_cast<uintptr_t>(format) / sizeof(C)) % kTranslationSlots];
+    const std::basic_string_view<C> text(format, Length(format));
+    if(slot.original != text)
+    {
+        slot.outcome = TranslateFormat(format, slot.translated);
+        slot.original.assign(text);
+    }
+    switch(slot.outcome)
     {
     case EFormatTranslation::Unchanged:
         return format;
     case EFormatTranslation::Translated:
-        return scratch.c_str();
+        return slot.translated.c_str();
     case EFormatTranslation::Refused:
         break;
     }

@@ -73,6 +73,23 @@ TEST(CQVStringFormatTest, AppendFormatAndOwnTextAsArgument)
     EXPECT_EQ(n.GetCachedLength(), 4u);
 }
 
+TEST(CQVStringFormatTest, FormatTextInAReusedBufferIsReadAnew)
+{
+    wchar_t format[16] = L"<%s>";
+    CQVString<wchar_t> s;
+    s.Format(format, L"a");
+    EXPECT_EQ(TextOf(s), L"<a>");
+    std::wcscpy(format, L"[%d]");
+    s.Format(format, 7);
+    EXPECT_EQ(TextOf(s), L"[7]");
+    std::wcscpy(format, L"%n");
+    s.Format(format, nullptr);
+    EXPECT_EQ(TextOf(s), L"[7]");
+    std::wcscpy(format, L"(%S)");
+    s.Format(format, "n");
+    EXPECT_EQ(TextOf(s), L"(n)");
+}
+
 TEST(CQVStringFormatTest, UnusableFormatsLeaveTheStringUnchanged)
 {
     int count = 0;
