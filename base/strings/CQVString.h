@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "CQVArray.h"
 #include "CQVBase.h"
 #include "CResult.h"
 
@@ -192,6 +193,13 @@ public:
     virtual CQVString Tokenize(T delimiter, long long& position) const;
     virtual CQVString Tokenize(const CQVString& delimiter, long long& position) const;
 
+    // This string followed by every element (a null array: a copy of this string).
+    virtual CQVString Concatenate(const CQVArray<CQVString>* array) const;
+    virtual CQVString Concatenate(const CQVArray<CQVString>& array) const;
+    // The elements joined with this string between each two of them.
+    virtual CQVString ConcatenateWithDelimiter(const CQVArray<CQVString>& array) const;
+    virtual CQVString ConcatenateWithDelimiter(const CQVArray<CQVString>* array) const;
+
     // Like strtol and friends in the "C" locale with base 2 to 36; every error (no number, bad base,
     // value outside the type) gives 0.
     virtual int ToInt32(int base = 10) const;
@@ -225,6 +233,18 @@ public:
     operator T*();
     operator const T*() const;
 
+    // Strings have no ordering operator (compare them with Compare): without this the conversion
+    // to a character pointer would quietly compare addresses.
+    bool operator<(const CQVString& other) const = delete;
+
+    // The elements joined with the delimiter between each two neighbours (also around empty
+    // elements); a null array gives an empty string, a null or empty delimiter the plain
+    // concatenation. Each element is read through its cached start and length.
+    static CQVString ConcatenateWithDelimiter(const CQVArray<CQVString>* array, const CQVString* delimiter);
+    static CQVString ConcatenateWithDelimiter(const CQVArray<CQVString>* array, const CQVString& delimiter);
+    static CQVString ConcatenateWithDelimiter(const CQVArray<CQVString>& array, const CQVString* delimiter);
+    static CQVString ConcatenateWithDelimiter(const CQVArray<CQVString>& array, const CQVString& delimiter);
+
     // The copies of the container's start (null when empty) and length, as last refreshed.
     const T* GetCachedData() const noexcept { return m_cachedData; }
     size_t GetCachedLength() const noexcept { return m_cachedLength; }
@@ -250,3 +270,6 @@ extern template class CQVString<char>;
 extern template class CQVString<wchar_t>;
 } // namespace Base
 } // namespace PixoriaLib
+
+PIXORIA_DECLARE_ARRAY_INSTANCES(PixoriaLib::Base::CQVString<char>)
+PIXORIA_DECLARE_ARRAY_INSTANCES(PixoriaLib::Base::CQVString<wchar_t>)

@@ -8,6 +8,7 @@
 #include <cwctype>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "BoundedFormat.h"
 #include "CQVString.h"
@@ -1101,6 +1102,84 @@ CQVString<T> CQVString<T>::Tokenize(const CQVString& delimiter, long long& posit
     CQVString token = Mid(position, found < 0 ? -1 : found - position);
     position = found < 0 ? -1 : found + delimiter.GetLength();
     return token;
+}
+
+// ---- joining ----------------------------------------------------------------------------------
+
+template<typename T>
+CQVString<T> CQVString<T>::Concatenate(const CQVArray<CQVString>* array) const
+{
+    CQVString joined(*this);
+    if(!array)
+        return joined;
+    for(const CQVString& element : *array->GetContainer())
+        joined.m_container->append(*element.m_container);
+    joined.UpdateContainerInfo();
+    return joined;
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::Concatenate(const CQVArray<CQVString>& array) const
+{
+    return Concatenate(&array);
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::ConcatenateWithDelimiter(const CQVArray<CQVString>& array) const
+{
+    return ConcatenateWithDelimiter(&array, this);
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::ConcatenateWithDelimiter(const CQVArray<CQVString>* array) const
+{
+    return ConcatenateWithDelimiter(array, this);
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::ConcatenateWithDelimiter(const CQVArray<CQVString>* array, const CQVString* delimiter)
+{
+    CQVString joined;
+    if(!array)
+        return joined;
+    const std::vector<CQVString>& elements = *array->GetContainer();
+    const StringDetail::View<T> separator =
+        delimiter ? StringDetail::View<T>(*delimiter->m_container) : StringDetail::View<T>();
+    size_t total = 0;
+    for(const CQVString& element : elements)
+        total += element.m_cachedLength;
+    if(!elements.empty())
+        total += separator.size() * (elements.size() - 1);
+    joined.m_container->reserve(total);
+    bool first = true;
+    for(const CQVString& element : elements)
+    {
+        if(!first)
+            joined.m_container->append(separator);
+        first = false;
+        if(element.m_cachedData)
+            joined.m_container->append(element.m_cachedData, element.m_cachedLength);
+    }
+    joined.UpdateContainerInfo();
+    return joined;
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::ConcatenateWithDelimiter(const CQVArray<CQVString>* array, const CQVString& delimiter)
+{
+    return ConcatenateWithDelimiter(array, &delimiter);
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::ConcatenateWithDelimiter(const CQVArray<CQVString>& array, const CQVString* delimiter)
+{
+    return ConcatenateWithDelimiter(&array, delimiter);
+}
+
+template<typename T>
+CQVString<T> CQVString<T>::ConcatenateWithDelimiter(const CQVArray<CQVString>& array, const CQVString& delimiter)
+{
+    return ConcatenateWithDelimiter(&array, &delimiter);
 }
 
 // ---- numbers -----------------------------------------------------------------------------------

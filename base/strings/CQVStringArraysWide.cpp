@@ -1,0 +1,5 @@
+// The arrays of CQVString<wchar_t>: three levels of the string and of its pointer.
+#include "CQVArrayImpl.h"
+#include "CQVString.h"
+
+PIXORIA_INSTANTIATE_ARRAY_INSTANCES(PixoriaLib::Base::CQVString<wchar_t>)
