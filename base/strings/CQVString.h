@@ -32,7 +32,8 @@ namespace Base
 // accepted. One call produces at most GetFormatBufferSize() - 1 characters (narrow) or
 // GetFormatBufferSize() / 2 - 1 characters (wide); a longer text is cut to that length. A format that
 // cannot be used ("%n", "%Z", a null format, text that cannot be encoded) leaves the string unchanged.
-// Numbers are formatted and parsed as in the "C" locale.
+// Numbers are formatted and parsed as in the "C" locale; case mapping and the text conversions inside
+// Format use the character tables of C.UTF-8, whatever locale the host program has set.
 //
 // A string is not guarded by its lock; callers that share one across threads lock it themselves.
 template<typename T>
