@@ -3,11 +3,13 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 
+#include "CCyclicRedundancyCheck.h"
 #include "CObjectMutex.h"
 #include "CProcessingUnitBase.h"
 #include "CQVBaseInternal.h"
@@ -167,7 +169,8 @@ void CQVBase::OnReceiveBroadcast(const CBroadcastMessage*)
 
 unsigned int CQVBase::GetClassHash() const
 {
-    return ClassNameHash(GetClassNameWithNamespace());
+    const char* name = GetClassNameWithNamespace();
+    return CCyclicRedundancyCheck::Bit32(name, static_cast<unsigned int>(std::strlen(name)), 0);
 }
 
 void CQVBase::Throw(const std::exception& e, const wchar_t* extra) const

@@ -1,9 +1,6 @@
 #include "internal/ThrowLogLine.h"
 
-#include <cstring>
 #include <string>
-
-#include <zlib.h>
 
 #include "CLog.h"
 #include "TextConversion.h"
@@ -32,12 +29,6 @@ void WriteThrowLine(const std::exception& e, const char* className, const wchar_
         CLog::Write(L"Exception occurs. Message : %s, Class : %s, Extra Message : %s", what.c_str(), name.c_str(), extra);
     else
         CLog::Write(L"Exception occurs. Message : %s, Class : %s", what.c_str(), name.c_str());
-}
-
-unsigned int ClassNameHash(const char* className)
-{
-    return static_cast<unsigned int>(
-        crc32(0, reinterpret_cast<const Bytef*>(className), static_cast<uInt>(std::strlen(className))));
 }
 } // namespace Base
 } // namespace PixoriaLib

@@ -13,7 +13,5 @@ namespace Base
 void WriteThrowLine(const CResult& result, const char* className, const wchar_t* extra);
 // "Exception occurs. Message : %s, Class : %s[, Extra Message : %s]"
 void WriteThrowLine(const std::exception& e, const char* className, const wchar_t* extra);
-// CRC-32 of the class name's bytes.
-unsigned int ClassNameHash(const char* className);
 } // namespace Base
 } // namespace PixoriaLib

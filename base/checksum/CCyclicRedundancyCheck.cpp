@@ -1,0 +1,103 @@
+#include "CCyclicRedundancyCheck.h"
+
+#include <array>
+#include <typeinfo>
+
+namespace PixoriaLib
+{
+namespace Base
+{
+namespace
+{
+// The tables are computed by the compiler and stored in the library's read-only data.
+
+// Most significant bit first: entry i is the register after shifting the byte i through it.
+template<typename T>
+constexpr std::array<T, 256> MakeForwardTable(T polynomial)
+{
+    constexpr int width = static_cast<int>(sizeof(T) * 8);
+    constexpr T topBit = static_cast<T>(T(1) << (width - 1));
+    std::array<T, 256> table{};
+    for(unsigned int i = 0; i < 256; ++i)
+    {
+        T value = static_cast<T>(static_cast<T>(i) << (width - 8));
+        for(int bit = 0; bit < 8; ++bit)
+            value = (value & topBit) ? static_cast<T>(static_cast<T>(value << 1) ^ polynomial)
+                                     : static_cast<T>(value << 1);
+        table[i] = value;
+    }
+    return table;
+}
+
+// Least significant bit first, with the reflected polynomial.
+constexpr std::array<unsigned int, 256> MakeReflectedTable(unsigned int reflectedPolynomial)
+{
+    std::array<unsigned int, 256> table{};
+    for(unsigned int i = 0; i < 256; ++i)
+    {
+        unsigned int value = i;
+        for(int bit = 0; bit < 8; ++bit)
+            value = (value & 1u) ? (value >> 1) ^ reflectedPolynomial : value >> 1;
+        table[i] = value;
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kTable8 = MakeForwardTable<unsigned char>(0x07);
+constexpr std::array<unsigned short, 256> kTable16 = MakeForwardTable<unsigned short>(0x1021);
+constexpr std::array<unsigned int, 256> kTable32 = MakeReflectedTable(0xEDB88320u);
+constexpr std::array<unsigned long long, 256> kTable64 = MakeForwardTable<unsigned long long>(0x42F0E1EBA9EA3693ull);
+
+static_assert(kTable8[1] == 0x07 && kTable8[255] == 0xF3);
+static_assert(kTable16[1] == 0x1021 && kTable16[255] == 0x1EF0);
+static_assert(kTable32[1] == 0x77073096u && kTable32[255] == 0x2D02EF8Du);
+static_assert(kTable64[1] == 0x42F0E1EBA9EA3693ull);
+} // namespace
+
+long long CCyclicRedundancyCheck::GetClassType() const
+{
+    return static_cast<long long>(typeid(CCyclicRedundancyCheck).hash_code());
+}
+
+unsigned char CCyclicRedundancyCheck::Bit8(const void* data, unsigned int length, unsigned char crc)
+{
+    if(!data || length == 0)
+        return crc;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    for(unsigned int i = 0; i < length; ++i)
+        crc = kTable8[bytes[i] ^ crc];
+    return crc;
+}
+
+unsigned short CCyclicRedundancyCheck::Bit16(const void* data, unsigned int length, unsigned short crc)
+{
+    if(!data || length == 0)
+        return crc;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    for(unsigned int i = 0; i < length; ++i)
+        crc = static_cast<unsigned short>((crc << 8) ^ kTable16[(bytes[i] ^ (crc >> 8)) & 0xFF]);
+    return crc;
+}
+
+unsigned int CCyclicRedundancyCheck::Bit32(const void* data, unsigned int length, unsigned int crc)
+{
+    if(!data || length == 0)
+        return crc;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    crc = ~crc;
+    for(unsigned int i = 0; i < length; ++i)
+        crc = (crc >> 8) ^ kTable32[(bytes[i] ^ crc) & 0xFF];
+    return ~crc;
+}
+
+unsigned long long CCyclicRedundancyCheck::Bit64(const void* data, unsigned int length, unsigned long long crc)
+{
+    if(!data || length == 0)
+        return crc;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    for(unsigned int i = 0; i < length; ++i)
+        crc = (crc << 8) ^ kTable64[(bytes[i] ^ (crc >> 56)) & 0xFF];
+    return crc;
+}
+} // namespace Base
+} // namespace PixoriaLib
