@@ -2,14 +2,12 @@
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "CByteOrderMarkUtilities.h"
 #include "CByteOrderUtilities.h"
+#include "ScratchFolder.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
@@ -68,23 +66,13 @@ namespace
 class ByteOrderMarkTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("bom-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
     std::wstring Write(const std::string& name, const std::vector<unsigned char>& bytes) const
     {
-        std::ofstream out(m_folder / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return (m_folder / name).wstring();
+        ScratchFolder::WriteBytes(m_folder.File(name), std::string(bytes.begin(), bytes.end()));
+        return m_folder.WideFile(name);
     }
 
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
 };
 } // namespace
 
@@ -127,7 +115,7 @@ TEST_F(ByteOrderMarkTest, MissingFileIsReported)
 {
     EByteOrderMark mark = EByteOrderMark_UTF8;
     int length = 3;
-    EXPECT_EQ(CByteOrderMarkUtilities::GetByteOrderMark((m_folder / "missing").wstring().c_str(), mark, length),
+    EXPECT_EQ(CByteOrderMarkUtilities::GetByteOrderMark(m_folder.WideFile("missing").c_str(), mark, length),
               EResult_FailedToOpen);
     EXPECT_EQ(mark, EByteOrderMark_None);
     EXPECT_EQ(length, 0);

@@ -2,16 +2,14 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <zlib.h>
 
 #include "CQVData.h"
+#include "ScratchFolder.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
@@ -30,28 +28,18 @@ const Bytes kSignature = {'Q', 'V', 'D', 'F', 0x00, 0xF8, 0xE4, 0xD0, 0xC5, 0xB2
 class QVDataFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("qvdata-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    std::wstring PathOf(const char* name) const { return (m_folder / name).wstring(); }
+    std::wstring PathOf(const char* name) const { return m_folder.WideFile(name); }
     Bytes ReadFile(const char* name) const
     {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string bytes = ScratchFolder::ReadBytes(m_folder.File(name));
+        return Bytes(bytes.begin(), bytes.end());
     }
     void WriteFile(const char* name, const Bytes& bytes) const
     {
-        std::ofstream out(m_folder / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ScratchFolder::WriteBytes(m_folder.File(name), std::string(bytes.begin(), bytes.end()));
     }
 
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
 };
 } // namespace
 
@@ -355,5 +343,5 @@ TEST_F(QVDataFileTest, NonAsciiPathRoundTrips)
     CQVData loaded;
     ASSERT_EQ(loaded.Load(path.c_str()), EResult_OK);
     EXPECT_EQ(Contents(loaded), (Bytes{42, 43}));
-    EXPECT_TRUE(std::filesystem::exists(m_folder / std::filesystem::path(u8"daten-\u00e4\u4e2d.bin")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / std::filesystem::path(u8"daten-\u00e4\u4e2d.bin")));
 }
