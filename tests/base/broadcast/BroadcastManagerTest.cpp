@@ -208,6 +208,27 @@ TEST(BroadcastManagerTest, SubscribeThenUnsubscribeWithinOneBroadcastLeavesItOut
     EXPECT_TRUE(guest.Channels().empty());
 }
 
+// A receiver that destroys other subscribers (which leave the bus in their destructors) while the
+// broadcast walks on: the destroyed objects are not called, whatever the order of the walk.
+TEST(BroadcastManagerTest, ReceiverDestroyingOtherSubscribersDuringBroadcast)
+{
+    std::vector<std::unique_ptr<CProbe>> victims;
+    for(int i = 0; i < 5; ++i)
+    {
+        victims.push_back(std::make_unique<CProbe>());
+        CBroadcastManager::Subscribe(victims.back().get());
+    }
+    CProbe closer([&](CProbe&, const CBroadcastMessage& message) {
+        if(message.GetChannel() == kOuter)
+            victims.clear();
+    });
+    CBroadcastManager::Subscribe(&closer);
+    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter)); // ASan reports any call into a freed probe
+    EXPECT_TRUE(victims.empty());
+    CBroadcastManager::Broadcast(CBroadcastMessage(kLater));
+    EXPECT_EQ(closer.Count(kLater), 1u);
+}
+
 TEST(BroadcastManagerTest, ExceptionFromReceiverLeavesTheBusUsable)
 {
     CProbe thrower([](CProbe&, const CBroadcastMessage& message) {
