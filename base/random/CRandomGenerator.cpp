@@ -1,11 +1,15 @@
 #include "CRandomGenerator.h"
 
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
 #include <limits>
 #include <new>
 #include <typeinfo>
 #include <utility>
 
+#include "CSecureHashAlgorithm.h"
 #include "internal/SharedRandomEngine.h"
 
 namespace PixoriaLib
@@ -101,6 +105,58 @@ double CRandomGenerator::Double(double low, double high)
     if(low < high && value >= high)
         return std::nextafter(high, low);
     return value;
+}
+CResult CRandomGenerator::GenerateNoConflictRandom(unsigned int count, CQVArray<unsigned int>& values, unsigned int seed)
+{
+    if(count == 0)
+        return EResult_InvalidSize;
+    if(seed == 0)
+        seed = UInt32(0, 0xFFFFFFFFu);
+
+    constexpr int kDrawsPerDigest = 25;
+    unsigned char state[32] = {};
+    for(int i = 0; i < 4; ++i)
+        state[i] = static_cast<unsigned char>(seed >> (8 * i));
+
+    std::vector<unsigned int> work;
+    try
+    {
+        work.resize(count);
+        values.Clear();
+        values.Reserve(count);
+    }
+    catch(const std::bad_alloc&)
+    {
+        return EResult_NotEnoughMemory;
+    }
+    catch(const std::length_error&)
+    {
+        return EResult_NotEnoughMemory;
+    }
+    for(unsigned int i = 0; i < count; ++i)
+        work[i] = i;
+
+    int draw = kDrawsPerDigest;
+    for(unsigned int remaining = count; remaining > 0; --remaining)
+    {
+        if(draw == kDrawsPerDigest)
+        {
+            unsigned char digest[32];
+            if(!CSecureHashAlgorithm::SHA256(state, sizeof(state), digest).IsStrictOK())
+                return EResult_UnknownError;
+            std::memcpy(state, digest, sizeof(state));
+            draw = 0;
+        }
+        // Draw j is the little-endian word at byte offset j; the windows overlap.
+        const unsigned int value = static_cast<unsigned int>(state[draw]) | static_cast<unsigned int>(state[draw + 1]) << 8 |
+                                   static_cast<unsigned int>(state[draw + 2]) << 16 |
+                                   static_cast<unsigned int>(state[draw + 3]) << 24;
+        ++draw;
+        const unsigned int position = value % remaining;
+        values.PushBack(work[position]);
+        std::swap(work[position], work[remaining - 1]);
+    }
+    return EResult_OK;
 }
 } // namespace Base
 } // namespace PixoriaLib

@@ -1,6 +1,7 @@
 // Random numbers from the library's shared engine, and reproducible random orders.
 #pragma once
 
+#include "CQVArray.h"
 #include "CQVBase.h"
 
 namespace PixoriaLib
@@ -28,6 +29,12 @@ public:
     // Computed in double precision, then rounded to float (which may give high itself).
     static float Float(float low, float high);
     static double Double(double low, double high);
+
+    // values becomes a random order of 0 .. count-1, each exactly once. The same non-zero seed gives
+    // the same order in every process (the order is drawn from a SHA-256 chain started at the
+    // seed); seed 0 takes a seed from the shared engine. 113 for count 0 (values unchanged), 14 when
+    // memory runs out.
+    static CResult GenerateNoConflictRandom(unsigned int count, CQVArray<unsigned int>& values, unsigned int seed);
 };
 } // namespace Base
 } // namespace PixoriaLib
