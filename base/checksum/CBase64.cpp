@@ -11,6 +11,64 @@ namespace PixoriaLib
 {
 namespace Base
 {
+namespace
+{
+template<typename Char>
+CResult EncodeInto(const unsigned char* bytes, unsigned int length, CQVString<Char>* target)
+{
+    try
+    {
+        const std::string text = Base64::Encode(bytes, length);
+        target->Assign(text.c_str(), static_cast<long long>(text.size()));
+        return EResult_OK;
+    }
+    catch(const std::bad_alloc&)
+    {
+        return EResult_UnknownError;
+    }
+}
+
+template<typename Char>
+CResult EncodeBlockInto(const CQVData* source, CQVString<Char>* target)
+{
+    if(!source || !target)
+        return EResult_NullPointer;
+    if(!source->GetBuffer())
+        return EResult_UnknownError;
+    return EncodeInto(source->GetBuffer(), source->GetSize(), target);
+}
+
+template<typename Char>
+CResult EncodeBytesInto(const unsigned char* bytes, unsigned int length, CQVString<Char>* target)
+{
+    if(!target)
+        return EResult_NullPointer;
+    if(length == 0)
+    {
+        target->Clear();
+        return EResult_OK;
+    }
+    if(!bytes)
+        return EResult_NullPointer;
+    return EncodeInto(bytes, length, target);
+}
+
+CResult DecodeText(const char* text, size_t length, CQVData& target)
+{
+    try
+    {
+        const std::vector<unsigned char> bytes =
+            Base64::Decode(reinterpret_cast<const unsigned char*>(text), length);
+        const CResult result = target.Assign(bytes.data(), static_cast<unsigned int>(bytes.size()), true);
+        return result.IsStrictOK() ? result : CResult(EResult_UnknownError);
+    }
+    catch(const std::bad_alloc&)
+    {
+        return EResult_UnknownError;
+    }
+}
+} // namespace
+
 CBase64::CBase64() = default;
 
 CBase64::~CBase64() = default;
@@ -45,6 +103,36 @@ CResult CBase64::Encode(const CQVData& source, CQVData& target)
     return Encode(&source, &target);
 }
 
+CResult CBase64::Encode(const CQVData* source, CQVString<wchar_t>* target)
+{
+    return EncodeBlockInto(source, target);
+}
+
+CResult CBase64::Encode(const CQVData& source, CQVString<wchar_t>& target)
+{
+    return Encode(&source, &target);
+}
+
+CResult CBase64::Encode(const CQVData* source, CQVString<char>* target)
+{
+    return EncodeBlockInto(source, target);
+}
+
+CResult CBase64::Encode(const CQVData& source, CQVString<char>& target)
+{
+    return Encode(&source, &target);
+}
+
+CResult CBase64::Encode(const unsigned char* bytes, unsigned int length, CQVString<wchar_t>* target)
+{
+    return EncodeBytesInto(bytes, length, target);
+}
+
+CResult CBase64::Encode(const unsigned char* bytes, unsigned int length, CQVString<char>* target)
+{
+    return EncodeBytesInto(bytes, length, target);
+}
+
 CResult CBase64::Decode(const CQVData* source, CQVData* target)
 {
     if(!source || !target || !source->GetBuffer())
@@ -64,6 +152,17 @@ CResult CBase64::Decode(const CQVData* source, CQVData* target)
 CResult CBase64::Decode(const CQVData& source, CQVData& target)
 {
     return Decode(&source, &target);
+}
+CResult CBase64::Decode(const CQVString<char>& source, CQVData& target)
+{
+    return DecodeText(source.GetString(), static_cast<size_t>(source.GetLength()), target);
+}
+
+CResult CBase64::Decode(const CQVString<wchar_t>& source, CQVData& target)
+{
+    CQVString<char> narrow;
+    narrow.Assign(source);
+    return Decode(narrow, target);
 }
 } // namespace Base
 } // namespace PixoriaLib

@@ -3,6 +3,7 @@
 
 #include "CQVBase.h"
 #include "CQVData.h"
+#include "CQVString.h"
 
 namespace PixoriaLib
 {
@@ -17,6 +18,10 @@ namespace Base
 //
 // Block to block: -1 and the target unchanged for a null block, a source without bytes or when
 // memory runs out. Source and target may be the same block.
+// Into a string (its text is replaced): -1 for a source without bytes, 13 for a null source or
+// target; the string is only written when the encoding succeeded. Raw bytes: length 0 gives an
+// empty text, 13 for null bytes or a null target.
+// A wide string is converted to narrow text before it is decoded.
 class PIXORIALIB_API CBase64 : public CQVBase
 {
 public:
@@ -28,8 +33,17 @@ public:
     static CResult Encode(const CQVData* source, CQVData* target);
     static CResult Encode(const CQVData& source, CQVData& target);
 
+    static CResult Encode(const CQVData* source, CQVString<wchar_t>* target);
+    static CResult Encode(const CQVData& source, CQVString<wchar_t>& target);
+    static CResult Encode(const CQVData* source, CQVString<char>* target);
+    static CResult Encode(const CQVData& source, CQVString<char>& target);
+    static CResult Encode(const unsigned char* bytes, unsigned int length, CQVString<wchar_t>* target);
+    static CResult Encode(const unsigned char* bytes, unsigned int length, CQVString<char>* target);
+
     static CResult Decode(const CQVData* source, CQVData* target);
     static CResult Decode(const CQVData& source, CQVData& target);
+    static CResult Decode(const CQVString<char>& source, CQVData& target);
+    static CResult Decode(const CQVString<wchar_t>& source, CQVData& target);
 };
 } // namespace Base
 } // namespace PixoriaLib

@@ -63,6 +63,11 @@ long long CByteOrderMarkUtilities::GetClassType() const
     return static_cast<long long>(typeid(CByteOrderMarkUtilities).hash_code());
 }
 
+CResult CByteOrderMarkUtilities::GetByteOrderMark(const CQVString<wchar_t>& path, EByteOrderMark& mark, int& length)
+{
+    return GetByteOrderMark(path.GetString(), mark, length);
+}
+
 CResult CByteOrderMarkUtilities::GetByteOrderMark(const wchar_t* path, EByteOrderMark& mark, int& length)
 {
     mark = EByteOrderMark_None;

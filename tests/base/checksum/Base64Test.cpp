@@ -130,6 +130,6 @@ TEST(Base64Test, MissingBlocksLeaveTheTargetAlone)
     EXPECT_EQ(CBase64::Decode(nullptr, &target), EResult_UnknownError);
     EXPECT_EQ(Contents(target), ToBytes("keep"));
     const CQVData source = Block("x");
-    EXPECT_EQ(CBase64::Encode(&source, nullptr), EResult_UnknownError);
+    EXPECT_EQ(CBase64::Encode(&source, static_cast<CQVData*>(nullptr)), EResult_UnknownError);
     EXPECT_EQ(CBase64::Decode(&source, nullptr), EResult_UnknownError);
 }

@@ -7,6 +7,7 @@
 
 #include "CByteOrderMarkUtilities.h"
 #include "CByteOrderUtilities.h"
+#include "CQVString.h"
 #include "ScratchFolder.h"
 
 using namespace PixoriaLib;
@@ -145,4 +146,14 @@ TEST(ByteOrderMarkSignatureTest, GivesTheBytesOfEachMark)
                   EResult_InvalidParameter);
         EXPECT_EQ(target.GetSize(), 3u);
     }
+}
+
+TEST_F(ByteOrderMarkTest, TakesThePathAsAString)
+{
+    const std::wstring path = Write("utf8", {0xEF, 0xBB, 0xBF, 'x'});
+    EByteOrderMark mark = EByteOrderMark_None;
+    int length = 0;
+    EXPECT_EQ(CByteOrderMarkUtilities::GetByteOrderMark(CQVString<wchar_t>(path.c_str()), mark, length), EResult_OK);
+    EXPECT_EQ(mark, EByteOrderMark_UTF8);
+    EXPECT_EQ(length, 3);
 }
