@@ -1,0 +1,69 @@
+// The bytes of one image file, as the codecs read and write them: filled from a file before decoding,
+// written to a file after encoding, or (delay load) a file kept open and read on demand.
+#pragma once
+
+#include "CQVBase.h"
+#include "CQVString.h"
+
+namespace PixoriaLib
+{
+namespace Base
+{
+class CQVImageFileWorkStatus;
+class CInternalQVImageFileData;
+class CQVImageCodecBase;
+
+// Files move in chunks of at most 1 MiB; before each chunk the work status (when given) is asked for
+// an abort, after each its current size grows by the chunk. The buffer comes from malloc.
+class PIXORIALIB_API CQVImageFileData : public CQVBase
+{
+    friend class CQVImageCodecBase;
+
+public:
+    CQVImageFileData();
+    // Copies of the bytes (and the path and only-current-page flag).
+    CQVImageFileData(const CQVImageFileData& other);
+    explicit CQVImageFileData(const CQVImageFileData* other);
+    CQVImageFileData& operator=(const CQVImageFileData& other);
+    ~CQVImageFileData() override;
+
+    PIXORIA_DECLARE_OBJECT()
+
+    // Reads the file (its first size bytes when size is not 0), or with delayLoad only opens it.
+    // 12 when it cannot be opened, 14 out of memory, 112 aborted.
+    const CResult Read(const CQVString<wchar_t>& path, unsigned int size = 0, CQVImageFileWorkStatus* status = nullptr,
+                       bool delayLoad = false);
+    // Writes the buffer to the file (created or truncated). 12 when it cannot be created, 29 when the
+    // bytes cannot all be written, 112 aborted.
+    const CResult Write(const CQVString<wchar_t>& path, CQVImageFileWorkStatus* status = nullptr) const;
+    // Brings a delay-loaded file into memory and closes it; 0 for data that was read whole.
+    const CResult Load(CQVImageFileWorkStatus* status = nullptr);
+    // A new buffer of size bytes (not cleared) / the buffer resized. 14 out of memory.
+    const CResult Alloc(long long size);
+    const CResult Realloc(long long size);
+    // Copies other's bytes and only-current-page flag. 13 for null, 14 out of memory.
+    const CResult Assign(const CQVImageFileData& other);
+    const CResult Assign(const CQVImageFileData* other);
+
+    signed char* GetBuffer() const;
+    long long GetBufferSize() const;
+    bool IsEmpty() const;
+    explicit operator bool() const { return !IsEmpty(); }
+    // Sets whether the data releases its buffer; returns the previous setting.
+    bool SetOwner(bool owner);
+    void SetOnlyCurrentPage(bool onlyCurrentPage);
+    bool IsOnlyCurrentPage() const;
+    bool IsDelayLoad() const;
+    // Closes the file and releases an owned buffer.
+    void Clear();
+    CQVString<wchar_t> GetFileNameWithPath() const;
+
+private:
+    // Replaces the buffer by length bytes read from the open file's start, in chunks.
+    CResult ReadWhole(long long length, CQVImageFileWorkStatus* status);
+    void ReleaseBuffer();
+
+    CInternalQVImageFileData* m_data;
+};
+} // namespace Base
+} // namespace PixoriaLib

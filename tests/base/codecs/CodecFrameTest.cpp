@@ -1,0 +1,173 @@
+// The codec list, the codec manager and the codec base class.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+#include "CMultiVar.h"
+#include "CQVImage.h"
+#include "CQVImageCodecBMP.h"
+#include "CQVImageCodecJPEG.h"
+#include "CQVImageCodecList.h"
+#include "CQVImageCodecManager.h"
+#include "CQVImageCodecPNG.h"
+#include "CQVImageCodecQVIF.h"
+#include "CQVImageCodecTIFF.h"
+#include "CQVImageCodecVideo.h"
+#include "CQVImageFileData.h"
+#include "ScratchFolder.h"
+#include "TestPageCodec.h"
+
+using namespace PixoriaLib;
+using namespace PixoriaLib::Base;
+
+namespace
+{
+// A codec that takes everything and answers decoding and encoding with its own marks.
+class CMarkCodec : public CQVImageCodecBase
+{
+public:
+    explicit CMarkCodec(int mark = 120) : m_mark(mark) {}
+    CQVBase* DuplicateObject() const override { return new CMarkCodec(m_mark); }
+    long long GetClassType() const override { return static_cast<long long>(typeid(CMarkCodec).hash_code()); }
+    const CResult CheckSignature(const CQVImageFileData&) const override { return EResult_PartialOK; }
+    const CResult Decode(CQVImageFileData&, CQVImage&, CQVImageFileWorkStatus*) const override
+    {
+        return static_cast<EResult>(m_mark);
+    }
+    const CResult Encode(const CQVImage&, CQVImageFileData&, bool, int, CQVImageFileWorkStatus*) const override
+    {
+        return static_cast<EResult>(m_mark + 1);
+    }
+
+private:
+    int m_mark;
+};
+
+CQVImageFileData DataOf(const std::string& bytes)
+{
+    CQVImageFileData data;
+    data.Alloc(static_cast<long long>(bytes.size()));
+    std::memcpy(data.GetBuffer(), bytes.data(), bytes.size());
+    return data;
+}
+} // namespace
+
+TEST(CodecFrameTest, ListHoldsTheSixCodecsInOrder)
+{
+    const CQVImageCodecList* list = CQVImageCodecList::GetInstance();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list, CQVImageCodecList::GetInstance());
+    const std::vector<CQVImageCodecBase*>& codecs = *list->GetList();
+    ASSERT_GE(codecs.size(), 6u);
+    EXPECT_NE(dynamic_cast<CQVImageCodecBMP*>(codecs[CQVImageCodecManager::EImageCodecType_BMP]), nullptr);
+    EXPECT_NE(dynamic_cast<CQVImageCodecJPEG*>(codecs[CQVImageCodecManager::EImageCodecType_JPEG]), nullptr);
+    EXPECT_NE(dynamic_cast<CQVImageCodecTIFF*>(codecs[CQVImageCodecManager::EImageCodecType_TIFF]), nullptr);
+    EXPECT_NE(dynamic_cast<CQVImageCodecPNG*>(codecs[CQVImageCodecManager::EImageCodecType_PNG]), nullptr);
+    EXPECT_NE(dynamic_cast<CQVImageCodecQVIF*>(codecs[CQVImageCodecManager::EImageCodecType_QVIF]), nullptr);
+    EXPECT_NE(dynamic_cast<CQVImageCodecVideo*>(codecs[CQVImageCodecManager::EImageCodecType_Video]), nullptr);
+
+    // Codecs are stateless: a duplicate is a new default codec of the same class.
+    std::unique_ptr<CQVBase> duplicate(codecs[2]->DuplicateObject());
+    ASSERT_NE(dynamic_cast<CQVImageCodecTIFF*>(duplicate.get()), nullptr);
+    EXPECT_NE(duplicate.get(), codecs[2]);
+    EXPECT_EQ(duplicate->GetClassType(), codecs[2]->GetClassType());
+    EXPECT_NE(codecs[0]->GetClassType(), codecs[1]->GetClassType());
+}
+
+TEST(CodecFrameTest, DecodeAsksTheCodecsInListOrder)
+{
+    CQVImage image;
+    CQVImageFileData empty;
+    EXPECT_EQ(CQVImageCodecManager::Decode(empty, image, nullptr).GetResultCode(), 13);
+    CQVImageFileData data = DataOf("bytes of no known kind");
+    EXPECT_EQ(CQVImageCodecManager::Decode(data, image, nullptr).GetResultCode(), 37);
+
+    // Added codecs are asked after the six, in the order they were added; the first that takes the
+    // data decides, even when it fails.
+    EXPECT_EQ(CQVImageCodecList::AddImageCodec(static_cast<const CQVImageCodecBase*>(nullptr)).GetResultCode(), -1);
+    const size_t before = CQVImageCodecList::GetInstance()->GetList()->size();
+    EXPECT_EQ(CQVImageCodecManager::AddImageFormat(CMarkCodec(120)).GetResultCode(), 0);
+    EXPECT_EQ(CQVImageCodecList::AddImageCodec(CMarkCodec(130)).GetResultCode(), 0);
+    EXPECT_EQ(CQVImageCodecList::GetInstance()->GetList()->size(), before + 2);
+    EXPECT_EQ(CQVImageCodecManager::Decode(data, image, nullptr).GetResultCode(), 120);
+
+    // A codec whose copy is not a codec of its own class is refused.
+    class CNoCopy : public CQVImageCodecBase
+    {
+    public:
+        CQVBase* DuplicateObject() const override { return nullptr; }
+    };
+    EXPECT_EQ(CQVImageCodecList::AddImageCodec(CNoCopy()).GetResultCode(), -1);
+}
+
+TEST(CodecFrameTest, EncodePicksTheCodecByIndex)
+{
+    CQVImage image(2, 2, CMultiVar<int>(1), EPixelFormat_C1_U8);
+    CQVImageFileData data;
+    const auto past = static_cast<CQVImageCodecManager::EImageCodecType>(6);
+    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, past, true, 6, nullptr).GetResultCode(), 12);
+    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, static_cast<CQVImageCodecManager::EImageCodecType>(-1), true, 6,
+                                           nullptr)
+                  .GetResultCode(),
+              12);
+    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, CQVImageCodecManager::EImageCodecType_Video, true, 6, nullptr)
+                  .GetResultCode(),
+              46);
+    CQVImageCodecList::AddImageCodec(CMarkCodec(140));
+    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, past, true, 6, nullptr).GetResultCode(), 141);
+}
+
+TEST(CodecFrameTest, BaseClassDefaults)
+{
+    const CQVImageCodecBase codec;
+    signed char version = 5;
+    EXPECT_EQ(codec.GetFileVersion(L"x", version).GetResultCode(), 46);
+    EXPECT_EQ(version, -1);
+    EXPECT_EQ(codec.GetFileVersion(L"x", static_cast<signed char*>(nullptr)).GetResultCode(), 13);
+    int count = 5;
+    EXPECT_EQ(codec.GetPageCount(L"x", count).GetResultCode(), 46);
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(codec.GetPageCount(nullptr, &count).GetResultCode(), 13);
+    EXPECT_EQ(codec.GetPageCount(L"x", static_cast<int*>(nullptr)).GetResultCode(), 13);
+    CQVImage image;
+    EXPECT_EQ(codec.DecodeSpecificPage(L"x", 0, image).GetResultCode(), 46);
+    EXPECT_EQ(codec.DecodeSpecificPage(nullptr, 0, &image).GetResultCode(), 13);
+    EXPECT_EQ(codec.DecodeSpecificPage(L"x", 0, static_cast<CQVImage*>(nullptr)).GetResultCode(), 13);
+    CQVImageFileData data;
+    EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 46);
+    EXPECT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), 46);
+}
+
+TEST(CodecFrameTest, QVIFFileVersion)
+{
+    ScratchFolder folder;
+    std::string good(CQVImageCodecQVIF::Signature);
+    good.push_back(5);
+    good.resize(60, '\0');
+    ScratchFolder::WriteBytes(folder.File("good.qvif"), good);
+    ScratchFolder::WriteBytes(folder.File("short.qvif"), good.substr(0, 51));
+    std::string wrong = good;
+    wrong[0] = 'k';
+    ScratchFolder::WriteBytes(folder.File("wrong.qvif"), wrong);
+
+    const CQVImageCodecQVIF codec;
+    signed char version = 0;
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("good.qvif").c_str(), version).GetResultCode(), 0);
+    EXPECT_EQ(version, 5);
+    version = 0;
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("short.qvif").c_str(), version).GetResultCode(), 30);
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("wrong.qvif").c_str(), version).GetResultCode(), 30);
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("missing.qvif").c_str(), version).GetResultCode(), 27);
+    EXPECT_EQ(codec.GetFileVersion(folder.Wide().c_str(), version).GetResultCode(), 27);
+    EXPECT_EQ(codec.GetFileVersion(L"", version).GetResultCode(), 19);
+    EXPECT_EQ(codec.GetFileVersion(nullptr, version).GetResultCode(), 13);
+    EXPECT_EQ(version, 0);
+
+    // The image asks the codec about its selected page's file.
+    CQVImage image;
+    image.SetFileNameWithPath(folder.WideFile("good.qvif").c_str());
+    EXPECT_EQ(image.GetVersion(), 5);
+    image.SetFileNameWithPath(folder.WideFile("wrong.qvif").c_str());
+    EXPECT_EQ(image.GetVersion(), 6);
+}

@@ -1,0 +1,209 @@
+// Loading images from files and folders through the codec list, and the save operations' checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CMultiVar.h"
+#include "CQVImage.h"
+#include "CQVImageFileWorkStatus.h"
+#include "CQVString.h"
+#include "ScratchFolder.h"
+#include "TestPageCodec.h"
+
+using namespace PixoriaLib;
+using namespace PixoriaLib::Base;
+
+namespace
+{
+std::vector<std::wstring> Names(const CQVImage& image)
+{
+    std::vector<std::wstring> names;
+    for(int i = 0; i < image.GetPageCount(); ++i)
+        names.emplace_back(image.GetPage(i)->GetPageName());
+    return names;
+}
+
+std::multiset<std::wstring> NameSet(const CQVImage& image)
+{
+    const std::vector<std::wstring> names = Names(image);
+    return std::multiset<std::wstring>(names.begin(), names.end());
+}
+
+CQVArray<CQVString<wchar_t>> Paths(std::initializer_list<std::wstring> paths)
+{
+    CQVArray<CQVString<wchar_t>> list;
+    for(const std::wstring& path : paths)
+        list.PushBack(CQVString<wchar_t>(path.c_str()));
+    return list;
+}
+
+class ImageLoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTestPageCodec::Register(); }
+    void Write(const std::string& name, const std::string& bytes)
+    {
+        std::filesystem::create_directories(std::filesystem::path(folder.File(name)).parent_path());
+        ScratchFolder::WriteBytes(folder.File(name), bytes);
+    }
+    ScratchFolder folder;
+};
+} // namespace
+
+TEST_F(ImageLoadTest, FilesThatNoCodecTakes)
+{
+    Write("plain.bmp", "not an image at all");
+    CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
+    EXPECT_EQ(image.Load(folder.WideFile("plain.bmp").c_str()).GetResultCode(), 37);
+    EXPECT_EQ(image.GetPageCount(), 1);
+    EXPECT_EQ(image.GetBuffer(), nullptr);
+    EXPECT_EQ(image.Load(folder.WideFile("missing.bmp").c_str()).GetResultCode(), 12);
+    EXPECT_EQ(image.Load(static_cast<const wchar_t*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(image.Load(L"").GetResultCode(), 24);
+    EXPECT_EQ(image.Load(CQVArray<CQVString<wchar_t>>()).GetResultCode(), 19);
+    // An empty file is empty data: the codec manager refuses it before asking any codec.
+    Write("empty.png", "");
+    EXPECT_EQ(image.Load(folder.WideFile("empty.png").c_str()).GetResultCode(), 13);
+}
+
+TEST_F(ImageLoadTest, PagesAreNamedAfterFileAndNumberedFolder)
+{
+    Write("scan.tif", TestPageFile({1, 2, 3}));
+    Write("012_run/scan.tif", TestPageFile({4, 5, 6}));
+    Write("012_run/a.bmp", TestPageFile({7}));
+    Write("pair.qvif", TestPageFile({8, 9}));
+
+    CQVImage image;
+    ASSERT_EQ(image.Load(folder.WideFile("scan.tif").c_str()).GetResultCode(), 0);
+    EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"scan.tif_0", L"scan.tif_1", L"scan.tif_2"}));
+    EXPECT_EQ(image.GetSelectedPageIndex(), 0);
+    EXPECT_EQ(std::wstring(image.GetFileNameWithPath()), folder.WideFile("scan.tif"));
+    image.SelectPage(2);
+    EXPECT_EQ(image.GetBuffer()[0], 3);
+
+    ASSERT_EQ(image.Load(folder.WideFile("012_run/scan.tif").c_str()).GetResultCode(), 0);
+    EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"012_scan.tif_0", L"012_scan.tif_1", L"012_scan.tif_2"}));
+    ASSERT_EQ(image.Load(folder.WideFile("012_run/a.bmp").c_str()).GetResultCode(), 0);
+    EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"012_a.bmp"}));
+    ASSERT_EQ(image.Load(folder.WideFile("pair.qvif").c_str()).GetResultCode(), 0);
+    EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"pair_0.qvif", L"pair_1.qvif"}));
+}
+
+TEST_F(ImageLoadTest, FoldersContributeTheirImageFiles)
+{
+    Write("set/a.bmp", TestPageFile({1}));
+    Write("set/b.PNG", TestPageFile({2}));
+    Write("set/c.txt", TestPageFile({3}));
+    Write("set/inner/d.jpg", TestPageFile({4}));
+    Write("set/inner/e.jpeg", TestPageFile({5}));
+
+    CQVImage image;
+    ASSERT_EQ(image.Load(folder.WideFile("set").c_str()).GetResultCode(), 0);
+    EXPECT_EQ(NameSet(image), (std::multiset<std::wstring>{L"a.bmp", L"b.PNG"}));
+    ASSERT_EQ(image.Load(folder.WideFile("set").c_str(), true).GetResultCode(), 0);
+    EXPECT_EQ(NameSet(image), (std::multiset<std::wstring>{L"a.bmp", L"b.PNG", L"d.jpg", L"e.jpeg"}));
+
+    // A folder without image files: in a list it contributes nothing; given alone it stays in the list
+    // as it is, and a folder cannot be read as a file.
+    Write("none/readme.txt", "text");
+    EXPECT_EQ(image.Load(Paths({folder.WideFile("none")})).GetResultCode(), 19);
+    EXPECT_EQ(image.Load(folder.WideFile("none").c_str()).GetResultCode(), 12);
+}
+
+TEST_F(ImageLoadTest, SomeFilesFailAndProgressIsReported)
+{
+    Write("one.bmp", TestPageFile({1}));
+    Write("broken.bmp", TestPageFile({}));
+    Write("three.bmp", TestPageFile({3, 4}));
+    CQVImage image;
+    CQVImageFileWorkStatus status;
+    const auto paths = Paths({folder.WideFile("one.bmp"), folder.WideFile("broken.bmp"), folder.WideFile("three.bmp")});
+    EXPECT_EQ(image.Load(paths, false, &status).GetResultCode(), 1);
+    EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"one.bmp", L"three.bmp_0", L"three.bmp_1"}));
+    EXPECT_FALSE(status.IsBusy());
+    EXPECT_EQ(status.GetTotalCountOfFiles(), 3);
+    EXPECT_EQ(status.GetCurrentNumberOfFiles(), 3);
+    EXPECT_EQ(status.GetTotalSizeBytes(), 10 + 9 + 11);
+    EXPECT_EQ(std::wstring(status.GetFilePath().GetString()), folder.WideFile("three.bmp"));
+
+    const auto broken = Paths({folder.WideFile("broken.bmp")});
+    EXPECT_EQ(image.Load(broken).GetResultCode(), 77);
+    EXPECT_EQ(image.GetBuffer(), nullptr);
+}
+
+TEST_F(ImageLoadTest, AbortRequestsEndTheLoad)
+{
+    Write("a.bmp", TestPageFile({0xAB}));
+    Write("b.bmp", TestPageFile({2}));
+    CQVImage image;
+    CQVImageFileWorkStatus status;
+    // The abort comes while the first file decodes: that file is kept, the rest is not read.
+    EXPECT_EQ(image.Load(Paths({folder.WideFile("a.bmp"), folder.WideFile("b.bmp")}), false, &status).GetResultCode(), 1);
+    EXPECT_EQ(image.GetPageCount(), 1);
+    EXPECT_EQ(image.GetBuffer()[0], 0xAB);
+    EXPECT_FALSE(status.IsAbort()); // the bracket's end clears it
+
+    // An abort before the first file is decoded gives 112 and an empty image.
+    class CAbortAlways : public CQVImageFileWorkStatus
+    {
+    public:
+        bool IsAbort() const override { return true; }
+    } always;
+    EXPECT_EQ(image.Load(Paths({folder.WideFile("b.bmp")}), false, &always).GetResultCode(), 112);
+    EXPECT_EQ(image.GetBuffer(), nullptr);
+}
+
+TEST_F(ImageLoadTest, LoadingAtAPosition)
+{
+    Write("two.bmp", TestPageFile({1, 2}));
+    {
+        CQVImage image;
+        ASSERT_EQ(image.LoadBack(folder.WideFile("two.bmp").c_str()).GetResultCode(), 0);
+        EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"No Page Name", L"two.bmp_0", L"two.bmp_1"}));
+        EXPECT_EQ(image.GetSelectedPageIndex(), 0);
+    }
+    {
+        CQVImage image;
+        ASSERT_EQ(image.LoadFront(Paths({folder.WideFile("two.bmp")})).GetResultCode(), 0);
+        EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"two.bmp_0", L"two.bmp_1", L"No Page Name"}));
+        EXPECT_EQ(image.GetSelectedPageIndex(), 2);
+        for(int i = 0; i < image.GetPageCount(); ++i)
+            EXPECT_EQ(image.GetPage(i)->GetParentObject(), &image);
+    }
+    {
+        CQVImage image;
+        image.ResizePage(2);
+        image.SelectPage(1);
+        ASSERT_EQ(image.LoadInsert(folder.WideFile("two.bmp").c_str(), 1).GetResultCode(), 0);
+        EXPECT_EQ(image.GetPageCount(), 4);
+        EXPECT_EQ(image.GetSelectedPageIndex(), 3);
+        EXPECT_EQ(image.LoadInsert(folder.WideFile("two.bmp").c_str(), 5).GetResultCode(), 17);
+        EXPECT_EQ(image.LoadInsert(folder.WideFile("missing.bmp").c_str(), 0).GetResultCode(), 12);
+        EXPECT_EQ(image.GetPageCount(), 4);
+    }
+}
+
+TEST(ImageSaveTest, TargetsAndTheirChecks)
+{
+    ScratchFolder folder;
+    CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
+    CQVImageFileWorkStatus status;
+    EXPECT_EQ(image.Save(folder.WideFile("picture.gif").c_str(), false, true, 6, &status).GetResultCode(), 30);
+    EXPECT_FALSE(status.IsBusy());
+    EXPECT_EQ(status.GetTotalCountOfFiles(), 1);
+    EXPECT_EQ(image.Save(folder.WideFile("nodot").c_str()).GetResultCode(), 29);
+    EXPECT_EQ(image.Save(nullptr).GetResultCode(), 29); // no path recorded yet
+    EXPECT_EQ(image.SavePage(folder.WideFile("a.bmp").c_str(), 1).GetResultCode(), 17);
+    EXPECT_EQ(image.SavePage(folder.WideFile("a.bmp").c_str(), 0, 1).GetResultCode(), 17);
+    EXPECT_EQ(image.SaveVideo(folder.WideFile("clip.gif").c_str()).GetResultCode(), 30);
+
+    CQVImage two;
+    two.ResizePage(2);
+    EXPECT_EQ(two.SavePage(folder.WideFile("a.bmp").c_str(), 1, 0).GetResultCode(), 12);
+    // The raster formats need a buffer on the selected page.
+    EXPECT_EQ(two.Save(folder.WideFile("a.bmp").c_str()).GetResultCode(), 15);
+    EXPECT_EQ(two.Save(folder.WideFile("a.JPG").c_str()).GetResultCode(), 15);
+}
