@@ -10,6 +10,7 @@ PACKAGES="
   libcrypto++-dev libboost-dev libpolyclipping-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libcurl4-openssl-dev libnanoflann-dev python3-scipy
+  libopencv-dev
   libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev fonts-liberation2
   libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev libxcb-xkb-dev libxcb-xtest0-dev
   libxcb-icccm4-dev libxcb-ewmh-dev libxcb-cursor-dev libxcb-image0-dev

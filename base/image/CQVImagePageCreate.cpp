@@ -9,6 +9,7 @@
 #include "CQVImagePage.h"
 #include "CSharedHolder.h"
 #include "InternalQVImagePage.h"
+#include "MemoryAdvice.h"
 #include "PageCreatePlan.h"
 #include "PageFill.h"
 #include "PageOffsetTables.h"
@@ -131,6 +132,7 @@ const CResult CQVImagePage::InternalCreate(long long width, long long height, CM
         buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(plan.size)));
         if(!buffer)
             return EResult_NotEnoughMemory;
+        Sys::AdviseLargeBlock(buffer, static_cast<size_t>(plan.size));
         holder = CPageBufferHolder::Create(buffer, true, this);
         if(!holder || !PageOffsetTables::Build(buffer, width, plan.rows, plan.widthStep, plan.depth, pixelSizeBit,
                                                pixelSizeByte, &xTable, &yTable))

@@ -37,6 +37,13 @@ void Replicate(unsigned char* dst, std::int64_t filled, std::int64_t total)
     }
 }
 
+// Copies the first row (in cache) over every other row of a plane of rows rows.
+void CopyFirstRow(unsigned char* plane, std::int64_t widthStep, std::int64_t rows)
+{
+    for(std::int64_t row = 1; row < rows; ++row)
+        std::memcpy(plane + row * widthStep, plane, static_cast<size_t>(widthStep));
+}
+
 // Packs width x channels samples of 1 or 4 bits into one row, the first sample in the lowest bits;
 // sample i takes channel (i mod channels) of samples[] (or samples[0] only when channelsInRow is 1).
 void PackRow(unsigned char* row, std::int64_t sampleCount, int depth, int channelsInRow, const std::uint64_t* samples)
@@ -158,7 +165,7 @@ void Fill(unsigned char* buffer, std::int64_t width, std::int64_t height, std::i
             PackRow(buffer, sampleCount, depth, channels, samples);
             std::memset(buffer + rowData, 0, static_cast<size_t>(widthStep - rowData));
         }
-        Replicate(buffer, widthStep, planeSize);
+        CopyFirstRow(buffer, widthStep, height);
         return;
     }
 
@@ -176,14 +183,14 @@ void Fill(unsigned char* buffer, std::int64_t width, std::int64_t height, std::i
             std::memcpy(plane, &samples[k], static_cast<size_t>(sampleBytes));
             Replicate(plane, sampleBytes, fitting);
             std::memset(plane + fitting, 0, static_cast<size_t>(widthStep - fitting));
-            Replicate(plane, widthStep, planeSize);
+            CopyFirstRow(plane, widthStep, height);
         }
         else
         {
             const std::int64_t rowData = (width * depth + 7) / 8;
             PackRow(plane, width, depth, 1, &samples[k]);
             std::memset(plane + rowData, 0, static_cast<size_t>(widthStep - rowData));
-            Replicate(plane, widthStep, planeSize);
+            CopyFirstRow(plane, widthStep, height);
         }
     }
 }
