@@ -1,0 +1,40 @@
+#include "CQVImageExtraDataCT.h"
+
+#include <cstring>
+
+#include "ExtraDataRecord.h"
+
+namespace PixoriaLib
+{
+namespace Base
+{
+namespace
+{
+constexpr size_t MaxValueOffset = 32;
+static_assert(MaxValueOffset + sizeof(double) == CQVImageExtraDataCT::RecordSize);
+} // namespace
+
+CQVImageExtraDataCT::CQVImageExtraDataCT() : CQVImageExtraDataBase(EImageExtraDataType_CT, 1, RecordSize)
+{
+    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
+    ExtraDataRecord::Store<double>(m_record, MaxValueOffset, 0.0);
+}
+
+CQVImageExtraDataCT::~CQVImageExtraDataCT() = default;
+
+PIXORIA_DEFINE_OBJECT(CQVImageExtraDataCT)
+PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataCT)
+PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataCT)
+
+const CResult CQVImageExtraDataCT::SetMaxValue(double maxValue)
+{
+    ExtraDataRecord::Store<double>(m_record, MaxValueOffset, maxValue);
+    return EResult_OK;
+}
+
+double CQVImageExtraDataCT::GetMaxValue() const
+{
+    return ExtraDataRecord::Load<double>(m_record, MaxValueOffset);
+}
+} // namespace Base
+} // namespace PixoriaLib

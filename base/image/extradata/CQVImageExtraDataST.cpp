@@ -1,0 +1,40 @@
+#include "CQVImageExtraDataST.h"
+
+#include <cstring>
+
+#include "ExtraDataRecord.h"
+
+namespace PixoriaLib
+{
+namespace Base
+{
+namespace
+{
+constexpr size_t MaxValueOffset = 32;
+static_assert(MaxValueOffset + sizeof(double) == CQVImageExtraDataST::RecordSize);
+} // namespace
+
+CQVImageExtraDataST::CQVImageExtraDataST() : CQVImageExtraDataBase(EImageExtraDataType_ST, 1, RecordSize)
+{
+    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
+    ExtraDataRecord::Store<double>(m_record, MaxValueOffset, 0.0);
+}
+
+CQVImageExtraDataST::~CQVImageExtraDataST() = default;
+
+PIXORIA_DEFINE_OBJECT(CQVImageExtraDataST)
+PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataST)
+PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataST)
+
+const CResult CQVImageExtraDataST::SetMaxValue(double maxValue)
+{
+    ExtraDataRecord::Store<double>(m_record, MaxValueOffset, maxValue);
+    return EResult_OK;
+}
+
+double CQVImageExtraDataST::GetMaxValue() const
+{
+    return ExtraDataRecord::Load<double>(m_record, MaxValueOffset);
+}
+} // namespace Base
+} // namespace PixoriaLib
