@@ -13,7 +13,7 @@ namespace
 {
 using Crypto::EDigest;
 
-CResult HashBytes(EDigest kind, const unsigned char* data, unsigned int size, unsigned char* digest)
+CResult HashBytes(EDigest kind, const unsigned char* data, size_t size, unsigned char* digest)
 {
     if(!data || !digest)
         return EResult_UnknownError;
@@ -80,6 +80,13 @@ CResult CSecureHashAlgorithm::SHA256(const CQVData& data, unsigned char* const d
 CResult CSecureHashAlgorithm::SHA256(const unsigned char* data, unsigned int size, unsigned char* const digest)
 {
     return HashBytes(EDigest::SHA256, data, size, digest);
+}
+
+CResult CSecureHashAlgorithm::SHA256Large(const unsigned char* data, unsigned long long size,
+                                          unsigned char* const digest)
+{
+    static_assert(sizeof(size_t) >= sizeof(unsigned long long), "every length fits the digest's length type");
+    return HashBytes(EDigest::SHA256, data, static_cast<size_t>(size), digest);
 }
 
 CResult CSecureHashAlgorithm::SHA256_128(const CQVData* data, unsigned char* const digest)

@@ -31,6 +31,8 @@ public:
     static CResult SHA256(const CQVData* data, unsigned char* const digest);
     static CResult SHA256(const CQVData& data, unsigned char* const digest);
     static CResult SHA256(const unsigned char* data, unsigned int size, unsigned char* const digest);
+    // The same for a length of any size, 4 GiB and more included.
+    static CResult SHA256Large(const unsigned char* data, unsigned long long size, unsigned char* const digest);
 
     static CResult SHA256_128(const CQVData* data, unsigned char* const digest);
     static CResult SHA256_128(const CQVData& data, unsigned char* const digest);

@@ -24,11 +24,17 @@ bool Compress(unsigned char* target, size_t& targetSize, const unsigned char* so
 
 bool Uncompress(unsigned char* target, size_t& targetSize, const unsigned char* source, size_t sourceSize)
 {
+    return UncompressConsumed(target, targetSize, source, sourceSize);
+}
+
+bool UncompressConsumed(unsigned char* target, size_t& targetSize, const unsigned char* source, size_t& sourceSize)
+{
     uLongf length = static_cast<uLongf>(targetSize);
     uLong consumed = static_cast<uLong>(sourceSize);
     if(uncompress2(target, &length, source, &consumed) != Z_OK)
         return false;
     targetSize = static_cast<size_t>(length);
+    sourceSize = static_cast<size_t>(consumed);
     return true;
 }
 } // namespace Zlib

@@ -16,6 +16,8 @@ bool Compress(unsigned char* target, size_t& targetSize, const unsigned char* so
 // uncompress2 into target (capacity targetSize, updated to the bytes produced). False for a
 // damaged or truncated stream or one that does not fit.
 bool Uncompress(unsigned char* target, size_t& targetSize, const unsigned char* source, size_t sourceSize);
+// The same, with sourceSize updated to the number of source bytes the stream took.
+bool UncompressConsumed(unsigned char* target, size_t& targetSize, const unsigned char* source, size_t& sourceSize);
 } // namespace Zlib
 } // namespace Base
 } // namespace PixoriaLib
