@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
+#include "CFileReplacement.h"
 #include "CInternalQVImageFileData.h"
+#include "CQVImageDecodeDataBuffer.h"
+#include "CQVImageDecodeDataFile.h"
 #include "CQVImageFileWorkStatus.h"
 
 namespace PixoriaLib
@@ -85,6 +89,7 @@ void CQVImageFileData::ReleaseBuffer()
 CResult CQVImageFileData::ReadWhole(long long length, CQVImageFileWorkStatus* status)
 {
     SetAction(status, CQVImageFileWorkStatus::EAction_Allocating);
+    m_data->DeleteDecodeSource();
     ReleaseBuffer();
     m_data->onlyCurrentPage = false;
     signed char* buffer = static_cast<signed char*>(std::malloc(static_cast<size_t>(length > 0 ? length : 1)));
@@ -106,19 +111,29 @@ CResult CQVImageFileData::ReadWhole(long long length, CQVImageFileWorkStatus* st
         done += chunk;
         AddBytes(status, chunk);
     }
-    return Aborted(status) ? EResult_Abort : EResult_OK;
+    if(Aborted(status))
+        return EResult_Abort;
+    m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataBuffer(buffer, length);
+    return EResult_OK;
 }
 
 const CResult CQVImageFileData::Read(const CQVString<wchar_t>& path, unsigned int size, CQVImageFileWorkStatus* status,
                                      bool delayLoad)
 {
+    m_data->DeleteDecodeSource();
     m_data->file.Close();
     if(!m_data->file.Open(ViewOf(path), Sys::CBinaryFile::EMode_Read))
         return EResult_InvalidParameter;
     m_data->requestedSize = size;
     m_data->delayLoad = delayLoad;
     CResult result = EResult_OK;
-    if(!delayLoad)
+    if(delayLoad)
+    {
+        m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataFile(&m_data->file, status);
+        if(!m_data->decodeSource)
+            result = EResult_NotEnoughMemory;
+    }
+    else
     {
         long long length = m_data->file.GetSize();
         if(length < 0)
@@ -159,8 +174,10 @@ const CResult CQVImageFileData::Load(CQVImageFileWorkStatus* status)
 
 const CResult CQVImageFileData::Write(const CQVString<wchar_t>& path, CQVImageFileWorkStatus* status) const
 {
-    Sys::CBinaryFile file;
-    if(!file.Open(ViewOf(path), Sys::CBinaryFile::EMode_Write))
+    // The bytes go to a temporary file that replaces the target only once all are written: a full
+    // disk or an abort leaves an existing file as it was.
+    Sys::CFileReplacement file;
+    if(!file.Open(ViewOf(path)))
         return EResult_InvalidParameter;
     SetAction(status, CQVImageFileWorkStatus::EAction_Writing);
     const long long length = m_data->buffer ? m_data->bufferSize : 0;
@@ -174,11 +191,14 @@ const CResult CQVImageFileData::Write(const CQVString<wchar_t>& path, CQVImageFi
         done += chunk;
         AddBytes(status, chunk);
     }
-    return Aborted(status) ? EResult_Abort : EResult_OK;
+    if(Aborted(status))
+        return EResult_Abort;
+    return file.Commit() ? EResult_OK : EResult_FailedToWrite;
 }
 
 const CResult CQVImageFileData::Alloc(long long size)
 {
+    m_data->DeleteDecodeSource();
     ReleaseBuffer();
     m_data->onlyCurrentPage = false;
     if(size < 0)
@@ -196,6 +216,7 @@ const CResult CQVImageFileData::Realloc(long long size)
 {
     if(size < 0)
         return EResult_InvalidParameter;
+    m_data->DeleteDecodeSource();
     if(!m_data->owner && m_data->buffer)
     {
         // A buffer that the data does not own is copied into one of its own.
@@ -233,6 +254,7 @@ const CResult CQVImageFileData::Assign(const CQVImageFileData* other)
         return EResult_NotEnoughMemory;
     if(size > 0)
         std::memcpy(copy, other->m_data->buffer, static_cast<size_t>(size));
+    m_data->DeleteDecodeSource();
     ReleaseBuffer();
     m_data->buffer = copy;
     m_data->bufferSize = size;
@@ -282,6 +304,7 @@ bool CQVImageFileData::IsDelayLoad() const
 
 void CQVImageFileData::Clear()
 {
+    m_data->DeleteDecodeSource();
     m_data->file.Close();
     ReleaseBuffer();
     m_data->onlyCurrentPage = false;
@@ -290,6 +313,18 @@ void CQVImageFileData::Clear()
 CQVString<wchar_t> CQVImageFileData::GetFileNameWithPath() const
 {
     return m_data->filePath;
+}
+
+CQVImageDecodeDataBase* CQVImageFileData::GetImageDecodeData() const
+{
+    if(!m_data->decodeSource)
+    {
+        if(m_data->delayLoad && m_data->file.IsOpen())
+            m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataFile(&m_data->file);
+        else
+            m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataBuffer(m_data->buffer, m_data->buffer ? m_data->bufferSize : 0);
+    }
+    return m_data->decodeSource;
 }
 } // namespace Base
 } // namespace PixoriaLib

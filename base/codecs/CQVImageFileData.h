@@ -10,6 +10,7 @@ namespace PixoriaLib
 namespace Base
 {
 class CQVImageFileWorkStatus;
+class CQVImageDecodeDataBase;
 class CInternalQVImageFileData;
 class CQVImageCodecBase;
 
@@ -33,8 +34,10 @@ public:
     // 12 when it cannot be opened, 14 out of memory, 112 aborted.
     const CResult Read(const CQVString<wchar_t>& path, unsigned int size = 0, CQVImageFileWorkStatus* status = nullptr,
                        bool delayLoad = false);
-    // Writes the buffer to the file (created or truncated). 12 when it cannot be created, 29 when the
-    // bytes cannot all be written, 112 aborted.
+    // Writes the buffer to the file (created or replaced). The bytes go to a temporary file beside it
+    // that takes the file's place only when all of them are written, so a failed or aborted write
+    // leaves an existing file as it was. 12 when the file cannot be created, 29 when the bytes cannot
+    // all be written (a full disk), 112 aborted.
     const CResult Write(const CQVString<wchar_t>& path, CQVImageFileWorkStatus* status = nullptr) const;
     // Brings a delay-loaded file into memory and closes it; 0 for data that was read whole.
     const CResult Load(CQVImageFileWorkStatus* status = nullptr);
@@ -57,6 +60,9 @@ public:
     // Closes the file and releases an owned buffer.
     void Clear();
     CQVString<wchar_t> GetFileNameWithPath() const;
+    // The decode data source over the bytes (or over the open file of a delay load), made on first
+    // request; owned by the data and valid until its next Read, Load, Alloc, Realloc, copy or Clear.
+    CQVImageDecodeDataBase* GetImageDecodeData() const;
 
 private:
     // Replaces the buffer by length bytes read from the open file's start, in chunks.

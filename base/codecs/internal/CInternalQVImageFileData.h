@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CBinaryFile.h"
+#include "CQVImageDecodeDataBase.h"
 #include "CQVString.h"
 
 namespace PixoriaLib
@@ -11,8 +12,16 @@ namespace Base
 class CInternalQVImageFileData
 {
 public:
-    virtual ~CInternalQVImageFileData() = default;
+    virtual ~CInternalQVImageFileData() { DeleteDecodeSource(); }
 
+    void DeleteDecodeSource()
+    {
+        delete decodeSource;
+        decodeSource = nullptr;
+    }
+
+    // Made by the last read, load or GetImageDecodeData; lives until the bytes or the file change.
+    CQVImageDecodeDataBase* decodeSource = nullptr;
     bool delayLoad = false;          // opened by Read with delay load; stays set until the next Read
     long long requestedSize = 0;     // bytes asked for by the last Read; 0 = the whole file
     Sys::CBinaryFile file;           // kept open only for delay load
