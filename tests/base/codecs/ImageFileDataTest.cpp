@@ -3,7 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <filesystem>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "CQVImageDecodeDataBase.h"
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
 #include "CQVString.h"
@@ -136,4 +143,88 @@ TEST(ImageFileDataTest, BuffersAndCopies)
 
     data.Clear();
     EXPECT_TRUE(data.IsEmpty());
+}
+
+// A write that fails (here: the file size limit of the process stands in for a full disk) reports 29
+// and leaves the file it was to replace as it was; so does an abort. No temporary file stays behind.
+TEST(ImageFileDataTest, FailedWriteKeepsTheOldFile)
+{
+    ScratchFolder folder;
+    ScratchFolder::WriteBytes(folder.File("kept.bin"), "old content");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if(child == 0)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        CQVImageFileData data;
+        data.Alloc(3 * 1048576);
+        std::memset(data.GetBuffer(), 'n', 3 * 1048576);
+        _exit(data.Write(PathOf(folder, "kept.bin")).GetResultCode());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 29);
+    EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("kept.bin")), "old content");
+
+    CQVImageFileData data;
+    data.Alloc(5);
+    std::memcpy(data.GetBuffer(), "fresh", 5);
+    CQVImageFileWorkStatus aborted;
+    aborted.Abort();
+    EXPECT_EQ(data.Write(PathOf(folder, "kept.bin"), &aborted).GetResultCode(), 112);
+    EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("kept.bin")), "old content");
+    ASSERT_EQ(data.Write(PathOf(folder, "kept.bin")).GetResultCode(), 0);
+    EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("kept.bin")), "fresh");
+    size_t files = 0;
+    for([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+// A replaced file keeps its permissions; a write through a symbolic link replaces the file it names.
+TEST(ImageFileDataTest, ReplacementKeepsModeAndLinks)
+{
+    ScratchFolder folder;
+    ScratchFolder::WriteBytes(folder.File("target.bin"), "a");
+    std::filesystem::permissions(folder.File("target.bin"), std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::owner_write |
+                                                                std::filesystem::perms::group_read);
+    std::filesystem::create_symlink(folder.File("target.bin"), folder.File("link.bin"));
+    CQVImageFileData data;
+    data.Alloc(2);
+    std::memcpy(data.GetBuffer(), "bc", 2);
+    ASSERT_EQ(data.Write(PathOf(folder, "link.bin")).GetResultCode(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.bin")));
+    EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("target.bin")), "bc");
+    EXPECT_EQ(std::filesystem::status(folder.File("target.bin")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(data.Write(CQVString<wchar_t>((folder.Wide() + L"/missing/x.bin").c_str())).GetResultCode(), 12);
+}
+
+TEST(ImageFileDataTest, DecodeSourceFollowsTheBytes)
+{
+    ScratchFolder folder;
+    ScratchFolder::WriteBytes(folder.File("data.bin"), "0123456789");
+    CQVImageFileData data;
+    ASSERT_NE(data.GetImageDecodeData(), nullptr);
+    EXPECT_EQ(data.GetImageDecodeData()->GetSize(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "data.bin"), 0, nullptr, true).GetResultCode(), 0);
+    CQVImageDecodeDataBase* source = data.GetImageDecodeData();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->GetSourceType(), 2);
+    EXPECT_EQ(source->GetSize(), 10);
+    EXPECT_EQ(source->Compare("0123", 4), 0);
+    ASSERT_EQ(data.Load().GetResultCode(), 0);
+    source = data.GetImageDecodeData();
+    EXPECT_EQ(source->GetSourceType(), 1);
+    EXPECT_EQ(source->GetSize(), 10);
+    ASSERT_EQ(data.Realloc(4).GetResultCode(), 0);
+    EXPECT_EQ(data.GetImageDecodeData()->GetSize(), 4);
+    EXPECT_EQ(data.GetImageDecodeData()->Compare("0123", 4), 0);
+    data.Clear();
+    EXPECT_EQ(data.GetImageDecodeData()->GetSize(), 0);
 }
