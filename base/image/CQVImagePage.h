@@ -31,6 +31,8 @@ class CInternalQVImagePage;
 class PIXORIALIB_API CQVImagePage : public CQVBase
 {
     friend class CQVImage;
+    // The QVIF decoder hands a page its stored information without a buffer.
+    friend class CQVImageCodecQVIF;
 
 public:
     static constexpr int PageNameLength = 256;     // 255 characters and the terminator
