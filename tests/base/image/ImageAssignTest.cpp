@@ -300,40 +300,58 @@ TEST(ImageAssignTest, AddingPagesKeepsTheSelection)
 
 TEST(ImageAssignTest, BlankImagesInEveryFormat)
 {
-    const int kinds[][2] = {{EValueType_Unsigned, 1},  {EValueType_Unsigned, 4},  {EValueType_Unsigned, 8},
-                            {EValueType_Unsigned, 9},  {EValueType_Unsigned, 12}, {EValueType_Unsigned, 16},
-                            {EValueType_Unsigned, 32}, {EValueType_Unsigned, 64}, {EValueType_Signed, 8},
-                            {EValueType_Signed, 13},   {EValueType_Signed, 16},   {EValueType_Signed, 32},
-                            {EValueType_Signed, 64},   {EValueType_FloatingPoint, 32}, {EValueType_FloatingPoint, 64}};
-    int made = 0;
+    // Every pixel format: each valid kind and depth, 1 to 10 channels, interleaved and separated, and
+    // the floating ones also with the Unlimited flag.
+    std::vector<EPixelFormat> formats;
     for(int channels = 1; channels <= 10; ++channels)
         for(bool separated : {false, true})
-            for(const auto& kind : kinds)
-            {
-                const EPixelFormat format =
-                    CQVImage::MakePixelFormat(channels, kind[1], static_cast<EValueType>(kind[0]), separated);
-                ASSERT_NE(format, 0);
-                CQVImage image;
-                ASSERT_EQ(image.AssignBlank(9, 3, 2, CMultiVar<int>(1), format, 4).GetResultCode(), 0) << format;
-                ASSERT_EQ(image.GetPageCount(), 2);
-                for(int page = 0; page < 2; ++page)
+            for(int kind : {EValueType_Unsigned, EValueType_Signed, EValueType_FloatingPoint})
+                for(int depth : {1, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 32, 64})
                 {
-                    image.SelectPage(page);
-                    EXPECT_EQ(image.GetPixelFormat(), format);
-                    EXPECT_EQ(image.GetWidthStepByte(), image.CalculateWidthStep(9, format, 4));
-                    EXPECT_EQ(image.IsColor(), channels == 3 || channels == 4) << format;
-                    // Sample 0 of channel 0 holds 1 in every format.
-                    const unsigned char* first = image.GetBuffer();
-                    if(kind[0] == EValueType_FloatingPoint && kind[1] == 32)
-                        EXPECT_EQ(reinterpret_cast<const float*>(first)[0], 1.0f);
-                    else if(kind[0] == EValueType_FloatingPoint)
-                        EXPECT_EQ(reinterpret_cast<const double*>(first)[0], 1.0);
-                    else
-                        EXPECT_EQ(first[0] & ((1 << std::min(kind[1], 8)) - 1), 1) << format;
+                    const EPixelFormat format =
+                        CQVImage::MakePixelFormat(channels, depth, static_cast<EValueType>(kind), separated);
+                    if(format == 0)
+                        continue;
+                    formats.push_back(format);
+                    if(kind == EValueType_FloatingPoint)
+                        formats.push_back(static_cast<EPixelFormat>(format | (1 << 21)));
                 }
-                ++made;
+    ASSERT_EQ(formats.size(), 560u);
+
+    for(const EPixelFormat format : formats)
+    {
+        CQVImage image;
+        ASSERT_EQ(image.AssignBlank(9, 3, 2, CMultiVar<int>(1), format, 4).GetResultCode(), 0) << format;
+        ASSERT_EQ(image.GetPageCount(), 2);
+        const int channels = image.GetChannels();
+        const int depth = image.GetDepth();
+        for(int page = 0; page < 2; ++page)
+        {
+            image.SelectPage(page);
+            EXPECT_EQ(image.GetPixelFormat(), format);
+            EXPECT_EQ(image.GetWidthStepByte(), image.CalculateWidthStep(9, format, 4));
+            EXPECT_EQ(image.IsColor(), channels == 3 || channels == 4) << format;
+            // The first and the last sample of every channel (or plane) hold 1.
+            for(int k = 0; k < channels; ++k)
+            {
+                const long long plane = image.IsChannelSeparated() ? k : 0;
+                const long long first = image.IsChannelSeparated() ? 0 : k;
+                const long long last = image.IsChannelSeparated() ? 8 : 8 * channels + k;
+                const unsigned char* row = image.GetYOffsetTable()[plane * 3 + 2];
+                for(long long sample : {first, last})
+                {
+                    if(image.IsFloatingPoint() && depth == 32)
+                        EXPECT_EQ(reinterpret_cast<const float*>(row)[sample], 1.0f) << format;
+                    else if(image.IsFloatingPoint())
+                        EXPECT_EQ(reinterpret_cast<const double*>(row)[sample], 1.0) << format;
+                    else if(depth < 8)
+                        EXPECT_EQ((row[sample * depth / 8] >> (sample * depth % 8)) & ((1 << depth) - 1), 1) << format;
+                    else
+                        EXPECT_EQ(row[sample * ((depth + 7) / 8)], 1) << format;
+                }
             }
-    EXPECT_EQ(made, 300);
+        }
+    }
 }
 
 TEST(ImageAssignTest, BlankFormsAndTheirChecks)

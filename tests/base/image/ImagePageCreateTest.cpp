@@ -156,6 +156,7 @@ TEST(ImagePageCreateTest, ValidationOrderAndRefusedArguments)
         {"two values for three channels", 5, 5, EPixelFormat_C3_U8, CMultiVar<int>(1, 2), 43},
         {"eleven channels", 5, 5, static_cast<EPixelFormat>(0xA008), CMultiVar<int>(), 39},
         {"depth 5", 5, 5, static_cast<EPixelFormat>(5), CMultiVar<int>(), 38},
+        {"value outside the samples", 5, 5, EPixelFormat_C1_U8, CMultiVar<int>(256), 17},
         {"50000 x 50000", 50000, 50000, EPixelFormat_C1_U8, CMultiVar<int>(0), 17},
         {"50000 x 50000 x 3", 50000, 50000, EPixelFormat_C3_U8, CMultiVar<int>(0), 17},
         {"negative height", 5, -5, EPixelFormat_C1_U8, CMultiVar<int>(0), 12},

@@ -230,4 +230,26 @@ TEST(ImageRawFilesDeathTest, CreateBeyondTheAddressSpaceFailsWith14)
     };
     EXPECT_EXIT(createInSmallAddressSpace(), ::testing::ExitedWithCode(14), "");
 }
+
+TEST(ImageRawFilesDeathTest, RawPageBeyondTheAddressSpaceFailsWith14)
+{
+    // A raw file holding one 50000 x 50000 page (2.5 GB, sparse), read in a child process limited to
+    // 1 GiB of address space: LoadRaw reports 14, keeps nothing, and the process goes on.
+    ScratchFolder folder;
+    const std::string file = folder.File("large.raw");
+    ScratchFolder::WriteBytes(file, "");
+    std::error_code error;
+    std::filesystem::resize_file(file, 50000ULL * 50000ULL, error);
+    if(error)
+        GTEST_SKIP() << "the temporary folder holds no sparse files";
+    const std::wstring path = folder.WideFile("large.raw");
+    const auto loadInSmallAddressSpace = [&path] {
+        const rlimit limit = {1ULL << 30, 1ULL << 30};
+        setrlimit(RLIMIT_AS, &limit);
+        CQVImage image(8, 8, CMultiVar<int>(5), EPixelFormat_C1_U8);
+        const int code = image.LoadRaw(path.c_str(), 50000, 50000, EPixelFormat_C1_U8, 4).GetResultCode();
+        std::exit(code == 14 && EmptyImage(image) ? 14 : 1);
+    };
+    EXPECT_EXIT(loadInSmallAddressSpace(), ::testing::ExitedWithCode(14), "");
+}
 #endif
