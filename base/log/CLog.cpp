@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <new>
@@ -15,7 +16,7 @@
 #include <thread>
 #include <typeinfo>
 
-#include "FormatTranslation.h"
+#include "BoundedFormat.h"
 #include "TextConversion.h"
 #include "internal/LogEntry.h"
 
@@ -316,53 +317,36 @@ CResult CLog::Terminate()
 
 namespace
 {
-// Formats into a buffer of at least minimumSize characters, growing it when the text is longer.
-std::wstring FormatWide(const wchar_t* format, va_list arguments, size_t minimumSize)
+// Formats with the library's formatting helpers. The buffer size is the least room of a line, so a
+// longer text is kept whole; the helpers allocate only what the text needs. A format that cannot be
+// formatted (a refused directive such as %n, or an argument that cannot be encoded) is logged as it
+// stands, so the line is not lost.
+constexpr size_t kWholeText = std::numeric_limits<int>::max();
+
+void TakeNarrow(void* context, const char* text, size_t length)
 {
-    const std::wstring translated = Text::TranslateWideFormat(format);
-    std::wstring buffer;
-    for(size_t size = std::max<size_t>(minimumSize, 16);; size *= 2)
-    {
-        buffer.assign(size, L'\0');
-        va_list copy;
-        va_copy(copy, arguments);
-        const int length = std::vswprintf(buffer.data(), size, translated.c_str(), copy);
-        va_end(copy);
-        if(length >= 0)
-        {
-            buffer.resize(static_cast<size_t>(length));
-            return buffer;
-        }
-        // vswprintf also fails on text that cannot be converted; keep what was written then.
-        if(size >= (size_t(1) << 26))
-        {
-            buffer.resize(std::wcslen(buffer.c_str()));
-            return buffer;
-        }
-    }
+    *static_cast<std::wstring*>(context) = Text::Utf8ToWide(std::string_view(text, length));
 }
 
-std::wstring FormatNarrow(const char* format, va_list arguments, size_t minimumSize)
+void TakeWide(void* context, const wchar_t* text, size_t length)
 {
-    const std::string translated = Text::TranslateNarrowFormat(format);
-    std::string buffer(std::max<size_t>(minimumSize, 16), '\0');
-    va_list copy;
-    va_copy(copy, arguments);
-    int length = std::vsnprintf(buffer.data(), buffer.size(), translated.c_str(), copy);
-    va_end(copy);
-    if(length < 0)
-        return std::wstring();
-    if(static_cast<size_t>(length) >= buffer.size())
-    {
-        buffer.assign(static_cast<size_t>(length) + 1, '\0');
-        va_copy(copy, arguments);
-        length = std::vsnprintf(buffer.data(), buffer.size(), translated.c_str(), copy);
-        va_end(copy);
-        if(length < 0)
-            return std::wstring();
-    }
-    buffer.resize(static_cast<size_t>(length));
-    return Text::Utf8ToWide(buffer);
+    static_cast<std::wstring*>(context)->assign(text, length);
+}
+
+std::wstring FormatText(const char* format, va_list arguments)
+{
+    std::wstring text;
+    if(Text::FormatBounded(kWholeText, &TakeNarrow, &text, format, arguments) == Text::EFormatStatus::Failed)
+        return Text::Utf8ToWide(format);
+    return text;
+}
+
+std::wstring FormatText(const wchar_t* format, va_list arguments)
+{
+    std::wstring text;
+    if(Text::FormatBounded(kWholeText, &TakeWide, &text, format, arguments) == Text::EFormatStatus::Failed)
+        return format;
+    return text;
 }
 
 std::wstring UpperCategory(const char* category)
@@ -381,26 +365,6 @@ std::wstring UpperCategory(const wchar_t* category)
         if(c >= L'a' && c <= L'z')
             c = static_cast<wchar_t>(c - L'a' + L'A');
     return text;
-}
-
-size_t FormatLength(const char* format)
-{
-    return std::strlen(format);
-}
-
-size_t FormatLength(const wchar_t* format)
-{
-    return std::wcslen(format);
-}
-
-std::wstring FormatText(const char* format, va_list arguments, size_t size)
-{
-    return FormatNarrow(format, arguments, size);
-}
-
-std::wstring FormatText(const wchar_t* format, va_list arguments, size_t size)
-{
-    return FormatWide(format, arguments, size);
 }
 } // namespace
 
@@ -427,18 +391,14 @@ public:
 
         try
         {
-            long long size = std::max<long long>(state.bufferSize.load(),
-                                                 3 * (static_cast<long long>(FormatLength(format)) + 1));
             const char* className = object ? object->GetClassNameWithoutNamespace() : nullptr;
             const bool named = className && className[0] != '\0';
-            if(named)
-                size += static_cast<long long>(std::strlen(className)) + 3;
 
             CLogEntry entry;
             entry.time = LogNow();
             if(named)
                 entry.text = L"{" + Text::Utf8ToWide(className) + L"} ";
-            entry.text += FormatText(format, arguments, static_cast<size_t>(size));
+            entry.text += FormatText(format, arguments);
             if(hasCategory)
             {
                 entry.category = UpperCategory(category);

@@ -106,6 +106,7 @@ TEST(LogTest, LinesAndFilesHaveTheirExactForms)
     EXPECT_EQ(CLog::WriteByCategory("vision", "in %s", "category").GetResultCode(), 0);
     EXPECT_EQ(CLog::WriteWithColorByCategory(&object, L"Grab1", 0xFF0000u, L"coloured").GetResultCode(), 0);
     EXPECT_EQ(CLog::WriteWithColor(0x00FF00u, "line\nbreak").GetResultCode(), 0);
+    EXPECT_EQ(CLog::Write(L"count %d%n stays text", 5, nullptr).GetResultCode(), 0);
     CLog::Terminate();
 
     const std::string stamp = "[240305 070809.045]";
@@ -115,10 +116,39 @@ TEST(LogTest, LinesAndFilesHaveTheirExactForms)
     EXPECT_EQ(Lines(daily), StartLines(stamp) + stamp + " narrow 7 text wide\n" + stamp +
                                 " {CNamedObject} wide \u00e9t\u00e9 x 1.50\n" + stamp + " {CProcessingUnitBase} unit\n" +
                                 stamp + " -5000000000 nar wid    ab| 100%\n" + stamp + " no object\n" + stamp + " [VISION] in category\n" + stamp +
-                                " [GRAB1] {CNamedObject} coloured\n" + stamp + " line\nbreak\n" + StopLines(stamp));
+                                " [GRAB1] {CNamedObject} coloured\n" + stamp + " line\nbreak\n" + stamp +
+                                " count %d%n stays text\n" + StopLines(stamp));
 
     EXPECT_EQ(ReadLogFile(folder, "Log/20240305_VISION.log"), "\xEF\xBB\xBF" + stamp + " in category\r\n");
     EXPECT_EQ(ReadLogFile(folder, "Log/20240305_GRAB1.log"), "\xEF\xBB\xBF" + stamp + " {CNamedObject} coloured\r\n");
+    SetLogClockForTesting(nullptr);
+}
+
+// Arguments outside ASCII in both widths, whichever locale the host runs in.
+TEST(LogTest, NonAsciiArgumentsInEveryWidth)
+{
+    ScratchFolder folder;
+    SetClock(2024, 3, 5, 7, 8, 9, 45);
+    CLog::SetLogPath(folder.Wide().c_str());
+    const char* previous = setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    setlocale(LC_ALL, "C");
+
+    CLog::Write("n1 %s|%S|%c", "Gr\xC3\xBC\xC3\x9F""e", L"\u65E5\u672C", 'z');
+    CLog::Write(L"w1 %s|%S|%c", L"\u00C5ngstr\u00F6m \U0001F600", "\xC3\xA9t\xC3\xA9", L'\u00DF');
+    CLog::WriteByCategory(L"\u00E9tat", L"w2 %ls %hs", L"\u00FC", "\xE2\x82\xAC");
+    setlocale(LC_ALL, saved.c_str());
+    CLog::Terminate();
+
+    const std::string stamp = "[240305 070809.045]";
+    const std::string daily = Lines(ReadLogFile(folder, "20240305.log"));
+    EXPECT_NE(daily.find(stamp + " n1 Gr\xC3\xBC\xC3\x9F""e|\xE6\x97\xA5\xE6\x9C\xAC|z\n"), std::string::npos) << daily;
+    EXPECT_NE(daily.find(stamp + " w1 \xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80|\xC3\xA9t\xC3\xA9|\xC3\x9F\n"),
+              std::string::npos)
+        << daily;
+    // Only a-z are raised to capitals in a category.
+    EXPECT_NE(daily.find(stamp + " [\xC3\xA9TAT] w2 \xC3\xBC \xE2\x82\xAC\n"), std::string::npos) << daily;
+    EXPECT_EQ(ReadLogFile(folder, "20240305_\xC3\xA9TAT.log"), "\xEF\xBB\xBF" + stamp + " w2 \xC3\xBC \xE2\x82\xAC\r\n");
     SetLogClockForTesting(nullptr);
 }
 
