@@ -29,7 +29,8 @@ public:
     // 27 when the file cannot be opened; 47 for a UTF-16BE or UTF-32 file.
     static CResult Load(const CQVString<wchar_t>& path, Lines& lines);
     // Writes every non-empty line, adding the line feed a line lacks (also in the list); 27 when the
-    // file cannot be opened, 29 when it cannot be written whole, 47 for a UTF-16BE or UTF-32 file.
+    // file cannot be opened, 29 when it cannot be written whole (an existing file then keeps its
+    // content: it is replaced only by a complete new copy), 47 for a UTF-16BE or UTF-32 file.
     static CResult Save(const CQVString<wchar_t>& path, Lines& lines);
 
     // value := the value of the key in the section, without its line end, or the default when

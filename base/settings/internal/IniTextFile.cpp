@@ -1,9 +1,14 @@
 #include "IniTextFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "TextConversion.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace PixoriaLib
 {
@@ -52,6 +57,51 @@ bool ReadAll(FILE* file, std::string& bytes)
     while((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
         bytes.append(chunk, got);
     return !std::ferror(file);
+}
+
+// Writes the bytes beside the file and renames them over it, so that a failed write leaves the old
+// content. The new file keeps the old one's permissions; a symbolic link is followed. Where no file
+// can be made beside it (a folder without write access), the file is rewritten in place.
+CResult ReplaceFileContent(const std::string& path, const std::string& bytes)
+{
+    std::string target = path;
+    struct stat status = {};
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    if(exists)
+    {
+        if(char* resolved = ::realpath(path.c_str(), nullptr))
+        {
+            target = resolved;
+            std::free(resolved);
+        }
+        std::string temporary = target + ".XXXXXX";
+        const int descriptor = ::mkstemp(temporary.data());
+        if(descriptor >= 0)
+        {
+            ::fchmod(descriptor, status.st_mode & 07777);
+            bool written = true;
+            for(size_t done = 0; written && done < bytes.size();)
+            {
+                const ssize_t step = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+                if(step < 0 && errno == EINTR)
+                    continue;
+                written = step > 0;
+                if(written)
+                    done += static_cast<size_t>(step);
+            }
+            const bool closed = ::close(descriptor) == 0;
+            if(written && closed && ::rename(temporary.c_str(), target.c_str()) == 0)
+                return EResult_OK;
+            ::unlink(temporary.c_str());
+            return EResult_FailedToWrite;
+        }
+    }
+    FILE* opened = std::fopen(target.c_str(), "wb");
+    if(!opened)
+        return EResult_FailedToOpen;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), opened) == bytes.size();
+    const bool closed = std::fclose(opened) == 0;
+    return written && closed ? CResult(EResult_OK) : CResult(EResult_FailedToWrite);
 }
 } // namespace
 
@@ -123,12 +173,7 @@ CResult WriteIniText(const std::string& path, const std::wstring& text)
         break;
     }
 
-    FILE* opened = std::fopen(path.c_str(), "wb");
-    if(!opened)
-        return EResult_FailedToOpen;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), opened) == bytes.size();
-    const bool closed = std::fclose(opened) == 0;
-    return written && closed ? CResult(EResult_OK) : CResult(EResult_FailedToWrite);
+    return ReplaceFileContent(path, bytes);
 }
 } // namespace Base
 } // namespace PixoriaLib

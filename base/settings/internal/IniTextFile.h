@@ -24,8 +24,8 @@ EIniEncoding IniFileEncoding(const std::string& path);
 // 47 for an unsupported mark.
 CResult ReadIniText(const std::string& path, std::wstring& text);
 // Replaces the file by the text (LF written as CR LF) in the encoding the existing file has, UTF-16LE
-// with a mark for a new file. 27 when it cannot be opened, 29 when it cannot be written, 47 for an
-// unsupported mark.
+// with a mark for a new file. 27 when it cannot be opened, 29 when it cannot be written (an existing
+// file then keeps its content), 47 for an unsupported mark.
 CResult WriteIniText(const std::string& path, const std::wstring& text);
 } // namespace Base
 } // namespace PixoriaLib

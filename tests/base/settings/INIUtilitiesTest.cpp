@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "CINIUtilities.h"
+#include "ScopedFileSizeLimit.h"
 #include "ScratchFolder.h"
 
 using namespace PixoriaLib;
@@ -235,4 +236,21 @@ TEST(INIUtilitiesTest, ListsAndSaveOfAList)
     ScratchFolder::WriteBytes(file, "");
     EXPECT_EQ(CINIUtilities::Load(path, lines).GetResultCode(), 0);
     EXPECT_EQ(lines.GetCount(), 0);
+}
+
+// A write that fails part-way (here: the file size limit, as on a full disk) leaves the old file.
+TEST(INIUtilitiesTest, AFailedWriteKeepsTheOldContent)
+{
+    ScratchFolder folder;
+    const std::string file = folder.File("keep.ini");
+    const std::string content = "[A]\r\nk=" + std::string(200, 'x') + "\r\n";
+    ScratchFolder::WriteBytes(file, content);
+    const WString path = folder.WideFile("keep.ini").c_str();
+    {
+        const ScopedFileSizeLimit limit(100);
+        EXPECT_EQ(CINIUtilities::Write(L"A", L"k", L"short", path).GetResultCode(), 0);
+        EXPECT_EQ(CINIUtilities::Write(L"A", L"k", std::wstring(300, L'y').c_str(), path).GetResultCode(), 29);
+    }
+    EXPECT_EQ(ScratchFolder::ReadBytes(file), "[A]\r\nk=short\r\n");
+    EXPECT_EQ(std::filesystem::directory_iterator(folder.Path())->path().filename(), "keep.ini"); // no leftovers
 }
