@@ -43,9 +43,28 @@ constexpr std::array<unsigned int, 256> MakeReflectedTable(unsigned int reflecte
     return table;
 }
 
+// Slicing by eight: table k advances the register over a byte followed by k zero bytes, so eight
+// lookups consume eight bytes at once with the same result as the byte-wise loop.
+constexpr std::array<std::array<unsigned int, 256>, 8> MakeReflectedSlices(unsigned int reflectedPolynomial)
+{
+    std::array<std::array<unsigned int, 256>, 8> slices{};
+    slices[0] = MakeReflectedTable(reflectedPolynomial);
+    for(int k = 1; k < 8; ++k)
+        for(unsigned int i = 0; i < 256; ++i)
+            slices[k][i] = (slices[k - 1][i] >> 8) ^ slices[0][slices[k - 1][i] & 0xFF];
+    return slices;
+}
+
+inline unsigned int LoadLittleEndian32(const unsigned char* bytes)
+{
+    return static_cast<unsigned int>(bytes[0]) | (static_cast<unsigned int>(bytes[1]) << 8) |
+           (static_cast<unsigned int>(bytes[2]) << 16) | (static_cast<unsigned int>(bytes[3]) << 24);
+}
+
 constexpr std::array<unsigned char, 256> kTable8 = MakeForwardTable<unsigned char>(0x07);
 constexpr std::array<unsigned short, 256> kTable16 = MakeForwardTable<unsigned short>(0x1021);
-constexpr std::array<unsigned int, 256> kTable32 = MakeReflectedTable(0xEDB88320u);
+constexpr std::array<std::array<unsigned int, 256>, 8> kSlices32 = MakeReflectedSlices(0xEDB88320u);
+constexpr const std::array<unsigned int, 256>& kTable32 = kSlices32[0];
 constexpr std::array<unsigned long long, 256> kTable64 = MakeForwardTable<unsigned long long>(0x42F0E1EBA9EA3693ull);
 
 static_assert(kTable8[1] == 0x07 && kTable8[255] == 0xF3);
@@ -85,7 +104,16 @@ unsigned int CCyclicRedundancyCheck::Bit32(const void* data, unsigned int length
         return crc;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     crc = ~crc;
-    for(unsigned int i = 0; i < length; ++i)
+    unsigned int i = 0;
+    for(; length - i >= 8; i += 8)
+    {
+        const unsigned int low = crc ^ LoadLittleEndian32(bytes + i);
+        const unsigned int high = LoadLittleEndian32(bytes + i + 4);
+        crc = kSlices32[7][low & 0xFF] ^ kSlices32[6][(low >> 8) & 0xFF] ^ kSlices32[5][(low >> 16) & 0xFF] ^
+              kSlices32[4][low >> 24] ^ kSlices32[3][high & 0xFF] ^ kSlices32[2][(high >> 8) & 0xFF] ^
+              kSlices32[1][(high >> 16) & 0xFF] ^ kSlices32[0][high >> 24];
+    }
+    for(; i < length; ++i)
         crc = (crc >> 8) ^ kTable32[(bytes[i] ^ crc) & 0xFF];
     return ~crc;
 }
