@@ -19,27 +19,39 @@ inline const char* Python()
     return "/usr/bin/python3";
 }
 
-inline std::string Quoted(const std::string& text)
+inline void AppendQuoted(std::string& command, const std::string& text)
 {
-    std::string quoted = "'";
+    command.append(" '");
     for(const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
+    {
+        if(c == '\'')
+            command.append("'\\''");
+        else
+            command.push_back(c);
+    }
+    command.push_back('\'');
 }
 
 // Runs the Python script with the arguments; true when it exits with 0.
 inline bool RunScript(const std::string& script, const std::vector<std::string>& arguments)
 {
-    std::string command = std::string(Python()) + " " + Quoted(script);
+    std::string command(Python());
+    AppendQuoted(command, script);
     for(const std::string& argument : arguments)
-        command += " " + Quoted(argument);
+        AppendQuoted(command, argument);
     return std::system(command.c_str()) == 0;
+}
+
+// The tests' source folder (tests/), where scripts of the tests lie.
+inline std::filesystem::path TestsFolder()
+{
+    return std::filesystem::path(PIXORIA_TESTS_SOURCE_DIR);
 }
 
 // The folder of this header, where pil_reference.py lies.
 inline std::filesystem::path SupportFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path();
+    return TestsFolder() / "support";
 }
 
 struct SFrame
