@@ -16,7 +16,6 @@ void LogToTemporaryFolder()
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pixoria-log-bench";
         std::filesystem::remove_all(folder);
         CLog::SetLogPath(folder.wstring().c_str());
-        CLog::SetLogBufferSize(256); // the default formats every line into a 64 Ki-character buffer
         return true;
     }();
     (void)done;
@@ -32,17 +31,16 @@ void BM_LogWrite(benchmark::State& state)
 }
 BENCHMARK(BM_LogWrite)->Threads(1)->Threads(8)->UseRealTime();
 
-void BM_LogWriteDefaultBuffer(benchmark::State& state)
+// A narrow format with a wide argument outside ASCII: formatted as UTF-8, then widened.
+void BM_LogWriteNarrowWithWideText(benchmark::State& state)
 {
     LogToTemporaryFolder();
-    CLog::SetLogBufferSize(65536);
     long long line = 0;
     for(auto _ : state)
-        benchmark::DoNotOptimize(CLog::Write(L"thread %d line %lld value %.3f", state.thread_index(), ++line, 0.5));
+        benchmark::DoNotOptimize(CLog::Write("thread %d line %lld %S", state.thread_index(), ++line, L"Gr\u00FC\u00DFe"));
     state.SetItemsProcessed(state.iterations());
-    CLog::SetLogBufferSize(256);
 }
-BENCHMARK(BM_LogWriteDefaultBuffer)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_LogWriteNarrowWithWideText)->Threads(1)->Threads(8)->UseRealTime();
 } // namespace
 
 BENCHMARK_MAIN();
