@@ -1,9 +1,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include <limits.h>
-#include <unistd.h>
-
+#include "CFileSystemUtilities.h"
+#include "CProcessUtilities.h"
 #include "LogEntry.h"
 #include "TextConversion.h"
 
@@ -11,14 +10,11 @@ namespace PixoriaLib
 {
 namespace Base
 {
+// The folder "Log" inside the folder of the process's executable.
 std::wstring LogDefaultFolder()
 {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    std::string folder = length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
-    const size_t slash = folder.find_last_of('/');
-    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
-    return Text::Utf8ToWide(folder) + L"/Log";
+    const CQVString<wchar_t> folder = CProcessUtilities::GetModulePathName();
+    return std::wstring(folder.GetString(), static_cast<size_t>(folder.GetLength())) + L"/Log";
 }
 
 bool LogFolderExists(const std::wstring& folder)
@@ -29,9 +25,7 @@ bool LogFolderExists(const std::wstring& folder)
 
 bool LogCreateFolder(const std::wstring& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(Text::WideToUtf8(folder), error);
-    return LogFolderExists(folder);
+    return CFileSystemUtilities::CreateFolderMultiDepth(folder.c_str()).IsOK();
 }
 } // namespace Base
 } // namespace PixoriaLib
