@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +114,22 @@ private:
     std::vector<std::string> m_requests;
 };
 
+// "User-Agent: PixoriaLib_" followed by a signed decimal and the line end.
+bool HasNumberedAgent(const std::string& request)
+{
+    const std::string head = "\r\nUser-Agent: PixoriaLib_";
+    size_t at = request.find(head);
+    if(at == std::string::npos)
+        return false;
+    at += head.size();
+    if(at < request.size() && request[at] == '-')
+        ++at;
+    const size_t digits = at;
+    while(at < request.size() && request[at] >= '0' && request[at] <= '9')
+        ++at;
+    return at > digits && request.compare(at, 2, "\r\n") == 0;
+}
+
 // A port on 127.0.0.1 that nothing listens on.
 unsigned short ClosedPort()
 {
@@ -179,12 +194,10 @@ TEST(UpdateCheckTest, TheServersAnswerDecides)
     // Every request: the fixed path on the configured port, a numbered user agent, no credentials.
     const std::vector<std::string> requests = server.Requests();
     ASSERT_EQ(requests.size(), std::size(cases) + 1);
-    const std::regex form("GET /checkforupdates/latestversion\\.txt HTTP/1\\.1\r\n(.*\r\n)*");
-    const std::regex agent("\r\nUser-Agent: PixoriaLib_-?[0-9]+\r\n");
     for(const std::string& request : requests)
     {
-        EXPECT_TRUE(std::regex_match(request, form)) << request;
-        EXPECT_TRUE(std::regex_search(request, agent)) << request;
+        EXPECT_EQ(request.rfind("GET /checkforupdates/latestversion.txt HTTP/1.1\r\n", 0), 0u) << request;
+        EXPECT_TRUE(HasNumberedAgent(request)) << request;
         EXPECT_EQ(request.find("Authorization"), std::string::npos);
         EXPECT_NE(request.find("\r\nHost: 127.0.0.1:" + std::to_string(server.Port()) + "\r\n"), std::string::npos);
     }
