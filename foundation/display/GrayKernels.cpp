@@ -1,0 +1,231 @@
+// One-channel and two-channel pages of 8 to 64 bits.
+#include <cmath>
+#include <type_traits>
+
+#include "DisplayKernels.h"
+#include "DisplayLevels.h"
+#include "DisplayRowCopy.h"
+#include "DisplaySampling.h"
+#include "DisplayTables.h"
+#include "NearestDrawing.h"
+
+namespace PixoriaLib
+{
+namespace Foundation
+{
+namespace
+{
+// The segmentation index of a floating sample: its magnitude rounded to single precision, truncated
+// to a 64-bit integer, whose low 32 bits are read as unsigned, modulo 1001.
+template<typename T>
+unsigned int FloatingSegmentationIndex(T v)
+{
+    const float magnitude = std::fabs(static_cast<float>(v));
+    return static_cast<unsigned int>(Base::ConvertToInteger<long long>(magnitude)) % 1001u;
+}
+
+template<typename T>
+unsigned int IntegerSegmentationIndex(T v)
+{
+    if constexpr(std::is_signed_v<T>)
+        return static_cast<unsigned int>(500 + static_cast<long long>(v) % 500);
+    else
+        return static_cast<unsigned int>(static_cast<unsigned long long>(v) % 1001ULL);
+}
+
+CResult NothingVisible(const sSamplingTables& tables)
+{
+    return tables.outOfMemory ? EResult_NotEnoughMemory : EResult_UnknownError;
+}
+
+// The parameters of the block functions that a floating page uses.
+sBlockAverageParameters RangeParameters(const sDisplayView& view)
+{
+    sBlockAverageParameters p;
+    p.rangeMin = view.rangeMin;
+    p.rangeMax = view.rangeMax;
+    p.step = (view.rangeMax - view.rangeMin) / 1000.0;
+    p.bgrOrder = view.format.bBGROrder;
+    return p;
+}
+
+template<typename T>
+void DrawGrayNearest(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables)
+{
+    const int shift = tables.depthShift;
+    if constexpr(std::is_floating_point_v<T>)
+    {
+        if(view.pixelSegmentationMode)
+        {
+            const unsigned int* colors = DisplaySegmentationColorTable();
+            WithByteOrder(view.format.bBGROrder, [&]<bool BGR>() {
+                DrawNearestPixels(page, view, tables, [colors](const unsigned char* source, unsigned char* out) {
+                    PutTableColor<BGR>(out, colors[FloatingSegmentationIndex(LoadSample<T>(source))]);
+                });
+            });
+            return;
+        }
+        const unsigned char* table = DisplayFloatTable();
+        if(IsUnitRange(view.rangeMin, view.rangeMax))
+        {
+            DrawNearestPixels(page, view, tables, [table](const unsigned char* source, unsigned char* out) {
+                PutGray(out, UnitRangeLevel(table, static_cast<double>(LoadSample<T>(source))));
+            });
+            return;
+        }
+        const double minimum = view.rangeMin, maximum = view.rangeMax;
+        const double step = (maximum - minimum) / 1000.0;
+        DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
+            PutGray(out, RangeLevel(table, static_cast<double>(LoadSample<T>(source)), minimum, maximum, step));
+        });
+    }
+    else
+    {
+        if(view.pixelSegmentationMode)
+        {
+            const unsigned int* colors = DisplaySegmentationColorTable();
+            WithByteOrder(view.format.bBGROrder, [&]<bool BGR>() {
+                DrawNearestPixels(page, view, tables, [colors](const unsigned char* source, unsigned char* out) {
+                    PutTableColor<BGR>(out, colors[IntegerSegmentationIndex(LoadSample<T>(source))]);
+                });
+            });
+            return;
+        }
+        if constexpr(sizeof(T) == 1)
+        {
+            // 8-bit samples are their own levels (signed ones with the top bit flipped).
+            const unsigned char flip = std::is_signed_v<T> ? 0x80 : 0x00;
+            const bool contiguous = view.scaleX == 1.0 && page.pixelSizeByte == 1;
+            DrawNearestRows(page, view, tables,
+                            [=](const unsigned char* row, const long long* columns, long long count,
+                                unsigned char* destination) {
+                                if(contiguous)
+                                    ExpandGrayBytes(row + columns[0], count, flip, destination);
+                                else
+                                    GatherGrayBytes(row, columns, count, flip, destination);
+                            });
+            return;
+        }
+        DrawNearestPixels(page, view, tables, [shift](const unsigned char* source, unsigned char* out) {
+            const T v = LoadSample<T>(source);
+            if constexpr(std::is_signed_v<T>)
+                PutGray(out, SignedLevel(v, shift));
+            else
+                PutGray(out, UnsignedLevel(v, shift));
+        });
+    }
+}
+} // namespace
+
+template<typename T>
+CResult ConvertGrayToBuffer(const sDisplayPage& page, const sDisplayView& view)
+{
+    if(!page.buffer)
+        return EResult_BufferDoesNotExist;
+    if(view.width == 0 || view.height == 0)
+        return EResult_ZeroSize;
+    sSamplingTables tables;
+    if(!CalculateSamplingTables(page, view, tables))
+        return NothingVisible(tables);
+
+    const bool floatingSegmentation = std::is_floating_point_v<T> && view.pixelSegmentationMode;
+    if(IsBlockMode(view) && !floatingSegmentation)
+    {
+        sBlockAverageParameters p = RangeParameters(view);
+        p.shift = tables.depthShift;
+        EBlockAverage kind;
+        if constexpr(std::is_floating_point_v<T>)
+            kind = IsUnitRange(view.rangeMin, view.rangeMax) ? EBlockAverage::UnitRange : EBlockAverage::Range;
+        else if(view.pixelSegmentationMode)
+            kind = EBlockAverage::SegmentationColorMean;
+        else
+            kind = std::is_signed_v<T> ? EBlockAverage::Signed : EBlockAverage::Unsigned;
+        DrawBlockAverages<T>(page, view, tables, kind, p);
+        return EResult_OK;
+    }
+    DrawGrayNearest<T>(page, view, tables);
+    return EResult_OK;
+}
+
+template<typename T>
+CResult ConvertTwoChannelToBuffer(const sDisplayPage& page, const sDisplayView& view)
+{
+    if(!page.buffer)
+        return EResult_BufferDoesNotExist;
+    sSamplingTables tables;
+    if(!CalculateSamplingTables(page, view, tables))
+        return NothingVisible(tables);
+
+    const bool separated = page.isChannelSeparated;
+    if(IsBlockMode(view))
+    {
+        sBlockAverageParameters p = RangeParameters(view);
+        p.shift = tables.depthShift;
+        p.channelStride = tables.imageBytes / page.pixelSizeByte;
+        EBlockAverage kind;
+        if constexpr(std::is_floating_point_v<T>)
+        {
+            const bool unit = IsUnitRange(view.rangeMin, view.rangeMax);
+            kind = separated ? (unit ? EBlockAverage::SeparatedUnitRange : EBlockAverage::SeparatedRange)
+                             : (unit ? EBlockAverage::UnitRange : EBlockAverage::Range);
+        }
+        else if constexpr(std::is_signed_v<T>)
+            kind = separated ? EBlockAverage::SeparatedSigned : EBlockAverage::Signed;
+        else
+            kind = separated ? EBlockAverage::SeparatedUnsigned : EBlockAverage::Unsigned;
+        DrawBlockAverages<T>(page, view, tables, kind, p);
+        return EResult_OK;
+    }
+
+    const long long second = separated ? tables.imageBytes : static_cast<long long>(sizeof(T));
+    const int shift = tables.depthShift;
+    if constexpr(std::is_floating_point_v<T>)
+    {
+        // The sum in T, the halving in double.
+        const unsigned char* table = DisplayFloatTable();
+        auto mean = [second](const unsigned char* source) {
+            const T sum = LoadSample<T>(source) + LoadSample<T>(source + second);
+            return static_cast<double>(sum) * 0.5;
+        };
+        if(IsUnitRange(view.rangeMin, view.rangeMax))
+        {
+            DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
+                PutGray(out, UnitRangeLevel(table, mean(source)));
+            });
+        }
+        else
+        {
+            const double minimum = view.rangeMin, maximum = view.rangeMax;
+            const double step = (maximum - minimum) / 1000.0;
+            DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
+                PutGray(out, RangeLevel(table, mean(source), minimum, maximum, step));
+            });
+        }
+    }
+    else if constexpr(std::is_signed_v<T>)
+    {
+        DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
+            const long long g =
+                ((WidenSigned(LoadSample<T>(source)) >> shift) + (WidenSigned(LoadSample<T>(source + second)) >> shift)) / 2;
+            PutGray(out, static_cast<unsigned char>(g + 128));
+        });
+    }
+    else
+    {
+        DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
+            const unsigned long long g = ((WidenUnsigned(LoadSample<T>(source)) >> shift) +
+                                          (WidenUnsigned(LoadSample<T>(source + second)) >> shift)) >>
+                                         1;
+            PutGray(out, static_cast<unsigned char>(g));
+        });
+    }
+    return EResult_OK;
+}
+
+#define PIXORIA_INSTANTIATE_GRAY_KERNELS(T)                                                                        \
+    template CResult ConvertGrayToBuffer<T>(const sDisplayPage&, const sDisplayView&);                              \
+    template CResult ConvertTwoChannelToBuffer<T>(const sDisplayPage&, const sDisplayView&);
+PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_GRAY_KERNELS)
+#undef PIXORIA_INSTANTIATE_GRAY_KERNELS
+} // namespace Foundation
+} // namespace PixoriaLib

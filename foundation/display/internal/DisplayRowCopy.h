@@ -1,0 +1,28 @@
+// Byte-level row conversions of 8-bit pages, the common case of the display, with vector forms.
+#pragma once
+
+#include "DisplayInstructionLevel.h"
+
+namespace PixoriaLib
+{
+namespace Foundation
+{
+// Gray: destination pixel i gets source byte i xor flip (0x80 turns signed samples into levels) in
+// all three bytes. count pixels, source contiguous.
+void ExpandGrayBytes(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
+// The same with pixel i taken from source[columns[i]].
+void GatherGrayBytes(const unsigned char* source, const long long* columns, long long count, unsigned char flip,
+                     unsigned char* destination);
+// Three-byte pixels copied from contiguous source pixels, with bytes 0 and 2 exchanged when swap is set.
+void CopyColorBytes(const unsigned char* source, long long count, bool swap, unsigned char* destination);
+// Pixel i from source + columns[i]: destination bytes 0, 1, 2 take source bytes first, 1... as given
+// by the three byte positions.
+void GatherColorBytes(const unsigned char* source, const long long* columns, long long count, int byte0, int byte1,
+                      int byte2, unsigned char flip, unsigned char* destination);
+
+void ExpandGrayBytesSSE4(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
+void ExpandGrayBytesAVX2(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
+void SwapColorBytesSSE4(const unsigned char* source, long long count, unsigned char* destination);
+void SwapColorBytesAVX2(const unsigned char* source, long long count, unsigned char* destination);
+} // namespace Foundation
+} // namespace PixoriaLib

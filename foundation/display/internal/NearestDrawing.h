@@ -1,0 +1,63 @@
+// The row loop of nearest sampling: every visible destination pixel shows the source pixel of its
+// column and row. A destination row whose source row equals the one before is a copy of that row.
+#pragma once
+
+#include <cstring>
+
+#include "DisplaySampling.h"
+#include "DisplayTarget.h"
+
+namespace PixoriaLib
+{
+namespace Foundation
+{
+// drawRow(sourceRow, sourceColumns, count, destination) writes count pixels: pixel i shows the
+// source at sourceRow + sourceColumns[i] (a sample index on pages below 8 bits) and goes to
+// destination + 3 i.
+template<typename RowFunction>
+void DrawNearestRows(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+                     RowFunction&& drawRow)
+{
+    const sDisplayRows rows(view);
+    const long long count = tables.Columns();
+    const unsigned char* previous = nullptr;
+    long long previousOffset = 0;
+    for(long long y = tables.y0; y < tables.y1; ++y)
+    {
+        unsigned char* destination = rows.Row(y) + 3 * tables.x0;
+        const long long offset = tables.sourceRow[y - tables.y0];
+        if(previous && offset == previousOffset)
+        {
+            std::memcpy(destination, previous, static_cast<size_t>(3 * count));
+            continue;
+        }
+        drawRow(page.buffer + offset, tables.sourceColumn.get(), count, destination);
+        previous = destination;
+        previousOffset = offset;
+    }
+}
+
+// pixel(source, destination) converts one source pixel into the three bytes at destination.
+template<typename PixelFunction>
+void DrawNearestPixels(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+                       PixelFunction&& pixel)
+{
+    DrawNearestRows(page, view, tables,
+                    [&pixel](const unsigned char* row, const long long* columns, long long count,
+                             unsigned char* destination) {
+                        for(long long i = 0; i < count; ++i)
+                            pixel(row + columns[i], destination + 3 * i);
+                    });
+}
+
+// Runs body.template operator()<true or false>() by the buffer's byte order.
+template<typename Body>
+void WithByteOrder(bool bgrOrder, Body&& body)
+{
+    if(bgrOrder)
+        body.template operator()<true>();
+    else
+        body.template operator()<false>();
+}
+} // namespace Foundation
+} // namespace PixoriaLib
