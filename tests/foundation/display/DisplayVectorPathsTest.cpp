@@ -1,0 +1,158 @@
+// Every vector path gives the plain path's bytes, for every row width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "DisplayInstructionLevel.h"
+#include "DisplayTestPages.h"
+
+using namespace DisplayTest;
+using namespace PixoriaLib::Foundation;
+
+namespace
+{
+// Restores the machine's level when a test ends.
+struct CLevelGuard
+{
+    ~CLevelGuard() { SetDisplayInstructionLevelForTesting(-1); }
+};
+
+std::vector<int> AvailableLevels()
+{
+    std::vector<int> levels;
+    for(int level = 0; level <= GetMachineDisplayInstructionLevel(); ++level)
+        levels.push_back(level);
+    return levels;
+}
+
+// Draws page at every level and expects the plain level's bytes; the destination starts with a
+// marker so that pixels outside the visible part are checked as well.
+void ExpectSameAtEveryLevel(const CTestPage& page, const CTestView& prototype, const std::string& what)
+{
+    CLevelGuard guard;
+    std::vector<unsigned char> plain;
+    for(int level : AvailableLevels())
+    {
+        SetDisplayInstructionLevelForTesting(level);
+        CTestView view = prototype;
+        view.view.buffer = view.bytes.data();
+        ASSERT_EQ(Convert(page, view), 0) << what;
+        if(level == 0)
+            plain = view.bytes;
+        else
+            ASSERT_EQ(view.bytes, plain) << what << " at level " << level;
+    }
+}
+
+template<typename T>
+void FillRandom(CTestPage& page, std::mt19937& random, T low, T high, bool specials)
+{
+    std::uniform_real_distribution<double> value(static_cast<double>(low), static_cast<double>(high));
+    std::uniform_int_distribution<int> pick(0, 15);
+    for(long long y = 0; y < page.page.height; ++y)
+        for(long long x = 0; x < page.page.width; ++x)
+            for(int k = 0; k < page.page.channels; ++k)
+            {
+                T v = static_cast<T>(value(random));
+                if(specials)
+                {
+                    const int p = pick(random);
+                    if(p == 0)
+                        v = std::numeric_limits<T>::quiet_NaN();
+                    else if(p == 1)
+                        v = std::numeric_limits<T>::infinity();
+                    else if(p == 2)
+                        v = T(1);
+                }
+                page.Set<T>(x, y, k, v);
+            }
+}
+} // namespace
+
+TEST(DisplayVectorPathsTest, EightBitRowsAtZoomOne)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for(long long width = 1; width <= 75; ++width)
+    {
+        for(bool isSigned : {false, true})
+        {
+            CTestPage gray(width, 2, 1, 8, isSigned);
+            for(unsigned char& b : gray.bytes)
+                b = static_cast<unsigned char>(byte(random));
+            ExpectSameAtEveryLevel(gray, CTestView(width + 2, 2).Offset(1.0, 0.0), "gray " + std::to_string(width));
+        }
+        for(int sequence : {0, 1})
+            for(bool bgr : {true, false})
+            {
+                CTestPage color(width, 2, 3, 8);
+                for(unsigned char& b : color.bytes)
+                    b = static_cast<unsigned char>(byte(random));
+                color.SetColorSequence(sequence);
+                ExpectSameAtEveryLevel(color, CTestView(width + 1, 3, sBufferFormat(true, bgr, false)),
+                                       "colour " + std::to_string(width));
+            }
+    }
+}
+
+TEST(DisplayVectorPathsTest, TransformMagnitudes)
+{
+    std::mt19937 random(5);
+    struct
+    {
+        double rangeMin, rangeMax, maxValue;
+    } ranges[] = {{0.0, 1.0, 1000.0}, {0.0, 1.0, 1.0}, {0.0, 0.5, 0.0}, {-0.5, 0.5, 0.0},
+                  {10.0, 0.0, 0.0},   {0.0, 1e20, 0.0}, {2.0, 2.0, 0.0}, {0.0, 1.0, 0.0}};
+    for(long long width : {1LL, 15LL, 16LL, 17LL, 31LL, 32LL, 33LL, 47LL, 64LL, 97LL})
+        for(int depth : {32, 64})
+            for(int kind = 0; kind < 2; ++kind)
+                for(const auto& r : ranges)
+                    for(bool separated : {false, true})
+                    {
+                        const int channels = kind == 0 ? 2 : 3;
+                        CTestPage page(width, 2, channels, depth, false, true, separated);
+                        if(depth == 32)
+                            FillRandom<float>(page, random, -1500.0f, 1500.0f, true);
+                        else
+                            FillRandom<double>(page, random, -1500.0, 1500.0, true);
+                        if(kind == 0)
+                        {
+                            page.page.hasFT = true;
+                            page.page.ftMaxValue = r.maxValue;
+                        }
+                        else
+                        {
+                            page.page.hasCT = true;
+                            page.page.ctMaxValue = r.maxValue;
+                        }
+                        for(double zoom : {1.0, 2.5, 0.75})
+                        {
+                            CTestView view(static_cast<long long>(static_cast<double>(width) * zoom) + 3, 5);
+                            view.Zoom(zoom, zoom).Range(r.rangeMin, r.rangeMax).Offset(1.5, 0.0);
+                            ExpectSameAtEveryLevel(page, view,
+                                                   "transform " + std::to_string(kind) + " width " +
+                                                       std::to_string(width) + " depth " + std::to_string(depth));
+                        }
+                    }
+}
+
+TEST(DisplayVectorPathsTest, NotANumberIsBlackOnEveryPath)
+{
+    CLevelGuard guard;
+    CTestPage page(40, 1, 2, 32, false, true);
+    for(int x = 0; x < 40; ++x)
+        page.SetPixel<float>(x, 0, {std::numeric_limits<float>::quiet_NaN(), 0.0f});
+    page.page.hasFT = true;
+    for(double rangeMax : {0.5, 100.0})
+        for(int level : AvailableLevels())
+        {
+            SetDisplayInstructionLevelForTesting(level);
+            CTestView view(40, 1);
+            view.Range(0.0, rangeMax);
+            ASSERT_EQ(Convert(page, view), 0);
+            for(int x = 0; x < 40; ++x)
+                EXPECT_EQ(view.Gray(x, 0), 0) << level << " " << x;
+        }
+}
