@@ -31,7 +31,9 @@ struct CTestPage
         page.isFloatingPoint = floating;
         page.isChannelSeparated = separated;
         const long long sampleBytes = (depth + 7) / 8;
-        const long long bitsPerRow = separated ? width * depth : width * depth * channels;
+        // Samples of 9 to 16 bits take two bytes; pages below 8 bits pack their samples.
+        const long long sampleBits = depth < 8 ? depth : 8 * sampleBytes;
+        const long long bitsPerRow = separated ? width * sampleBits : width * sampleBits * channels;
         page.widthStepByte = ((bitsPerRow + 7) / 8 + 3) / 4 * 4;
         page.pixelSizeByte = static_cast<int>(separated ? sampleBytes : sampleBytes * channels);
         bytes.assign(static_cast<size_t>(page.widthStepByte * height * (separated ? channels : 1)), 0);
