@@ -13,6 +13,9 @@ import sys
 import numpy as np
 
 HEADER = struct.Struct("<i qqq iii BBBB i Bd Bd Bd Bd Bi qq B dddddd BBBBB i qq")
+# Float arithmetic follows IEEE rules silently: NaN and infinities are values like any other.
+np.seterr(all="ignore")
+
 INT64_MIN = -(1 << 63)
 INT32_MIN = -(1 << 31)
 
