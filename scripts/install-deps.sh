@@ -17,6 +17,7 @@ PACKAGES="
   libxkbcommon-dev libxkbcommon-x11-dev
   xvfb xauth xclip x11-utils
   shared-mime-info file python3-pil python3-numpy
+  libopencv-dev
 "
 
 SUDO=""

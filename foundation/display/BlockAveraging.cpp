@@ -1,6 +1,7 @@
 #include "BlockAveraging.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -442,8 +443,17 @@ void AddRawSamples(const unsigned char* source, long long count, long long* sums
     }
 }
 
+// Draws the pixels of one destination row in block mode.
+class CBlockRowDrawer
+{
+public:
+    virtual ~CBlockRowDrawer() = default;
+    virtual bool IsReady() const = 0;
+    virtual void DrawRow(const unsigned char* row, long long rows, unsigned char* destinationRow) = 0;
+};
+
 template<typename T>
-class CRowSums
+class CRowSums final : public CBlockRowDrawer
 {
 public:
     CRowSums(const sDisplayPage& page, const sSamplingTables& tables, EBlockAverage kind,
@@ -457,11 +467,11 @@ public:
             m_sums.reset(new(std::nothrow) long long[static_cast<size_t>(m_span * m_perColumn) + 1]);
     }
 
-    bool IsReady() const { return m_sums != nullptr; }
+    bool IsReady() const override { return m_sums != nullptr; }
 
     // Pixels x0 .. x1 - 1 of one destination row, whose blocks start at source row `row` and span
     // `rows` rows.
-    void DrawRow(const unsigned char* row, long long rows, unsigned char* destinationRow)
+    void DrawRow(const unsigned char* row, long long rows, unsigned char* destinationRow) override
     {
         const long long n = m_span * m_perColumn;
         std::memset(m_sums.get(), 0, static_cast<size_t>(n + 1) * sizeof(long long));
@@ -636,6 +646,242 @@ private:
     std::unique_ptr<long long[]> m_sums;
 };
 
+
+// Exact floor(n / d) for 0 <= n < 2^53 through a reciprocal, corrected by at most a few steps.
+class CExactDivider
+{
+public:
+    __attribute__((always_inline)) unsigned long long Divide(unsigned long long n, unsigned long long d)
+    {
+        if(d != m_divisor)
+        {
+            m_divisor = d;
+            m_reciprocal = 1.0 / static_cast<double>(d);
+            m_shift = (d & (d - 1)) == 0 ? __builtin_ctzll(d) : -1;
+        }
+        if(m_shift >= 0)
+            return n >> m_shift;
+        unsigned long long q = static_cast<unsigned long long>(static_cast<double>(n) * m_reciprocal);
+        while(q * d > n)
+            --q;
+        while((q + 1) * d <= n)
+            ++q;
+        return q;
+    }
+
+private:
+    unsigned long long m_divisor = 0;
+    double m_reciprocal = 0.0;
+    int m_shift = -1;
+};
+
+// Interleaved 8-bit and 16-bit integer pages (colour components, or the gray of all channels): the
+// source rows of a destination row are added into 32-bit column sums, and each block divides its
+// integer total exactly. The block functions' double sums are exact for these samples (below 2^53),
+// so truncating their quotient is the integer division done here.
+template<typename T>
+class CSmallIntegerRowSums final : public CBlockRowDrawer
+{
+    using Sum = std::conditional_t<std::is_signed_v<T>, std::int32_t, std::uint32_t>;
+
+public:
+    CSmallIntegerRowSums(const sDisplayPage& page, const sSamplingTables& tables, EBlockAverage kind,
+                         const sBlockAverageParameters& parameters)
+        : m_page(page), m_tables(tables), m_kind(kind), m_parameters(parameters)
+    {
+        m_firstColumn = tables.sourceColumn[0] / page.pixelSizeByte;
+        m_span = tables.sourceColumn[tables.Columns()] / page.pixelSizeByte - m_firstColumn;
+        m_samples = m_span * page.channels;
+        if(m_span < 0)
+            return;
+        m_sums.reset(new(std::nothrow) Sum[static_cast<size_t>(m_samples) + 1]);
+        // Where each destination column's block ends, in source columns from the first one.
+        m_blockEnds.reset(new(std::nothrow) long long[static_cast<size_t>(tables.Columns())]);
+        if(m_blockEnds)
+            for(long long x = 0; x < tables.Columns(); ++x)
+                m_blockEnds[x] = tables.sourceColumn[x + 1] / page.pixelSizeByte - m_firstColumn;
+    }
+
+    bool IsReady() const override { return m_sums != nullptr && m_blockEnds != nullptr; }
+
+    void DrawRow(const unsigned char* row, long long rows, unsigned char* destinationRow) override
+    {
+        Sum* sums = m_sums.get();
+        const unsigned char* first = row + m_firstColumn * m_page.pixelSizeByte;
+        const long long step = m_page.widthStepByte;
+        if(rows > 0)
+        {
+            // 8-bit rows are added two at a time, in 16 bits, before they reach the sums.
+            long long i = 1;
+            if constexpr(sizeof(T) == 1)
+            {
+                if(rows >= 2)
+                {
+                    AssignSamplePairs(first, first + step, sums);
+                    i = 2;
+                }
+                else
+                    AssignSamples(first, sums);
+                for(; i + 2 <= rows; i += 2)
+                    AddSamplePairs(first + i * step, first + (i + 1) * step, sums);
+            }
+            else
+                AssignSamples(first, sums);
+            for(; i < rows; ++i)
+                AddSamples(first + i * step, sums);
+        }
+        unsigned char* destination = destinationRow + 3 * m_tables.x0;
+        if(m_kind == EBlockAverage::ColorSequence)
+            DrawColorRow(rows, destination);
+        else
+            DrawGrayRow(rows, destination, m_kind == EBlockAverage::Signed);
+    }
+
+private:
+    // Sum of n consecutive column sums; blocks are a few columns wide.
+    static long long SumColumns(const Sum* sums, long long n)
+    {
+        switch(n)
+        {
+        case 1:
+            return sums[0];
+        case 2:
+            return static_cast<long long>(sums[0]) + sums[1];
+        case 3:
+            return static_cast<long long>(sums[0]) + sums[1] + sums[2];
+        case 4:
+            return static_cast<long long>(sums[0]) + sums[1] + sums[2] + sums[3];
+        default:
+            break;
+        }
+        long long total = 0;
+        long long i = 0;
+        for(; i + 4 <= n; i += 4)
+            total += static_cast<long long>(sums[i]) + sums[i + 1] + sums[i + 2] + sums[i + 3];
+        for(; i < n; ++i)
+            total += sums[i];
+        return total;
+    }
+
+    void DrawColorRow(long long rows, unsigned char* destination)
+    {
+        const Sum* sums = m_sums.get();
+        const int channels = m_page.channels;
+        const int shift = m_parameters.shift;
+        const int* order = m_parameters.channelOrder;
+        const int o0 = order[0], o1 = order[1], o2 = order[2];
+        const bool bgr = m_parameters.bgrOrder;
+        // Locals: the byte stores below may alias any member.
+        const long long* ends = m_blockEnds.get();
+        const long long count = m_tables.Columns();
+        CExactDivider divider = m_divider;
+        long long c = 0;
+        for(long long x = 0; x < count; ++x, destination += 3)
+        {
+            const long long end = ends[x];
+            const long long columns = end - c;
+            if(columns <= 0 || rows <= 0)
+                PutGray(destination, 0);
+            else
+            {
+                long long t0 = 0, t1 = 0, t2 = 0;
+                for(const Sum* pixel = sums + c * channels; pixel < sums + end * channels; pixel += channels)
+                {
+                    t0 += pixel[o0];
+                    t1 += pixel[o1];
+                    t2 += pixel[o2];
+                }
+                const unsigned long long pixels = static_cast<unsigned long long>(columns * rows);
+                const unsigned char c0 = static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t0), pixels) >> shift);
+                const unsigned char c1 = static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t1), pixels) >> shift);
+                const unsigned char c2 = static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t2), pixels) >> shift);
+                if(bgr)
+                    PutColor<true>(destination, c0, c1, c2);
+                else
+                    PutColor<false>(destination, c0, c1, c2);
+            }
+            c = end;
+        }
+        m_divider = divider;
+    }
+
+    void DrawGrayRow(long long rows, unsigned char* destination, bool isSigned)
+    {
+        const Sum* sums = m_sums.get();
+        const long long channels = m_page.channels;
+        const int shift = m_parameters.shift;
+        const long long* ends = m_blockEnds.get();
+        const long long count = m_tables.Columns();
+        CExactDivider divider = m_divider;
+        long long c = 0;
+        for(long long x = 0; x < count; ++x, destination += 3)
+        {
+            const long long end = ends[x];
+            const long long columns = end - c;
+            unsigned char level;
+            if(columns <= 0 || rows <= 0)
+                level = isSigned ? 128 : 0;
+            else
+            {
+                const long long total = SumColumns(sums + c * channels, columns * channels);
+                const unsigned long long denominator = static_cast<unsigned long long>(columns * channels * rows) << shift;
+                if(isSigned)
+                {
+                    const long long magnitude = static_cast<long long>(
+                        divider.Divide(static_cast<unsigned long long>(total < 0 ? -total : total), denominator));
+                    level = SignedMeanLevel(total < 0 ? -magnitude : magnitude);
+                }
+                else
+                    level = UnsignedMeanLevel(divider.Divide(static_cast<unsigned long long>(total), denominator));
+            }
+            PutGray(destination, level);
+            c = end;
+        }
+        m_divider = divider;
+    }
+
+    void AssignSamples(const unsigned char* source, Sum* sums) const
+    {
+        const long long samples = m_samples;
+        for(long long i = 0; i < samples; ++i)
+            sums[i] = static_cast<Sum>(LoadSample<T>(source + i * static_cast<long long>(sizeof(T))));
+    }
+
+    void AssignSamplePairs(const unsigned char* a, const unsigned char* b, Sum* sums) const
+    {
+        using Pair = std::conditional_t<std::is_signed_v<T>, std::int16_t, std::uint16_t>;
+        const long long samples = m_samples;
+        for(long long i = 0; i < samples; ++i)
+            sums[i] = static_cast<Pair>(static_cast<Pair>(static_cast<T>(a[i])) + static_cast<Pair>(static_cast<T>(b[i])));
+    }
+
+    void AddSamplePairs(const unsigned char* a, const unsigned char* b, Sum* sums) const
+    {
+        using Pair = std::conditional_t<std::is_signed_v<T>, std::int16_t, std::uint16_t>;
+        const long long samples = m_samples;
+        for(long long i = 0; i < samples; ++i)
+            sums[i] += static_cast<Pair>(static_cast<Pair>(static_cast<T>(a[i])) + static_cast<Pair>(static_cast<T>(b[i])));
+    }
+
+    void AddSamples(const unsigned char* source, Sum* sums) const
+    {
+        const long long samples = m_samples;
+        for(long long i = 0; i < samples; ++i)
+            sums[i] += static_cast<Sum>(LoadSample<T>(source + i * static_cast<long long>(sizeof(T))));
+    }
+
+    const sDisplayPage& m_page;
+    const sSamplingTables& m_tables;
+    EBlockAverage m_kind;
+    const sBlockAverageParameters& m_parameters;
+    long long m_firstColumn = 0;
+    long long m_span = 0;
+    long long m_samples = 0;
+    std::unique_ptr<Sum[]> m_sums;
+    std::unique_ptr<long long[]> m_blockEnds;
+    CExactDivider m_divider;
+};
+
 template<typename T>
 bool UsesRowSums(EBlockAverage kind, const sDisplayPage& page, long long maxColumns, long long maxRows)
 {
@@ -670,10 +916,16 @@ void DrawBlockAverages(const sDisplayPage& page, const sDisplayView& view, const
     for(long long y = tables.y0; y < tables.y1; ++y)
         maxRows = std::max(maxRows, BlockRows(tables, y, page.widthStepByte));
 
-    std::unique_ptr<CRowSums<T>> rowSums;
+    std::unique_ptr<CBlockRowDrawer> rowSums;
     if(UsesRowSums<T>(kind, page, maxColumns, maxRows))
     {
-        rowSums.reset(new(std::nothrow) CRowSums<T>(page, tables, kind, parameters));
+        const bool smallIntegers = std::is_integral_v<T> && sizeof(T) <= 2 && maxRows <= 65536 &&
+                                   (kind == EBlockAverage::ColorSequence || kind == EBlockAverage::Signed ||
+                                    kind == EBlockAverage::Unsigned);
+        if(smallIntegers)
+            rowSums.reset(new(std::nothrow) CSmallIntegerRowSums<T>(page, tables, kind, parameters));
+        else
+            rowSums.reset(new(std::nothrow) CRowSums<T>(page, tables, kind, parameters));
         if(rowSums && !rowSums->IsReady())
             rowSums.reset();
     }

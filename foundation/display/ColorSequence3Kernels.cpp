@@ -176,13 +176,16 @@ void DrawColorSequence3(const sDisplayPage& page, const sDisplayView& view, cons
                 const int byte2 = BGR ? colorOrder.order[2] : colorOrder.order[0];
                 const bool contiguous = view.scaleX == 1.0 && page.pixelSizeByte == 3 && flip == 0 && byte1 == 1 &&
                                         ((byte0 == 0 && byte2 == 2) || (byte0 == 2 && byte2 == 0));
+                // The columns are the same on every row.
+                const long long wide = WideReadableCount(tables.sourceColumn.get(), tables.Columns(),
+                                                         page.width * page.pixelSizeByte);
                 DrawNearestRows(page, view, tables,
                                 [=](const unsigned char* row, const long long* columns, long long count,
                                     unsigned char* destination) {
                                     if(contiguous)
                                         CopyColorBytes(row + columns[0], count, byte0 == 2, destination);
                                     else
-                                        GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, destination);
+                                        GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, wide, destination);
                                 });
                 return;
             }

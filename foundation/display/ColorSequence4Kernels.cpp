@@ -143,10 +143,13 @@ CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayVi
                 const int byte0 = BGR ? colorOrder.order[0] : colorOrder.order[2];
                 const int byte1 = colorOrder.order[1];
                 const int byte2 = BGR ? colorOrder.order[2] : colorOrder.order[0];
+                // The columns are the same on every row.
+                const long long wide = WideReadableCount(tables.sourceColumn.get(), tables.Columns(),
+                                                         page.width * page.pixelSizeByte);
                 DrawNearestRows(page, view, tables,
                                 [=](const unsigned char* row, const long long* columns, long long count,
                                     unsigned char* destination) {
-                                    GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, destination);
+                                    GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, wide, destination);
                                 });
                 return;
             }

@@ -91,9 +91,31 @@ void CopyColorBytes(const unsigned char* source, long long count, bool swap, uns
 }
 
 void GatherColorBytes(const unsigned char* source, const long long* columns, long long count, int byte0, int byte1,
-                      int byte2, unsigned char flip, unsigned char* destination)
+                      int byte2, unsigned char flip, long long wideCount, unsigned char* destination)
 {
     long long i = 0;
+    // Four-byte reads and writes where the layout allows; the fourth byte written is the next
+    // pixel's first, which that pixel writes again.
+    const long long wide = wideCount < count - 1 ? wideCount : count - 1;
+    if(flip == 0 && byte0 == 0 && byte1 == 1 && byte2 == 2)
+    {
+        for(; i < wide; ++i)
+        {
+            std::uint32_t word;
+            std::memcpy(&word, source + columns[i], 4);
+            std::memcpy(destination + 3 * i, &word, 4);
+        }
+    }
+    else if(flip == 0 && byte0 == 2 && byte1 == 1 && byte2 == 0)
+    {
+        for(; i < wide; ++i)
+        {
+            std::uint32_t word;
+            std::memcpy(&word, source + columns[i], 4);
+            word = (word & 0xFF) << 16 | (word & 0xFF00) | (word >> 16 & 0xFF);
+            std::memcpy(destination + 3 * i, &word, 4);
+        }
+    }
     for(; i + 1 < count; ++i)
     {
         const unsigned char* pixel = source + columns[i];
@@ -109,6 +131,14 @@ void GatherColorBytes(const unsigned char* source, const long long* columns, lon
         destination[3 * i + 1] = pixel[byte1] ^ flip;
         destination[3 * i + 2] = pixel[byte2] ^ flip;
     }
+}
+
+long long WideReadableCount(const long long* columns, long long count, long long rowBytes)
+{
+    long long n = 0;
+    while(n < count && columns[n] + 4 <= rowBytes)
+        ++n;
+    return n;
 }
 } // namespace Foundation
 } // namespace PixoriaLib

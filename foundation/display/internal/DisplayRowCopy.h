@@ -15,10 +15,14 @@ void GatherGrayBytes(const unsigned char* source, const long long* columns, long
                      unsigned char* destination);
 // Three-byte pixels copied from contiguous source pixels, with bytes 0 and 2 exchanged when swap is set.
 void CopyColorBytes(const unsigned char* source, long long count, bool swap, unsigned char* destination);
-// Pixel i from source + columns[i]: destination bytes 0, 1, 2 take source bytes first, 1... as given
-// by the three byte positions.
+// Pixel i from source + columns[i]: destination bytes 0, 1 and 2 take the source bytes at the three
+// byte positions (xor flip). The first wideCount pixels may be read as four bytes (their source
+// pixel has at least one more byte of the row after it).
 void GatherColorBytes(const unsigned char* source, const long long* columns, long long count, int byte0, int byte1,
-                      int byte2, unsigned char flip, unsigned char* destination);
+                      int byte2, unsigned char flip, long long wideCount, unsigned char* destination);
+// How many of the first pixels of a row of columns may be read as four bytes: those whose source
+// offset leaves four bytes before rowBytes.
+long long WideReadableCount(const long long* columns, long long count, long long rowBytes);
 
 void ExpandGrayBytesSSE4(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
 void ExpandGrayBytesAVX2(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
