@@ -51,14 +51,14 @@ TEST(DisplayTablesTest, SegmentationColoursAreTheLabelPalette)
 
 TEST(DisplayTablesTest, IntensitySpectrumRamps)
 {
-    const unsigned int* spectrum = DisplayIntensitySpectrumTable();
-    EXPECT_EQ(RGB(spectrum[0]), (std::vector<int>{128, 0, 0}));
-    EXPECT_EQ(RGB(spectrum[1]), (std::vector<int>{130, 0, 0}));
-    EXPECT_EQ(RGB(spectrum[99]), (std::vector<int>{250, 245, 0}));
-    EXPECT_EQ(RGB(spectrum[149]), (std::vector<int>{5, 250, 122}));
-    EXPECT_EQ(RGB(spectrum[199]), (std::vector<int>{98, 201, 247}));
-    EXPECT_EQ(RGB(spectrum[200]), (std::vector<int>{100, 200, 250}));
-    EXPECT_EQ(RGB(spectrum[255]), (std::vector<int>{210, 255, 250}));
+    const unsigned int* ramps = DisplayIntensitySpectrumTable();
+    EXPECT_EQ(RGB(ramps[0]), (std::vector<int>{128, 0, 0}));
+    EXPECT_EQ(RGB(ramps[1]), (std::vector<int>{130, 0, 0}));
+    EXPECT_EQ(RGB(ramps[99]), (std::vector<int>{250, 245, 0}));
+    EXPECT_EQ(RGB(ramps[149]), (std::vector<int>{5, 250, 122}));
+    EXPECT_EQ(RGB(ramps[199]), (std::vector<int>{98, 201, 247}));
+    EXPECT_EQ(RGB(ramps[200]), (std::vector<int>{100, 200, 250}));
+    EXPECT_EQ(RGB(ramps[255]), (std::vector<int>{210, 255, 250}));
 }
 
 TEST(DisplayTablesTest, ThreadsMeetingAtTheFirstUseSeeCompleteTables)

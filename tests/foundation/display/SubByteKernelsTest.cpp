@@ -1,6 +1,8 @@
 // Pages of 1 and 4 bits. Colours are listed as red, green, blue where the example says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DisplayTables.h"
 #include "DisplayTestPages.h"
 
@@ -15,7 +17,7 @@ CTestPage RowPage(long long width, int channels, int depth, std::vector<unsigned
                   bool separated = false)
 {
     CTestPage page(width, 1, channels, depth, false, false, separated);
-    std::copy(row.begin(), row.end(), page.bytes.begin());
+    std::copy(row.begin(), row.begin() + static_cast<long>(std::min(row.size(), page.bytes.size())), page.bytes.begin());
     if(sequence != -2)
         page.SetColorSequence(sequence);
     return page;
@@ -24,7 +26,7 @@ CTestPage RowPage(long long width, int channels, int depth, std::vector<unsigned
 // Packs samples (channel by channel within each pixel) into a 1-bit or 4-bit interleaved row.
 std::vector<unsigned char> Pack(int depth, std::vector<int> samples)
 {
-    std::vector<unsigned char> bytes((samples.size() * static_cast<size_t>(depth) + 7) / 8 + 4, 0);
+    std::vector<unsigned char> bytes((samples.size() * static_cast<size_t>(depth) + 7) / 8, 0);
     for(size_t i = 0; i < samples.size(); ++i)
     {
         if(depth == 1)
