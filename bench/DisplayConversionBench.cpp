@@ -10,9 +10,11 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "DisplayKernels.h"
-#include "DisplayPage.h"
+#include "CQVImage.h"
+#include "CQVImageDisplayUtilities.h"
+#include "CQVImageExtraDataColor.h"
 
+using namespace PixoriaLib::Base;
 using namespace PixoriaLib::Foundation;
 
 namespace
@@ -20,11 +22,11 @@ namespace
 constexpr long long DestinationWidth = 1920;
 constexpr long long DestinationHeight = 1080;
 
-// A page of smooth content with some texture, in a cv::Mat that the page description shares.
+// A page of smooth content with some texture, in a cv::Mat that the image's page shows.
 struct CBenchPage
 {
     cv::Mat mat;
-    sDisplayPage page;
+    CQVImage image;
 
     CBenchPage(int width, int height, int channels)
     {
@@ -35,15 +37,15 @@ struct CBenchPage
             for(int x = 0; x < width * channels; ++x)
                 row[x] = static_cast<unsigned char>((x / 7 + y / 5 + ((x * 13) ^ (y * 7))) & 0xFF);
         }
-        page.buffer = mat.data;
-        page.width = width;
-        page.height = height;
-        page.widthStepByte = static_cast<long long>(mat.step);
-        page.channels = channels;
-        page.depth = 8;
-        page.pixelSizeByte = channels;
-        page.hasColorBlock = channels == 3;
-        page.colorSequence = 0;
+        const EPixelFormat format = CQVImage::MakePixelFormat(channels, 8, EValueType_Unsigned, false);
+        image.SetBuffer(mat.data, width, height, format, 4, false, true, static_cast<long long>(mat.step));
+        image.ClearExtraData();
+        if(channels == 3)
+        {
+            CQVImageExtraDataColor color;
+            color.SetColorSequence(EColorSequence_BGR);
+            image.AddExtraData(&color);
+        }
     }
 };
 
@@ -76,15 +78,14 @@ void BM_DisplayConversion(benchmark::State& state)
     const int channels = static_cast<int>(state.range(1));
     const CBenchPage& page = Page(PageWidth(zoom), channels);
     std::vector<unsigned char> destination(static_cast<size_t>(DestinationWidth * DestinationHeight * 3));
-    sDisplayView view;
-    view.buffer = destination.data();
-    view.width = DestinationWidth;
-    view.height = DestinationHeight;
-    view.scaleX = view.scaleY = Zoom(zoom);
-    view.reductionInterpolation = state.range(2) != 0;
+    const double scale = Zoom(zoom);
+    const bool means = state.range(2) != 0;
     for(auto _ : state)
     {
-        if(ConvertDisplayPage(page.page, view).GetResultCode() != 0)
+        if(CQVImageDisplayUtilities::ConvertQVImageToBuffer(page.image, destination.data(), DestinationWidth,
+                                                            DestinationHeight, nullptr, scale, scale, 0.0, 1.0, false,
+                                                            means)
+               .GetResultCode() != 0)
             state.SkipWithError("conversion failed");
         benchmark::DoNotOptimize(destination.data());
         benchmark::ClobberMemory();

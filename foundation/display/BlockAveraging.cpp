@@ -166,15 +166,15 @@ double SampleAsDouble(T v)
 // ---- the block functions ------------------------------------------------------------------------
 
 template<typename T>
-void AverageColorSequenceBlock(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageColorSequenceBlock(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                long long columns, long long rows, const int* channelOrder, int shift,
                                unsigned char* destination, bool bgrOrder)
 {
     double sums[3] = {0.0, 0.0, 0.0};
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
             for(int k = 0; k < 3; ++k)
                 sums[k] += SampleAsDouble(LoadSample<T>(pixel + channelOrder[k] * static_cast<long long>(sizeof(T))));
     }
@@ -182,31 +182,31 @@ void AverageColorSequenceBlock(const sDisplayPage& page, const unsigned char* ro
 }
 
 template<typename T>
-void AverageBlockUnitRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageBlockUnitRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                            long long columns, long long rows, unsigned char* destination)
 {
     const unsigned char* table = DisplayFloatTable();
     long long sum = 0;
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
-            sum += UnitRangeLevel(table, PixelMean<T>(pixel, page.channels, sizeof(T)));
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
+            sum += UnitRangeLevel(table, PixelMean<T>(pixel, page.GetChannels(), sizeof(T)));
     }
     PutGray(destination, FinishLevelMean(sum, columns, rows));
 }
 
 template<typename T>
-void AverageBlockRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset, long long columns,
+void AverageBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
                        long long rows, double rangeMin, double rangeMax, double step, unsigned char* destination)
 {
     const unsigned char* table = DisplayFloatTable();
     long long sum = 0;
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
-            sum += RangeLevel(table, PixelMean<T>(pixel, page.channels, sizeof(T)), rangeMin, rangeMax, step);
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
+            sum += RangeLevel(table, PixelMean<T>(pixel, page.GetChannels(), sizeof(T)), rangeMin, rangeMax, step);
     }
     PutGray(destination, FinishLevelMean(sum, columns, rows));
 }
@@ -214,16 +214,16 @@ void AverageBlockRange(const sDisplayPage& page, const unsigned char* row, long 
 namespace
 {
 template<typename T>
-double SeparatedSampleSum(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+double SeparatedSampleSum(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                           long long columns, long long rows, long long channelStride)
 {
     const long long channelBytes = channelStride * static_cast<long long>(sizeof(T));
     double sum = 0.0;
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
-            for(int k = 0; k < page.channels; ++k)
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
+            for(int k = 0; k < page.GetChannels(); ++k)
                 sum += SampleAsDouble(LoadSample<T>(pixel + k * channelBytes));
     }
     return sum;
@@ -231,7 +231,7 @@ double SeparatedSampleSum(const sDisplayPage& page, const unsigned char* row, lo
 } // namespace
 
 template<typename T>
-void AverageSeparatedBlockRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                 long long columns, long long rows, double rangeMin, double rangeMax, double step,
                                 long long channelStride, unsigned char* destination)
 {
@@ -241,12 +241,12 @@ void AverageSeparatedBlockRange(const sDisplayPage& page, const unsigned char* r
         return;
     }
     const double sum = SeparatedSampleSum<T>(page, row, columnOffset, columns, rows, channelStride);
-    const double mean = sum / static_cast<double>(columns * page.channels * rows);
+    const double mean = sum / static_cast<double>(columns * page.GetChannels() * rows);
     PutGray(destination, RangeLevel(DisplayFloatTable(), mean, rangeMin, rangeMax, step));
 }
 
 template<typename T>
-void AverageSeparatedBlockUnitRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockUnitRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                     long long columns, long long rows, long long channelStride,
                                     unsigned char* destination)
 {
@@ -256,22 +256,22 @@ void AverageSeparatedBlockUnitRange(const sDisplayPage& page, const unsigned cha
         return;
     }
     const double sum = SeparatedSampleSum<T>(page, row, columnOffset, columns, rows, channelStride);
-    const double mean = sum / static_cast<double>(columns * page.channels * rows);
+    const double mean = sum / static_cast<double>(columns * page.GetChannels() * rows);
     PutGray(destination, UnitRangeLevel(DisplayFloatTable(), mean));
 }
 
 namespace
 {
 template<typename T>
-double InterleavedSampleSum(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+double InterleavedSampleSum(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                             long long columns, long long rows)
 {
     double sum = 0.0;
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
-            for(int k = 0; k < page.channels; ++k)
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
+            for(int k = 0; k < page.GetChannels(); ++k)
                 sum += SampleAsDouble(LoadSample<T>(pixel + k * static_cast<long long>(sizeof(T))));
     }
     return sum;
@@ -279,23 +279,23 @@ double InterleavedSampleSum(const sDisplayPage& page, const unsigned char* row, 
 } // namespace
 
 template<typename T>
-void AverageBlockSigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset, long long columns,
+void AverageBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
                         long long rows, int shift, unsigned char* destination)
 {
     const double sum = InterleavedSampleSum<T>(page, row, columnOffset, columns, rows);
-    PutGray(destination, FinishIntegerMean(sum, shift, columns, page.channels, rows, true));
+    PutGray(destination, FinishIntegerMean(sum, shift, columns, page.GetChannels(), rows, true));
 }
 
 template<typename T>
-void AverageBlockUnsigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageBlockUnsigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                           long long columns, long long rows, int shift, unsigned char* destination)
 {
     const double sum = InterleavedSampleSum<T>(page, row, columnOffset, columns, rows);
-    PutGray(destination, FinishIntegerMean(sum, shift, columns, page.channels, rows, false));
+    PutGray(destination, FinishIntegerMean(sum, shift, columns, page.GetChannels(), rows, false));
 }
 
 template<typename T>
-void AverageSeparatedBlockSigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                  long long columns, long long rows, int shift, long long channelStride,
                                  unsigned char* destination)
 {
@@ -303,15 +303,15 @@ void AverageSeparatedBlockSigned(const sDisplayPage& page, const unsigned char* 
     long long total = 0;
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
-            total += SeparatedSignedPixelSum<T>(pixel, page.channels, channelBytes, shift);
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
+            total += SeparatedSignedPixelSum<T>(pixel, page.GetChannels(), channelBytes, shift);
     }
-    PutGray(destination, FinishSeparatedSignedMean(total, columns, page.channels, rows));
+    PutGray(destination, FinishSeparatedSignedMean(total, columns, page.GetChannels(), rows));
 }
 
 template<typename T>
-void AverageSeparatedBlockUnsigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockUnsigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                    long long columns, long long rows, int shift, long long channelStride,
                                    unsigned char* destination)
 {
@@ -319,26 +319,26 @@ void AverageSeparatedBlockUnsigned(const sDisplayPage& page, const unsigned char
     unsigned long long total = 0;
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
-            total += SeparatedUnsignedPixelSum<T>(pixel, page.channels, channelBytes, shift);
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
+            total += SeparatedUnsignedPixelSum<T>(pixel, page.GetChannels(), channelBytes, shift);
     }
-    PutGray(destination, FinishSeparatedUnsignedMean(total, columns, page.channels, rows));
+    PutGray(destination, FinishSeparatedUnsignedMean(total, columns, page.GetChannels(), rows));
 }
 
 namespace
 {
 // The label colour mean of a one-channel integer block.
 template<typename T>
-void AverageSegmentationBlock(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSegmentationBlock(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                               long long columns, long long rows, unsigned char* destination, bool bgrOrder)
 {
     const unsigned int* colors = DisplaySegmentationColorTable();
     long long sums[3] = {0, 0, 0};
     for(long long i = 0; i < rows; ++i)
     {
-        const unsigned char* pixel = row + columnOffset + i * page.widthStepByte;
-        for(long long j = 0; j < columns; ++j, pixel += page.pixelSizeByte)
+        const unsigned char* pixel = row + columnOffset + i * page.GetWidthStepByte();
+        for(long long j = 0; j < columns; ++j, pixel += page.GetPixelSizeByte())
         {
             const unsigned int color = colors[SegmentationIndex(LoadSample<T>(pixel))];
             sums[0] += (color >> 16) & 0xFF;
@@ -351,7 +351,7 @@ void AverageSegmentationBlock(const sDisplayPage& page, const unsigned char* row
 
 // One block through the block function of its kind.
 template<typename T>
-void AverageOneBlock(const sDisplayPage& page, const unsigned char* row, long long columnOffset, long long columns,
+void AverageOneBlock(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
                      long long rows, EBlockAverage kind, const sBlockAverageParameters& p, unsigned char* destination)
 {
     if constexpr(std::is_floating_point_v<T>)
@@ -456,12 +456,12 @@ template<typename T>
 class CRowSums final : public CBlockRowDrawer
 {
 public:
-    CRowSums(const sDisplayPage& page, const sSamplingTables& tables, EBlockAverage kind,
+    CRowSums(const Base::CQVImagePage& page, const sSamplingTables& tables, EBlockAverage kind,
              const sBlockAverageParameters& parameters)
         : m_page(page), m_tables(tables), m_kind(kind), m_parameters(parameters)
     {
-        m_firstColumn = tables.sourceColumn[0] / page.pixelSizeByte;
-        m_span = tables.sourceColumn[tables.Columns()] / page.pixelSizeByte - m_firstColumn;
+        m_firstColumn = tables.sourceColumn[0] / page.GetPixelSizeByte();
+        m_span = tables.sourceColumn[tables.Columns()] / page.GetPixelSizeByte() - m_firstColumn;
         m_perColumn = PerColumn();
         if(m_perColumn > 0 && m_span >= 0)
             m_sums.reset(new(std::nothrow) long long[static_cast<size_t>(m_span * m_perColumn) + 1]);
@@ -475,16 +475,16 @@ public:
     {
         const long long n = m_span * m_perColumn;
         std::memset(m_sums.get(), 0, static_cast<size_t>(n + 1) * sizeof(long long));
-        const unsigned char* first = row + m_firstColumn * m_page.pixelSizeByte;
+        const unsigned char* first = row + m_firstColumn * m_page.GetPixelSizeByte();
         for(long long i = 0; i < rows; ++i)
-            AddRow(first + i * m_page.widthStepByte);
+            AddRow(first + i * m_page.GetWidthStepByte());
 
         const long long columns = m_tables.Columns();
         const long long* column = m_tables.sourceColumn.get();
         long long c = 0;
         for(long long x = 0; x < columns; ++x)
         {
-            const long long end = column[x + 1] / m_page.pixelSizeByte - m_firstColumn;
+            const long long end = column[x + 1] / m_page.GetPixelSizeByte() - m_firstColumn;
             const long long blockColumns = end - c;
             unsigned char* destination = destinationRow + 3 * (m_tables.x0 + x);
             Finish(c, end, blockColumns, rows, destination);
@@ -500,7 +500,7 @@ private:
         case EBlockAverage::ColorSequence:
         case EBlockAverage::Signed:
         case EBlockAverage::Unsigned:
-            return m_page.channels;
+            return m_page.GetChannels();
         case EBlockAverage::SegmentationColorMean:
             return 3;
         case EBlockAverage::UnitRange:
@@ -516,7 +516,7 @@ private:
     void AddRow(const unsigned char* source)
     {
         long long* sums = m_sums.get();
-        const long long ps = m_page.pixelSizeByte;
+        const long long ps = m_page.GetPixelSizeByte();
         const sBlockAverageParameters& p = m_parameters;
         if constexpr(std::is_integral_v<T>)
         {
@@ -526,16 +526,16 @@ private:
             case EBlockAverage::ColorSequence:
             case EBlockAverage::Signed:
             case EBlockAverage::Unsigned:
-                AddRawSamples<T>(source, m_span * m_page.channels, sums);
+                AddRawSamples<T>(source, m_span * m_page.GetChannels(), sums);
                 break;
             case EBlockAverage::SeparatedSigned:
                 for(long long c = 0; c < m_span; ++c)
-                    sums[c] += SeparatedSignedPixelSum<T>(source + c * ps, m_page.channels, channelBytes, p.shift);
+                    sums[c] += SeparatedSignedPixelSum<T>(source + c * ps, m_page.GetChannels(), channelBytes, p.shift);
                 break;
             case EBlockAverage::SeparatedUnsigned:
                 for(long long c = 0; c < m_span; ++c)
                     sums[c] += static_cast<long long>(
-                        SeparatedUnsignedPixelSum<T>(source + c * ps, m_page.channels, channelBytes, p.shift));
+                        SeparatedUnsignedPixelSum<T>(source + c * ps, m_page.GetChannels(), channelBytes, p.shift));
                 break;
             case EBlockAverage::SegmentationColorMean:
             {
@@ -559,12 +559,12 @@ private:
             if(m_kind == EBlockAverage::UnitRange)
             {
                 for(long long c = 0; c < m_span; ++c)
-                    sums[c] += UnitRangeLevel(table, PixelMean<T>(source + c * ps, m_page.channels, sizeof(T)));
+                    sums[c] += UnitRangeLevel(table, PixelMean<T>(source + c * ps, m_page.GetChannels(), sizeof(T)));
             }
             else if(m_kind == EBlockAverage::Range)
             {
                 for(long long c = 0; c < m_span; ++c)
-                    sums[c] += RangeLevel(table, PixelMean<T>(source + c * ps, m_page.channels, sizeof(T)),
+                    sums[c] += RangeLevel(table, PixelMean<T>(source + c * ps, m_page.GetChannels(), sizeof(T)),
                                           p.rangeMin, p.rangeMax, p.step);
             }
         }
@@ -573,7 +573,7 @@ private:
     void Finish(long long from, long long to, long long columns, long long rows, unsigned char* destination) const
     {
         const long long* sums = m_sums.get();
-        const int channels = m_page.channels;
+        const int channels = m_page.GetChannels();
         switch(m_kind)
         {
         case EBlockAverage::ColorSequence:
@@ -636,7 +636,7 @@ private:
         }
     }
 
-    const sDisplayPage& m_page;
+    const Base::CQVImagePage& m_page;
     const sSamplingTables& m_tables;
     EBlockAverage m_kind;
     const sBlockAverageParameters& m_parameters;
@@ -685,13 +685,13 @@ class CSmallIntegerRowSums final : public CBlockRowDrawer
     using Sum = std::conditional_t<std::is_signed_v<T>, std::int32_t, std::uint32_t>;
 
 public:
-    CSmallIntegerRowSums(const sDisplayPage& page, const sSamplingTables& tables, EBlockAverage kind,
+    CSmallIntegerRowSums(const Base::CQVImagePage& page, const sSamplingTables& tables, EBlockAverage kind,
                          const sBlockAverageParameters& parameters)
         : m_page(page), m_tables(tables), m_kind(kind), m_parameters(parameters)
     {
-        m_firstColumn = tables.sourceColumn[0] / page.pixelSizeByte;
-        m_span = tables.sourceColumn[tables.Columns()] / page.pixelSizeByte - m_firstColumn;
-        m_samples = m_span * page.channels;
+        m_firstColumn = tables.sourceColumn[0] / page.GetPixelSizeByte();
+        m_span = tables.sourceColumn[tables.Columns()] / page.GetPixelSizeByte() - m_firstColumn;
+        m_samples = m_span * page.GetChannels();
         if(m_span < 0)
             return;
         m_sums.reset(new(std::nothrow) Sum[static_cast<size_t>(m_samples) + 1]);
@@ -699,7 +699,7 @@ public:
         m_blockEnds.reset(new(std::nothrow) long long[static_cast<size_t>(tables.Columns())]);
         if(m_blockEnds)
             for(long long x = 0; x < tables.Columns(); ++x)
-                m_blockEnds[x] = tables.sourceColumn[x + 1] / page.pixelSizeByte - m_firstColumn;
+                m_blockEnds[x] = tables.sourceColumn[x + 1] / page.GetPixelSizeByte() - m_firstColumn;
     }
 
     bool IsReady() const override { return m_sums != nullptr && m_blockEnds != nullptr; }
@@ -707,8 +707,8 @@ public:
     void DrawRow(const unsigned char* row, long long rows, unsigned char* destinationRow) override
     {
         Sum* sums = m_sums.get();
-        const unsigned char* first = row + m_firstColumn * m_page.pixelSizeByte;
-        const long long step = m_page.widthStepByte;
+        const unsigned char* first = row + m_firstColumn * m_page.GetPixelSizeByte();
+        const long long step = m_page.GetWidthStepByte();
         if(rows > 0)
         {
             // 8-bit rows are added two at a time, in 16 bits, before they reach the sums.
@@ -766,7 +766,7 @@ private:
     void DrawColorRow(long long rows, unsigned char* destination)
     {
         const Sum* sums = m_sums.get();
-        const int channels = m_page.channels;
+        const int channels = m_page.GetChannels();
         const int shift = m_parameters.shift;
         const int* order = m_parameters.channelOrder;
         const int o0 = order[0], o1 = order[1], o2 = order[2];
@@ -808,7 +808,7 @@ private:
     void DrawGrayRow(long long rows, unsigned char* destination, bool isSigned)
     {
         const Sum* sums = m_sums.get();
-        const long long channels = m_page.channels;
+        const long long channels = m_page.GetChannels();
         const int shift = m_parameters.shift;
         const long long* ends = m_blockEnds.get();
         const long long count = m_tables.Columns();
@@ -870,7 +870,7 @@ private:
             sums[i] += static_cast<Sum>(LoadSample<T>(source + i * static_cast<long long>(sizeof(T))));
     }
 
-    const sDisplayPage& m_page;
+    const Base::CQVImagePage& m_page;
     const sSamplingTables& m_tables;
     EBlockAverage m_kind;
     const sBlockAverageParameters& m_parameters;
@@ -883,14 +883,14 @@ private:
 };
 
 template<typename T>
-bool UsesRowSums(EBlockAverage kind, const sDisplayPage& page, long long maxColumns, long long maxRows)
+bool UsesRowSums(EBlockAverage kind, const Base::CQVImagePage& page, long long maxColumns, long long maxRows)
 {
     switch(kind)
     {
     case EBlockAverage::ColorSequence:
     case EBlockAverage::Signed:
     case EBlockAverage::Unsigned:
-        return !page.isChannelSeparated && RawSumsAreExact<T>(maxColumns, maxRows, page.channels);
+        return !page.IsChannelSeparated() && RawSumsAreExact<T>(maxColumns, maxRows, page.GetChannels());
     case EBlockAverage::UnitRange:
     case EBlockAverage::Range:
         return std::is_floating_point_v<T>;
@@ -905,16 +905,16 @@ bool UsesRowSums(EBlockAverage kind, const sDisplayPage& page, long long maxColu
 } // namespace
 
 template<typename T>
-void DrawBlockAverages(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                        EBlockAverage kind, const sBlockAverageParameters& parameters)
 {
     const sDisplayRows rows(view);
     const long long columns = tables.Columns();
     long long maxColumns = 0, maxRows = 0;
     for(long long x = tables.x0; x < tables.x1; ++x)
-        maxColumns = std::max(maxColumns, BlockColumns(tables, x, page.pixelSizeByte));
+        maxColumns = std::max(maxColumns, BlockColumns(tables, x, page.GetPixelSizeByte()));
     for(long long y = tables.y0; y < tables.y1; ++y)
-        maxRows = std::max(maxRows, BlockRows(tables, y, page.widthStepByte));
+        maxRows = std::max(maxRows, BlockRows(tables, y, page.GetWidthStepByte()));
 
     std::unique_ptr<CBlockRowDrawer> rowSums;
     if(UsesRowSums<T>(kind, page, maxColumns, maxRows))
@@ -935,21 +935,21 @@ void DrawBlockAverages(const sDisplayPage& page, const sDisplayView& view, const
     for(long long y = tables.y0; y < tables.y1; ++y)
     {
         const long long rowOffset = tables.sourceRow[y - tables.y0];
-        const long long blockRows = BlockRows(tables, y, page.widthStepByte);
+        const long long blockRows = BlockRows(tables, y, page.GetWidthStepByte());
         unsigned char* destinationRow = rows.Row(y);
         if(previous && rowOffset == previousRow && blockRows == previousRows)
         {
             std::memcpy(destinationRow + 3 * tables.x0, previous + 3 * tables.x0, static_cast<size_t>(3 * columns));
             continue;
         }
-        const unsigned char* row = page.buffer + rowOffset;
+        const unsigned char* row = page.GetBuffer() + rowOffset;
         if(rowSums)
             rowSums->DrawRow(row, blockRows, destinationRow);
         else
         {
             for(long long x = tables.x0; x < tables.x1; ++x)
                 AverageOneBlock<T>(page, row, tables.sourceColumn[x - tables.x0],
-                                   BlockColumns(tables, x, page.pixelSizeByte), blockRows, kind, parameters,
+                                   BlockColumns(tables, x, page.GetPixelSizeByte()), blockRows, kind, parameters,
                                    destinationRow + 3 * x);
         }
         previous = destinationRow;
@@ -959,7 +959,7 @@ void DrawBlockAverages(const sDisplayPage& page, const sDisplayView& view, const
 }
 
 #define PIXORIA_INSTANTIATE_BLOCK_AVERAGING(T)                                                                     \
-    template void DrawBlockAverages<T>(const sDisplayPage&, const sDisplayView&, const sSamplingTables&,           \
+    template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,           \
                                        EBlockAverage, const sBlockAverageParameters&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_BLOCK_AVERAGING)
 #undef PIXORIA_INSTANTIATE_BLOCK_AVERAGING

@@ -143,10 +143,10 @@ struct sComponentRules
 };
 
 template<typename T, bool BGR>
-void DrawColorSequence3(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+void DrawColorSequence3(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                         const sDisplayColorOrder& colorOrder, EConversion conversion, const sComponentRules<T>& rules)
 {
-    const long long channelStep = page.isChannelSeparated ? tables.imageBytes : static_cast<long long>(sizeof(T));
+    const long long channelStep = page.IsChannelSeparated() ? tables.imageBytes : static_cast<long long>(sizeof(T));
     const long long o0 = colorOrder.order[0] * channelStep;
     const long long o1 = colorOrder.order[1] * channelStep;
     const long long o2 = colorOrder.order[2] * channelStep;
@@ -167,18 +167,18 @@ void DrawColorSequence3(const sDisplayPage& page, const sDisplayView& view, cons
     case EConversion::Direct:
         if constexpr(sizeof(T) == 1)
         {
-            if(!page.isChannelSeparated)
+            if(!page.IsChannelSeparated())
             {
                 // 8-bit interleaved samples are their own levels (signed ones with the top bit flipped).
                 const unsigned char flip = std::is_signed_v<T> ? 0x80 : 0x00;
                 const int byte0 = BGR ? colorOrder.order[0] : colorOrder.order[2];
                 const int byte1 = colorOrder.order[1];
                 const int byte2 = BGR ? colorOrder.order[2] : colorOrder.order[0];
-                const bool contiguous = view.scaleX == 1.0 && page.pixelSizeByte == 3 && flip == 0 && byte1 == 1 &&
+                const bool contiguous = view.scaleX == 1.0 && page.GetPixelSizeByte() == 3 && flip == 0 && byte1 == 1 &&
                                         ((byte0 == 0 && byte2 == 2) || (byte0 == 2 && byte2 == 0));
                 // The columns are the same on every row.
                 const long long wide = WideReadableCount(tables.sourceColumn.get(), tables.Columns(),
-                                                         page.width * page.pixelSizeByte);
+                                                         page.GetWidth() * page.GetPixelSizeByte());
                 DrawNearestRows(page, view, tables,
                                 [=](const unsigned char* row, const long long* columns, long long count,
                                     unsigned char* destination) {
@@ -235,9 +235,9 @@ void DrawColorSequence3(const sDisplayPage& page, const sDisplayView& view, cons
 } // namespace
 
 template<typename T>
-CResult ConvertColorSequence3ToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence3ToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
     if(view.width == 0 || view.height == 0)
         return EResult_ZeroSize;
@@ -256,14 +256,14 @@ CResult ConvertColorSequence3ToBuffer(const sDisplayPage& page, const sDisplayVi
     rules.shift = tables.depthShift;
     if constexpr(std::is_integral_v<T>)
     {
-        rules.fullScale = FullScale(page.depth);
-        rules.halfScale = HalfScale(page.depth);
+        rules.fullScale = FullScale(page.GetDepth());
+        rules.halfScale = HalfScale(page.GetDepth());
     }
     const EConversion conversion = ChooseConversion(colorOrder.sequence, rules.unitRange);
 
     // Unsigned interleaved pages shown directly are averaged when zoomed out.
     if(std::is_integral_v<T> && std::is_unsigned_v<T> && conversion == EConversion::Direct &&
-       !page.isChannelSeparated && IsBlockMode(view))
+       !page.IsChannelSeparated() && IsBlockMode(view))
     {
         sBlockAverageParameters p;
         p.channelOrder = colorOrder.order;
@@ -279,7 +279,7 @@ CResult ConvertColorSequence3ToBuffer(const sDisplayPage& page, const sDisplayVi
 }
 
 #define PIXORIA_INSTANTIATE_COLOR3_KERNEL(T)                                                                       \
-    template CResult ConvertColorSequence3ToBuffer<T>(const sDisplayPage&, const sDisplayView&);
+    template CResult ConvertColorSequence3ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_COLOR3_KERNEL)
 #undef PIXORIA_INSTANTIATE_COLOR3_KERNEL
 } // namespace Foundation

@@ -82,9 +82,9 @@ bool IsSubtractive(int sequence)
 } // namespace
 
 template<typename T>
-CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence4ToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
@@ -104,11 +104,11 @@ CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayVi
     rules.shift = tables.depthShift;
     if constexpr(std::is_integral_v<T>)
     {
-        rules.fullScale = FullScale(page.depth);
-        rules.halfScale = HalfScale(page.depth);
+        rules.fullScale = FullScale(page.GetDepth());
+        rules.halfScale = HalfScale(page.GetDepth());
     }
 
-    if(std::is_integral_v<T> && std::is_unsigned_v<T> && !subtractive && !page.isChannelSeparated &&
+    if(std::is_integral_v<T> && std::is_unsigned_v<T> && !subtractive && !page.IsChannelSeparated() &&
        IsBlockMode(view))
     {
         sBlockAverageParameters p;
@@ -119,7 +119,7 @@ CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayVi
         return EResult_OK;
     }
 
-    const long long channelStep = page.isChannelSeparated ? tables.imageBytes : static_cast<long long>(sizeof(T));
+    const long long channelStep = page.IsChannelSeparated() ? tables.imageBytes : static_cast<long long>(sizeof(T));
     const long long o0 = colorOrder.order[0] * channelStep;
     const long long o1 = colorOrder.order[1] * channelStep;
     const long long o2 = colorOrder.order[2] * channelStep;
@@ -137,7 +137,7 @@ CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayVi
         }
         if constexpr(sizeof(T) == 1)
         {
-            if(!page.isChannelSeparated)
+            if(!page.IsChannelSeparated())
             {
                 const unsigned char flip = std::is_signed_v<T> ? 0x80 : 0x00;
                 const int byte0 = BGR ? colorOrder.order[0] : colorOrder.order[2];
@@ -145,7 +145,7 @@ CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayVi
                 const int byte2 = BGR ? colorOrder.order[2] : colorOrder.order[0];
                 // The columns are the same on every row.
                 const long long wide = WideReadableCount(tables.sourceColumn.get(), tables.Columns(),
-                                                         page.width * page.pixelSizeByte);
+                                                         page.GetWidth() * page.GetPixelSizeByte());
                 DrawNearestRows(page, view, tables,
                                 [=](const unsigned char* row, const long long* columns, long long count,
                                     unsigned char* destination) {
@@ -163,7 +163,7 @@ CResult ConvertColorSequence4ToBuffer(const sDisplayPage& page, const sDisplayVi
 }
 
 #define PIXORIA_INSTANTIATE_COLOR4_KERNEL(T)                                                                       \
-    template CResult ConvertColorSequence4ToBuffer<T>(const sDisplayPage&, const sDisplayView&);
+    template CResult ConvertColorSequence4ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_COLOR4_KERNEL)
 #undef PIXORIA_INSTANTIATE_COLOR4_KERNEL
 } // namespace Foundation

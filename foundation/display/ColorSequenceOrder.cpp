@@ -1,5 +1,7 @@
 #include "ColorSequenceOrder.h"
 
+#include "CQVImageExtraDataColor.h"
+
 namespace PixoriaLib
 {
 namespace Foundation
@@ -64,18 +66,30 @@ void ApplyColorSequenceOrder(int sequence, int* order)
     }
 }
 
-bool IsDisplayColorSequence(const sDisplayPage& page)
+bool ReadDisplayColorSequence(const Base::CQVImagePage& page, int& sequence)
 {
-    return page.hasColorBlock && ColorSequenceFitsChannels(page.colorSequence, page.channels);
+    const auto* color =
+        dynamic_cast<const Base::CQVImageExtraDataColor*>(page.GetExtraData(Base::EImageExtraDataType_Color, 0));
+    if(!color)
+        return false;
+    sequence = color->GetColorSequence();
+    return ColorSequenceFitsChannels(sequence, page.GetChannels());
 }
 
-sDisplayColorOrder GetDisplayColorOrder(const sDisplayPage& page)
+bool IsDisplayColorSequence(const Base::CQVImagePage& page)
+{
+    int sequence = 0;
+    return ReadDisplayColorSequence(page, sequence);
+}
+
+sDisplayColorOrder GetDisplayColorOrder(const Base::CQVImagePage& page)
 {
     sDisplayColorOrder result;
-    if(IsDisplayColorSequence(page))
+    int sequence = 0;
+    if(ReadDisplayColorSequence(page, sequence))
     {
-        result.sequence = page.colorSequence;
-        ApplyColorSequenceOrder(page.colorSequence, result.order);
+        result.sequence = sequence;
+        ApplyColorSequenceOrder(sequence, result.order);
     }
     return result;
 }

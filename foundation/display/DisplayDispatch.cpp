@@ -13,10 +13,10 @@ namespace
 // Calls body.template operator()<T>() with the sample type of a page of 8 bits and more: depth 8,
 // 9 to 16, 32 and 64 by signedness, floating pages of 32 and 64 bits. -1 for any other depth.
 template<typename Body>
-CResult WithSampleType(const sDisplayPage& page, Body&& body)
+CResult WithSampleType(const Base::CQVImagePage& page, Body&& body)
 {
-    const int depth = page.depth;
-    if(page.isFloatingPoint)
+    const int depth = page.GetDepth();
+    if(page.IsFloatingPoint())
     {
         if(depth == 32)
             return body.template operator()<float>();
@@ -25,19 +25,19 @@ CResult WithSampleType(const sDisplayPage& page, Body&& body)
         return EResult_UnknownError;
     }
     if(depth == 8)
-        return page.isSigned ? body.template operator()<signed char>() : body.template operator()<unsigned char>();
+        return page.IsSigned() ? body.template operator()<signed char>() : body.template operator()<unsigned char>();
     if(depth >= 9 && depth <= 16)
-        return page.isSigned ? body.template operator()<short>() : body.template operator()<unsigned short>();
+        return page.IsSigned() ? body.template operator()<short>() : body.template operator()<unsigned short>();
     if(depth == 32)
-        return page.isSigned ? body.template operator()<int>() : body.template operator()<unsigned int>();
+        return page.IsSigned() ? body.template operator()<int>() : body.template operator()<unsigned int>();
     if(depth == 64)
-        return page.isSigned ? body.template operator()<long long>()
+        return page.IsSigned() ? body.template operator()<long long>()
                              : body.template operator()<unsigned long long>();
     return EResult_UnknownError;
 }
 } // namespace
 
-CResult ConvertDisplayPage(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertDisplayPage(const Base::CQVImagePage& page, const sDisplayExtraData& extra, const sDisplayView& view)
 {
     constexpr double smallestScale = 2.220446049250313e-16;
     if(std::fabs(view.scaleX) < smallestScale || std::fabs(view.scaleY) < smallestScale)
@@ -45,18 +45,18 @@ CResult ConvertDisplayPage(const sDisplayPage& page, const sDisplayView& view)
     if(!view.buffer)
         return EResult_NullPointer;
 
-    const int channels = page.channels;
-    const int depth = page.depth;
-    const bool floating = page.isFloatingPoint;
+    const int channels = page.GetChannels();
+    const int depth = page.GetDepth();
+    const bool floating = page.IsFloatingPoint();
     const bool floatingDepth = floating && (depth == 32 || depth == 64);
 
     // Transform and point pages first, by their extra data.
-    if(page.hasCT)
-        return floatingDepth ? ConvertExtraDataCTToBuffer(page, view) : CResult(EResult_UnknownError);
-    if(page.hasST)
-        return floatingDepth ? ConvertExtraDataSTToBuffer(page, view) : CResult(EResult_UnknownError);
-    if(page.hasXYZ)
-        return WithSampleType(page, [&]<typename T>() { return ConvertXYZToBuffer<T>(page, view); });
+    if(extra.hasCT)
+        return floatingDepth ? ConvertExtraDataCTToBuffer(page, extra, view) : CResult(EResult_UnknownError);
+    if(extra.hasST)
+        return floatingDepth ? ConvertExtraDataSTToBuffer(page, extra, view) : CResult(EResult_UnknownError);
+    if(extra.hasXYZ)
+        return WithSampleType(page, [&]<typename T>() { return ConvertXYZToBuffer<T>(page, extra, view); });
 
     // Integer pages are drawn with the unit range, which their kernels do not read.
     sDisplayView integerView = view;
@@ -73,8 +73,8 @@ CResult ConvertDisplayPage(const sDisplayPage& page, const sDisplayView& view)
     }
     if(channels == 2)
     {
-        if(floating && (page.hasFT || page.hasRFT))
-            return ConvertExtraDataFTToBuffer(page, view);
+        if(floating && (extra.hasFT || extra.hasRFT))
+            return ConvertExtraDataFTToBuffer(page, extra, view);
         if(subByte)
             return depth == 1 ? ConvertMultiChannel1BitToBuffer(page, view)
                               : ConvertMultiChannel4BitToBuffer(page, view);
@@ -102,20 +102,21 @@ CResult ConvertDisplayPage(const sDisplayPage& page, const sDisplayView& view)
     return WithSampleType(page, [&]<typename T>() { return ConvertMultiChannelToBuffer<T>(page, kernelView); });
 }
 
-CResult GetDisplayPageRange(const sDisplayPage& page, double& minimum, double& maximum)
+CResult GetDisplayPageRange(const Base::CQVImagePage& page, const sDisplayExtraData& extra, double& minimum,
+                            double& maximum)
 {
-    if(!page.isUnlimited || !page.isFloatingPoint)
+    if(!Base::IsPixelFormatUnlimited(page.GetPixelFormat()) || !page.IsFloatingPoint())
         return EResult_DifferentType;
-    const bool single = page.depth == 32;
-    if(!single && page.depth != 64)
+    const bool single = page.GetDepth() == 32;
+    if(!single && page.GetDepth() != 64)
         return EResult_UnknownError;
-    if(page.channels == 1)
+    if(page.GetChannels() == 1)
         return single ? GetRangeOfFloatGray<float>(page, minimum, maximum)
                       : GetRangeOfFloatGray<double>(page, minimum, maximum);
-    if(page.channels == 2)
-        return single ? GetRangeOfFloatTwoChannel<float>(page, minimum, maximum)
-                      : GetRangeOfFloatTwoChannel<double>(page, minimum, maximum);
-    if(page.channels >= 3 && page.channels <= 10)
+    if(page.GetChannels() == 2)
+        return single ? GetRangeOfFloatTwoChannel<float>(page, extra, minimum, maximum)
+                      : GetRangeOfFloatTwoChannel<double>(page, extra, minimum, maximum);
+    if(page.GetChannels() >= 3 && page.GetChannels() <= 10)
         return single ? GetRangeOfFloatMultiChannel<float>(page, minimum, maximum)
                       : GetRangeOfFloatMultiChannel<double>(page, minimum, maximum);
     return EResult_UnknownError;

@@ -34,15 +34,15 @@ long long SourceIndex(double distance, double reciprocal, long long last)
 }
 } // namespace
 
-bool CalculateSamplingTables(const sDisplayPage& page, const sDisplayView& view, sSamplingTables& tables)
+bool CalculateSamplingTables(const Base::CQVImagePage& page, const sDisplayView& view, sSamplingTables& tables)
 {
     tables.outOfMemory = false;
     const double ox = view.hasOffset ? std::floor(view.offsetX) : 0.0;
     const double oy = view.hasOffset ? std::floor(view.offsetY) : 0.0;
 
     // Even a page that shrinks below one destination pixel covers one.
-    double xEnd = static_cast<double>(page.width) * view.scaleX + ox;
-    double yEnd = static_cast<double>(page.height) * view.scaleY + oy;
+    double xEnd = static_cast<double>(page.GetWidth()) * view.scaleX + ox;
+    double yEnd = static_cast<double>(page.GetHeight()) * view.scaleY + oy;
     if(xEnd - ox < 1.0)
         xEnd = ox + 1.0;
     if(yEnd - oy < 1.0)
@@ -52,7 +52,7 @@ bool CalculateSamplingTables(const sDisplayPage& page, const sDisplayView& view,
     tables.x1 = ClampLimit(xEnd, view.width);
     tables.y0 = ClampLimit(oy, view.height);
     tables.y1 = ClampLimit(yEnd, view.height);
-    if(tables.x1 <= tables.x0 || tables.y1 <= tables.y0 || page.width <= 0 || page.height <= 0)
+    if(tables.x1 <= tables.x0 || tables.y1 <= tables.y0 || page.GetWidth() <= 0 || page.GetHeight() <= 0)
         return false;
 
     const long long columns = tables.x1 - tables.x0;
@@ -68,26 +68,26 @@ bool CalculateSamplingTables(const sDisplayPage& page, const sDisplayView& view,
     }
 
     // Pages below 8 bits keep the column index itself; the others its byte offset in the row.
-    const long long columnStep = page.depth < 8 ? 1 : page.pixelSizeByte;
+    const long long columnStep = page.GetDepth() < 8 ? 1 : page.GetPixelSizeByte();
     const double reciprocalX = 1.0 / view.scaleX;
     const double reciprocalY = 1.0 / view.scaleY;
     for(long long i = 0; i < columns; ++i)
     {
         const double distance = static_cast<double>(tables.x0 + i) - ox;
-        tables.sourceColumn[i] = SourceIndex(distance, reciprocalX, page.width - 1) * columnStep;
+        tables.sourceColumn[i] = SourceIndex(distance, reciprocalX, page.GetWidth() - 1) * columnStep;
     }
     tables.sourceColumn[columns] =
-        SourceIndex(static_cast<double>(tables.x1) - ox, reciprocalX, page.width) * columnStep;
+        SourceIndex(static_cast<double>(tables.x1) - ox, reciprocalX, page.GetWidth()) * columnStep;
     for(long long i = 0; i < rows; ++i)
     {
         const double distance = static_cast<double>(tables.y0 + i) - oy;
-        tables.sourceRow[i] = SourceIndex(distance, reciprocalY, page.height - 1) * page.widthStepByte;
+        tables.sourceRow[i] = SourceIndex(distance, reciprocalY, page.GetHeight() - 1) * page.GetWidthStepByte();
     }
     tables.sourceRow[rows] =
-        SourceIndex(static_cast<double>(tables.y1) - oy, reciprocalY, page.height) * page.widthStepByte;
+        SourceIndex(static_cast<double>(tables.y1) - oy, reciprocalY, page.GetHeight()) * page.GetWidthStepByte();
 
-    tables.imageBytes = page.height * page.widthStepByte;
-    tables.depthShift = page.depth - 8;
+    tables.imageBytes = page.GetHeight() * page.GetWidthStepByte();
+    tables.depthShift = page.GetDepth() - 8;
     return true;
 }
 } // namespace Foundation

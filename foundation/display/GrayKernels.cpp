@@ -50,7 +50,7 @@ sBlockAverageParameters RangeParameters(const sDisplayView& view)
 }
 
 template<typename T>
-void DrawGrayNearest(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables)
+void DrawGrayNearest(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables)
 {
     const int shift = tables.depthShift;
     if constexpr(std::is_floating_point_v<T>)
@@ -95,7 +95,7 @@ void DrawGrayNearest(const sDisplayPage& page, const sDisplayView& view, const s
         {
             // 8-bit samples are their own levels (signed ones with the top bit flipped).
             const unsigned char flip = std::is_signed_v<T> ? 0x80 : 0x00;
-            const bool contiguous = view.scaleX == 1.0 && page.pixelSizeByte == 1;
+            const bool contiguous = view.scaleX == 1.0 && page.GetPixelSizeByte() == 1;
             DrawNearestRows(page, view, tables,
                             [=](const unsigned char* row, const long long* columns, long long count,
                                 unsigned char* destination) {
@@ -118,9 +118,9 @@ void DrawGrayNearest(const sDisplayPage& page, const sDisplayView& view, const s
 } // namespace
 
 template<typename T>
-CResult ConvertGrayToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertGrayToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
     if(view.width == 0 || view.height == 0)
         return EResult_ZeroSize;
@@ -148,20 +148,20 @@ CResult ConvertGrayToBuffer(const sDisplayPage& page, const sDisplayView& view)
 }
 
 template<typename T>
-CResult ConvertTwoChannelToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertTwoChannelToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
         return NothingVisible(tables);
 
-    const bool separated = page.isChannelSeparated;
+    const bool separated = page.IsChannelSeparated();
     if(IsBlockMode(view))
     {
         sBlockAverageParameters p = RangeParameters(view);
         p.shift = tables.depthShift;
-        p.channelStride = tables.imageBytes / page.pixelSizeByte;
+        p.channelStride = tables.imageBytes / page.GetPixelSizeByte();
         EBlockAverage kind;
         if constexpr(std::is_floating_point_v<T>)
         {
@@ -223,8 +223,8 @@ CResult ConvertTwoChannelToBuffer(const sDisplayPage& page, const sDisplayView& 
 }
 
 #define PIXORIA_INSTANTIATE_GRAY_KERNELS(T)                                                                        \
-    template CResult ConvertGrayToBuffer<T>(const sDisplayPage&, const sDisplayView&);                              \
-    template CResult ConvertTwoChannelToBuffer<T>(const sDisplayPage&, const sDisplayView&);
+    template CResult ConvertGrayToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                              \
+    template CResult ConvertTwoChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_GRAY_KERNELS)
 #undef PIXORIA_INSTANTIATE_GRAY_KERNELS
 } // namespace Foundation

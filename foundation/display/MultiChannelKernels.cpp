@@ -12,16 +12,16 @@ namespace PixoriaLib
 namespace Foundation
 {
 template<typename T>
-CResult ConvertMultiChannelToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertMultiChannelToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
         return tables.outOfMemory ? EResult_NotEnoughMemory : EResult_UnknownError;
 
-    const int channels = page.channels;
-    const bool separated = page.isChannelSeparated;
+    const int channels = page.GetChannels();
+    const bool separated = page.IsChannelSeparated();
     const bool unitRange = std::is_floating_point_v<T> && IsUnitRange(view.rangeMin, view.rangeMax);
     const double minimum = view.rangeMin, maximum = view.rangeMax;
     const double step = (maximum - minimum) / 1000.0;
@@ -34,7 +34,7 @@ CResult ConvertMultiChannelToBuffer(const sDisplayPage& page, const sDisplayView
         p.rangeMax = maximum;
         p.step = step;
         p.shift = shift;
-        p.channelStride = tables.imageBytes / page.pixelSizeByte;
+        p.channelStride = tables.imageBytes / page.GetPixelSizeByte();
         p.bgrOrder = view.format.bBGROrder;
         EBlockAverage kind;
         if constexpr(std::is_floating_point_v<T>)
@@ -89,7 +89,7 @@ CResult ConvertMultiChannelToBuffer(const sDisplayPage& page, const sDisplayView
 }
 
 #define PIXORIA_INSTANTIATE_MULTI_KERNEL(T)                                                                        \
-    template CResult ConvertMultiChannelToBuffer<T>(const sDisplayPage&, const sDisplayView&);
+    template CResult ConvertMultiChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_MULTI_KERNEL)
 #undef PIXORIA_INSTANTIATE_MULTI_KERNEL
 } // namespace Foundation

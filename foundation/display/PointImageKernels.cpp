@@ -41,19 +41,19 @@ int DisplayedPointChannel(int sequence, int channels)
 } // namespace
 
 template<typename T>
-CResult ConvertXYZToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertXYZToBuffer(const Base::CQVImagePage& page, const sDisplayExtraData& extra, const sDisplayView& view)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
         return tables.outOfMemory ? EResult_NotEnoughMemory : EResult_InvalidParameter;
-    if(!page.hasXYZ)
+    if(!extra.hasXYZ)
         return EResult_InvalidData;
 
-    const int channels = page.channels;
-    const int shown = DisplayedPointChannel(page.xyzSequence, channels);
-    const long long channelStep = page.isChannelSeparated ? tables.imageBytes : static_cast<long long>(sizeof(T));
+    const int channels = page.GetChannels();
+    const int shown = DisplayedPointChannel(extra.xyzSequence, channels);
+    const long long channelStep = page.IsChannelSeparated() ? tables.imageBytes : static_cast<long long>(sizeof(T));
     const long long shownOffset = shown < 0 ? 0 : shown * channelStep;
     const int shift = tables.depthShift;
 
@@ -112,21 +112,21 @@ namespace
 // Scans the first `channels` channels of every pixel, row by row. A bound moves only for a sample
 // strictly beyond it, so NaN samples change nothing.
 template<typename T>
-CResult ScanRange(const sDisplayPage& page, int channels, double& minimum, double& maximum)
+CResult ScanRange(const Base::CQVImagePage& page, int channels, double& minimum, double& maximum)
 {
-    if(!page.buffer)
+    if(!page.GetBuffer())
         return EResult_BufferDoesNotExist;
-    if(!page.isFloatingPoint)
+    if(!page.IsFloatingPoint())
         return EResult_DifferentType;
-    if(page.width <= 0 || page.height <= 0)
+    if(page.GetWidth() <= 0 || page.GetHeight() <= 0)
         return EResult_UnknownError;
     const long long channelStep =
-        page.isChannelSeparated ? page.height * page.widthStepByte : static_cast<long long>(sizeof(T));
+        page.IsChannelSeparated() ? page.GetHeight() * page.GetWidthStepByte() : static_cast<long long>(sizeof(T));
     double low = 1.7976931348623157e308, high = -1.7976931348623157e308;
-    for(long long y = 0; y < page.height; ++y)
+    for(long long y = 0; y < page.GetHeight(); ++y)
     {
-        const unsigned char* pixel = page.buffer + y * page.widthStepByte;
-        for(long long x = 0; x < page.width; ++x, pixel += page.pixelSizeByte)
+        const unsigned char* pixel = page.GetBuffer() + y * page.GetWidthStepByte();
+        for(long long x = 0; x < page.GetWidth(); ++x, pixel += page.GetPixelSizeByte())
             for(int k = 0; k < channels; ++k)
             {
                 const double v = static_cast<double>(LoadSample<T>(pixel + k * channelStep));
@@ -143,39 +143,40 @@ CResult ScanRange(const sDisplayPage& page, int channels, double& minimum, doubl
 } // namespace
 
 template<typename T>
-CResult GetRangeOfFloatGray(const sDisplayPage& page, double& minimum, double& maximum)
+CResult GetRangeOfFloatGray(const Base::CQVImagePage& page, double& minimum, double& maximum)
 {
     return ScanRange<T>(page, 1, minimum, maximum);
 }
 
 template<typename T>
-CResult GetRangeOfFloatTwoChannel(const sDisplayPage& page, double& minimum, double& maximum)
+CResult GetRangeOfFloatTwoChannel(const Base::CQVImagePage& page, const sDisplayExtraData& extra, double& minimum,
+                                  double& maximum)
 {
-    if(page.buffer && page.isFloatingPoint && (page.hasFT || page.hasRFT))
+    if(page.GetBuffer() && page.IsFloatingPoint() && (extra.hasFT || extra.hasRFT))
     {
         // A Fourier page's range is known from its extra data.
         minimum = 0.0;
-        maximum = page.hasFT ? page.ftMaxValue : page.rftMaxValue;
+        maximum = extra.hasFT ? extra.ftMaxValue : extra.rftMaxValue;
         return EResult_OK;
     }
     return ScanRange<T>(page, 2, minimum, maximum);
 }
 
 template<typename T>
-CResult GetRangeOfFloatMultiChannel(const sDisplayPage& page, double& minimum, double& maximum)
+CResult GetRangeOfFloatMultiChannel(const Base::CQVImagePage& page, double& minimum, double& maximum)
 {
-    return ScanRange<T>(page, page.channels, minimum, maximum);
+    return ScanRange<T>(page, page.GetChannels(), minimum, maximum);
 }
 
 #define PIXORIA_INSTANTIATE_POINT_KERNEL(T)                                                                        \
-    template CResult ConvertXYZToBuffer<T>(const sDisplayPage&, const sDisplayView&);
+    template CResult ConvertXYZToBuffer<T>(const Base::CQVImagePage&, const sDisplayExtraData&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_POINT_KERNEL)
 #undef PIXORIA_INSTANTIATE_POINT_KERNEL
 
 #define PIXORIA_INSTANTIATE_RANGES(T)                                                                              \
-    template CResult GetRangeOfFloatGray<T>(const sDisplayPage&, double&, double&);                                 \
-    template CResult GetRangeOfFloatTwoChannel<T>(const sDisplayPage&, double&, double&);                           \
-    template CResult GetRangeOfFloatMultiChannel<T>(const sDisplayPage&, double&, double&);
+    template CResult GetRangeOfFloatGray<T>(const Base::CQVImagePage&, double&, double&);                                 \
+    template CResult GetRangeOfFloatTwoChannel<T>(const Base::CQVImagePage&, const sDisplayExtraData&, double&, double&);                           \
+    template CResult GetRangeOfFloatMultiChannel<T>(const Base::CQVImagePage&, double&, double&);
 PIXORIA_INSTANTIATE_RANGES(float)
 PIXORIA_INSTANTIATE_RANGES(double)
 #undef PIXORIA_INSTANTIATE_RANGES

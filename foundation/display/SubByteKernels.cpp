@@ -58,12 +58,12 @@ struct sSubByteLayout
 
 // Draws every visible pixel with pixel(row, column, destination).
 template<typename PixelFunction>
-CResult DrawSubByte(const sDisplayPage& page, const sDisplayView& view, PixelFunction&& pixel)
+CResult DrawSubByte(const Base::CQVImagePage& page, const sDisplayView& view, PixelFunction&& pixel)
 {
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
         return tables.outOfMemory ? EResult_NotEnoughMemory : EResult_UnknownError;
-    const sSubByteLayout layout{page.channels, page.isChannelSeparated, tables.imageBytes};
+    const sSubByteLayout layout{page.GetChannels(), page.IsChannelSeparated(), tables.imageBytes};
     DrawNearestRows(page, view, tables,
                     [&](const unsigned char* row, const long long* columns, long long count, unsigned char* out) {
                         for(long long i = 0; i < count; ++i)
@@ -73,7 +73,7 @@ CResult DrawSubByte(const sDisplayPage& page, const sDisplayView& view, PixelFun
 }
 
 template<int Depth>
-CResult ConvertGraySubByte(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertGraySubByte(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     if(view.pixelSegmentationMode)
     {
@@ -95,7 +95,7 @@ CResult ConvertGraySubByte(const sDisplayPage& page, const sDisplayView& view)
 }
 
 template<int Depth>
-CResult ConvertColorSequence3SubByte(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence3SubByte(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     const sDisplayColorOrder colorOrder = GetDisplayColorOrder(page);
     const int c0 = colorOrder.order[0], c1 = colorOrder.order[1], c2 = colorOrder.order[2];
@@ -123,7 +123,7 @@ CResult ConvertColorSequence3SubByte(const sDisplayPage& page, const sDisplayVie
 }
 
 template<int Depth>
-CResult ConvertColorSequence4SubByte(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence4SubByte(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     const sDisplayColorOrder colorOrder = GetDisplayColorOrder(page);
     const int c0 = colorOrder.order[0], c1 = colorOrder.order[1], c2 = colorOrder.order[2];
@@ -150,9 +150,9 @@ CResult ConvertColorSequence4SubByte(const sDisplayPage& page, const sDisplayVie
 }
 
 template<int Depth>
-CResult ConvertMultiChannelSubByte(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertMultiChannelSubByte(const Base::CQVImagePage& page, const sDisplayView& view)
 {
-    const int channels = page.channels;
+    const int channels = page.GetChannels();
     return DrawSubByte(page, view,
                        [channels](const sSubByteLayout& layout, const unsigned char* row, long long s,
                                   unsigned char* out) {
@@ -167,42 +167,42 @@ CResult ConvertMultiChannelSubByte(const sDisplayPage& page, const sDisplayView&
 }
 } // namespace
 
-CResult ConvertGray1BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertGray1BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertGraySubByte<1>(page, view);
 }
 
-CResult ConvertGray4BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertGray4BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertGraySubByte<4>(page, view);
 }
 
-CResult ConvertColorSequence3_1BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence3_1BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertColorSequence3SubByte<1>(page, view);
 }
 
-CResult ConvertColorSequence3_4BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence3_4BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertColorSequence3SubByte<4>(page, view);
 }
 
-CResult ConvertColorSequence4_1BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence4_1BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertColorSequence4SubByte<1>(page, view);
 }
 
-CResult ConvertColorSequence4_4BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertColorSequence4_4BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertColorSequence4SubByte<4>(page, view);
 }
 
-CResult ConvertMultiChannel1BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertMultiChannel1BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertMultiChannelSubByte<1>(page, view);
 }
 
-CResult ConvertMultiChannel4BitToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertMultiChannel4BitToBuffer(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     return ConvertMultiChannelSubByte<4>(page, view);
 }

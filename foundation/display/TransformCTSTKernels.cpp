@@ -13,18 +13,18 @@ namespace Foundation
 namespace
 {
 // Precision, mode and scale of one call from the effective range (vmin, vmax).
-sMagnitudeParameters CosineSineParameters(const sDisplayPage& page, const sSamplingTables& tables, double vmin,
+sMagnitudeParameters CosineSineParameters(const Base::CQVImagePage& page, const sSamplingTables& tables, double vmin,
                                           double vmax)
 {
     sMagnitudeParameters p;
-    p.channels = page.channels;
-    p.floatSamples = page.depth == 32;
-    p.channelStep = page.isChannelSeparated ? tables.imageBytes : (p.floatSamples ? 4 : 8);
+    p.channels = page.GetChannels();
+    p.floatSamples = page.GetDepth() == 32;
+    p.channelStep = page.IsChannelSeparated() ? tables.imageBytes : (p.floatSamples ? 4 : 8);
     p.squaresInDouble = false;
 
-    const double channels = static_cast<double>(page.channels);
-    const bool largeSingle = page.depth == 32 && std::sqrt(channels * (vmax * vmax)) > 1.8446743e19;
-    if(page.depth == 64 || largeSingle)
+    const double channels = static_cast<double>(page.GetChannels());
+    const bool largeSingle = page.GetDepth() == 32 && std::sqrt(channels * (vmax * vmax)) > 1.8446743e19;
+    if(page.GetDepth() == 64 || largeSingle)
     {
         p.doublePrecision = true;
         const double span = vmax - vmin;
@@ -33,7 +33,7 @@ sMagnitudeParameters CosineSineParameters(const sDisplayPage& page, const sSampl
         {
             // The magnitudes of pixels whose channels all equal vmax and vmin.
             double highSquares = 0.0, lowSquares = 0.0;
-            for(int k = 0; k < page.channels; ++k)
+            for(int k = 0; k < page.GetChannels(); ++k)
             {
                 highSquares += vmax * vmax;
                 lowSquares += vmin * vmin;
@@ -60,14 +60,14 @@ sMagnitudeParameters CosineSineParameters(const sDisplayPage& page, const sSampl
     return p;
 }
 
-CResult ConvertCosineOrSine(const sDisplayPage& page, const sDisplayView& view, bool hasBlock, double maxValue)
+CResult ConvertCosineOrSine(const Base::CQVImagePage& page, const sDisplayView& view, bool hasBlock, double maxValue)
 {
     if(!hasBlock)
         return EResult_UnknownError;
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
         return tables.outOfMemory ? EResult_NotEnoughMemory : EResult_UnknownError;
-    if(page.depth != 32 && page.depth != 64)
+    if(page.GetDepth() != 32 && page.GetDepth() != 64)
         return EResult_OK;
 
     const bool defaultRange = view.rangeMin == 0.0 && view.rangeMax == 1.0;
@@ -81,14 +81,16 @@ CResult ConvertCosineOrSine(const sDisplayPage& page, const sDisplayView& view, 
 }
 } // namespace
 
-CResult ConvertExtraDataCTToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertExtraDataCTToBuffer(const Base::CQVImagePage& page, const sDisplayExtraData& extra,
+                                   const sDisplayView& view)
 {
-    return ConvertCosineOrSine(page, view, page.hasCT, page.ctMaxValue);
+    return ConvertCosineOrSine(page, view, extra.hasCT, extra.ctMaxValue);
 }
 
-CResult ConvertExtraDataSTToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertExtraDataSTToBuffer(const Base::CQVImagePage& page, const sDisplayExtraData& extra,
+                                   const sDisplayView& view)
 {
-    return ConvertCosineOrSine(page, view, page.hasST, page.stMaxValue);
+    return ConvertCosineOrSine(page, view, extra.hasST, extra.stMaxValue);
 }
 } // namespace Foundation
 } // namespace PixoriaLib

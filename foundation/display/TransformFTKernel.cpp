@@ -10,29 +10,30 @@ namespace PixoriaLib
 {
 namespace Foundation
 {
-CResult ConvertExtraDataFTToBuffer(const sDisplayPage& page, const sDisplayView& view)
+CResult ConvertExtraDataFTToBuffer(const Base::CQVImagePage& page, const sDisplayExtraData& extra,
+                                   const sDisplayView& view)
 {
     sSamplingTables tables;
     if(!CalculateSamplingTables(page, view, tables))
         return tables.outOfMemory ? EResult_NotEnoughMemory : EResult_UnknownError;
-    if(!page.hasFT && !page.hasRFT)
+    if(!extra.hasFT && !extra.hasRFT)
         return EResult_UnknownError;
-    if(page.depth != 32 && page.depth != 64)
+    if(page.GetDepth() != 32 && page.GetDepth() != 64)
         return EResult_OK;
 
     // The default range runs from 0 to the block's maximum, rounded to single precision.
     const bool defaultRange = view.rangeMin == 0.0 && view.rangeMax == 1.0;
-    const double blockMaximum = static_cast<double>(static_cast<float>(page.hasFT ? page.ftMaxValue : page.rftMaxValue));
+    const double blockMaximum = static_cast<double>(static_cast<float>(extra.hasFT ? extra.ftMaxValue : extra.rftMaxValue));
     const double vmin = defaultRange ? 0.0 : view.rangeMin;
     const double vmax = defaultRange ? blockMaximum : view.rangeMax;
 
     sMagnitudeParameters p;
     p.channels = 2;
-    p.floatSamples = page.depth == 32;
-    p.channelStep = page.isChannelSeparated ? tables.imageBytes : (p.floatSamples ? 4 : 8);
+    p.floatSamples = page.GetDepth() == 32;
+    p.channelStep = page.IsChannelSeparated() ? tables.imageBytes : (p.floatSamples ? 4 : 8);
     // Real and imaginary parts are squared and added in double also in single precision.
     p.squaresInDouble = true;
-    if(page.depth == 64 || vmax > 1.8446743e19)
+    if(page.GetDepth() == 64 || vmax > 1.8446743e19)
     {
         p.doublePrecision = true;
         const double span = vmax - vmin;

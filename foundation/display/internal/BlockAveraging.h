@@ -46,42 +46,42 @@ struct sBlockAverageParameters
 // One block: rows x columns source pixels starting at row + columnOffset; the result goes to the
 // three bytes at destination. A block without pixels shows 0, or 128 in the two signed functions.
 template<typename T>
-void AverageColorSequenceBlock(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageColorSequenceBlock(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                long long columns, long long rows, const int* channelOrder, int shift,
                                unsigned char* destination, bool bgrOrder);
 template<typename T>
-void AverageBlockUnitRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageBlockUnitRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                            long long columns, long long rows, unsigned char* destination);
 template<typename T>
-void AverageBlockRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset, long long columns,
+void AverageBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
                        long long rows, double rangeMin, double rangeMax, double step, unsigned char* destination);
 template<typename T>
-void AverageSeparatedBlockRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                 long long columns, long long rows, double rangeMin, double rangeMax, double step,
                                 long long channelStride, unsigned char* destination);
 template<typename T>
-void AverageSeparatedBlockUnitRange(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockUnitRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                     long long columns, long long rows, long long channelStride,
                                     unsigned char* destination);
 template<typename T>
-void AverageBlockSigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset, long long columns,
+void AverageBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
                         long long rows, int shift, unsigned char* destination);
 template<typename T>
-void AverageSeparatedBlockSigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                  long long columns, long long rows, int shift, long long channelStride,
                                  unsigned char* destination);
 template<typename T>
-void AverageBlockUnsigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageBlockUnsigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                           long long columns, long long rows, int shift, unsigned char* destination);
 template<typename T>
-void AverageSeparatedBlockUnsigned(const sDisplayPage& page, const unsigned char* row, long long columnOffset,
+void AverageSeparatedBlockUnsigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                    long long columns, long long rows, int shift, long long channelStride,
                                    unsigned char* destination);
 
 // Draws every pixel of the visible rectangle of tables (the last row and column included) as the
 // average of its block.
 template<typename T>
-void DrawBlockAverages(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                        EBlockAverage kind, const sBlockAverageParameters& parameters);
 
 #define PIXORIA_DISPLAY_SAMPLE_TYPES(X)                                                                            \
@@ -89,7 +89,7 @@ void DrawBlockAverages(const sDisplayPage& page, const sDisplayView& view, const
     X(long long) X(unsigned long long)
 
 #define PIXORIA_DECLARE_BLOCK_AVERAGING(T)                                                                         \
-    extern template void DrawBlockAverages<T>(const sDisplayPage&, const sDisplayView&, const sSamplingTables&,    \
+    extern template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,    \
                                               EBlockAverage, const sBlockAverageParameters&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_DECLARE_BLOCK_AVERAGING)
 #undef PIXORIA_DECLARE_BLOCK_AVERAGING

@@ -53,7 +53,10 @@ struct sDisplayColorOrder
     int order[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 };
 
-bool IsDisplayColorSequence(const sDisplayPage& page);
-sDisplayColorOrder GetDisplayColorOrder(const sDisplayPage& page);
+// The sequence of the page's first colour block, when that block is a colour block (true when the
+// sequence fits the page's channel count).
+bool ReadDisplayColorSequence(const Base::CQVImagePage& page, int& sequence);
+bool IsDisplayColorSequence(const Base::CQVImagePage& page);
+sDisplayColorOrder GetDisplayColorOrder(const Base::CQVImagePage& page);
 } // namespace Foundation
 } // namespace PixoriaLib

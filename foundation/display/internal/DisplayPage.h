@@ -1,36 +1,18 @@
-// What the display conversion reads of an image page, and what it is asked to draw.
-//
-// The entry turns the selected page of an image into an sDisplayPage once per call, so that the
-// kernels read plain fields instead of asking the image object for every row.
+// What the display conversion reads of an image page besides its pixels, and what it is asked to draw.
 #pragma once
 
+#include "CQVImagePage.h"
 #include "sBufferFormat.h"
 
 namespace PixoriaLib
 {
 namespace Foundation
 {
-struct sDisplayPage
+// What the entry reads of a page's transform and point-image blocks: the first block of each kind
+// that is an object of its class, with the value the display uses. The page's colour block is read
+// from the page itself (ColorSequenceOrder.h).
+struct sDisplayExtraData
 {
-    const unsigned char* buffer = nullptr;
-    long long width = 0;
-    long long height = 0;
-    // Byte distance between two rows (of one plane on a channel-separated page).
-    long long widthStepByte = 0;
-    int channels = 1;
-    int depth = 8;
-    // Byte step from one pixel to the next along a row.
-    int pixelSizeByte = 1;
-    bool isSigned = false;
-    bool isFloatingPoint = false;
-    bool isChannelSeparated = false;
-    // The floating format whose values are not limited to 0 to 1.
-    bool isUnlimited = false;
-
-    // The page's first colour block, when it is a colour block, and its sequence.
-    bool hasColorBlock = false;
-    int colorSequence = 0;
-    // The first block of each transform kind and of the point kind, with the values the display reads.
     bool hasCT = false;
     double ctMaxValue = 0.0;
     bool hasST = false;
@@ -42,6 +24,9 @@ struct sDisplayPage
     bool hasXYZ = false;
     int xyzSequence = 0;
 };
+
+// The blocks of page that the display reads.
+sDisplayExtraData ReadDisplayExtraData(const Base::CQVImagePage& page);
 
 struct sDisplayView
 {

@@ -38,7 +38,7 @@ struct sSamplingTables
 // destination (or the tables could not be made: outOfMemory). Every limit is clamped in double before
 // it becomes an integer, so offsets and zooms of any size are safe, and every source column and row
 // lies inside the page.
-bool CalculateSamplingTables(const sDisplayPage& page, const sDisplayView& view, sSamplingTables& tables);
+bool CalculateSamplingTables(const Base::CQVImagePage& page, const sDisplayView& view, sSamplingTables& tables);
 
 // Source pixels of the block of destination column x (or row y) when zoomed out: from its own entry
 // up to the next one. May be 0 when the other axis zooms in.

@@ -15,7 +15,7 @@ namespace Foundation
 // source at sourceRow + sourceColumns[i] (a sample index on pages below 8 bits) and goes to
 // destination + 3 i.
 template<typename RowFunction>
-void DrawNearestRows(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+void DrawNearestRows(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                      RowFunction&& drawRow)
 {
     const sDisplayRows rows(view);
@@ -31,7 +31,7 @@ void DrawNearestRows(const sDisplayPage& page, const sDisplayView& view, const s
             std::memcpy(destination, previous, static_cast<size_t>(3 * count));
             continue;
         }
-        drawRow(page.buffer + offset, tables.sourceColumn.get(), count, destination);
+        drawRow(page.GetBuffer() + offset, tables.sourceColumn.get(), count, destination);
         previous = destination;
         previousOffset = offset;
     }
@@ -39,7 +39,7 @@ void DrawNearestRows(const sDisplayPage& page, const sDisplayView& view, const s
 
 // pixel(source, destination) converts one source pixel into the three bytes at destination.
 template<typename PixelFunction>
-void DrawNearestPixels(const sDisplayPage& page, const sDisplayView& view, const sSamplingTables& tables,
+void DrawNearestPixels(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                        PixelFunction&& pixel)
 {
     DrawNearestRows(page, view, tables,

@@ -159,18 +159,16 @@ TEST(DisplayEntryTest, KernelChoiceByDepth)
     EXPECT_EQ(view.Gray(0, 0), 255);
     EXPECT_EQ(view.Gray(1, 0), 1);
 
-    for(int depth : {2, 3, 7, 17, 24, 33, 63})
+    // Every depth from 9 to 16 keeps its own eight highest bits. (Pages of depths without a kernel,
+    // 16-bit floating samples or more than ten channels cannot be made: the image refuses them.)
+    for(int depth = 9; depth <= 16; ++depth)
     {
-        CTestPage odd(2, 1, 1, depth);
-        CTestView untouched(2, 1);
-        EXPECT_EQ(Convert(odd, untouched), -1) << depth;
-        EXPECT_TRUE(Untouched(untouched));
+        CTestPage page(1, 1, 1, depth, true);
+        page.Set<short>(0, 0, 0, static_cast<short>(-(1 << (depth - 1))));
+        CTestView one(1, 1);
+        ASSERT_EQ(Convert(page, one), 0);
+        EXPECT_EQ(one.Gray(0, 0), 0) << depth;
     }
-    CTestPage floating16(2, 1, 1, 16, false, true);
-    CTestView floatingView(2, 1);
-    EXPECT_EQ(Convert(floating16, floatingView), -1);
-    CTestPage elevenChannels(2, 1, 11, 8);
-    EXPECT_EQ(Convert(elevenChannels, floatingView), -1);
 }
 
 TEST(DisplayEntryTest, ColourSequencesChooseTheKernel)
@@ -183,7 +181,7 @@ TEST(DisplayEntryTest, ColourSequencesChooseTheKernel)
     ASSERT_EQ(Convert(three, view), 0);
     EXPECT_EQ(view.BGR(0, 0), (std::vector<int>{60, 60, 60}));
     // Without any colour block as well.
-    three.page.hasColorBlock = false;
+    three.image->ClearExtraData();
     ASSERT_EQ(Convert(three, view), 0);
     EXPECT_EQ(view.BGR(0, 0), (std::vector<int>{60, 60, 60}));
     // With sequence -1 it is a colour page.
@@ -207,21 +205,21 @@ TEST(DisplayEntryTest, ExtraDataChoosesTheKernel)
     // A two-channel floating page with an RFT block and no FT block is a Fourier page.
     CTestPage fourier(1, 1, 2, 32, false, true);
     fourier.SetPixel<float>(0, 0, {3.0f, 4.0f});
-    fourier.page.hasRFT = true;
-    fourier.page.rftMaxValue = 1000.0;
+    fourier.extra.hasRFT = true;
+    fourier.extra.rftMaxValue = 1000.0;
     CTestView view(1, 1);
     ASSERT_EQ(Convert(fourier, view), 0);
     EXPECT_EQ(view.Gray(0, 0), 59);
 
     // Cosine data on a page that is not floating: nothing, even with point data as well.
     CTestPage integer(1, 1, 1, 8);
-    integer.page.hasCT = true;
-    integer.page.hasXYZ = true;
+    integer.extra.hasCT = true;
+    integer.extra.hasXYZ = true;
     CTestView untouched(1, 1);
     EXPECT_EQ(Convert(integer, untouched), -1);
     EXPECT_TRUE(Untouched(untouched));
     // Point data on a 4-bit page: nothing either.
     CTestPage nibbles(1, 1, 3, 4);
-    nibbles.page.hasXYZ = true;
+    nibbles.extra.hasXYZ = true;
     EXPECT_EQ(Convert(nibbles, untouched), -1);
 }

@@ -40,36 +40,37 @@ public:
     {
         const long long width = Between(1, 29), height = Between(1, 21);
         CTestPage page(width, height, kind.channels, kind.depth, kind.isSigned, kind.floating, kind.separated);
-        page.page.isUnlimited = kind.floating;
+        if(kind.floating)
+            page.SetUnlimited();
         if(kind.sequence != -2)
             page.SetColorSequence(kind.sequence);
         std::uniform_real_distribution<double> maximum(0.5, 3000.0);
         switch(kind.extra)
         {
         case 1:
-            page.page.hasCT = true;
-            page.page.ctMaxValue = Pick(4) == 0 ? 0.0 : maximum(m_random);
+            page.extra.hasCT = true;
+            page.extra.ctMaxValue = Pick(4) == 0 ? 0.0 : maximum(m_random);
             break;
         case 2:
-            page.page.hasST = true;
-            page.page.stMaxValue = maximum(m_random);
+            page.extra.hasST = true;
+            page.extra.stMaxValue = maximum(m_random);
             break;
         case 3:
-            page.page.hasFT = true;
-            page.page.ftMaxValue = maximum(m_random);
+            page.extra.hasFT = true;
+            page.extra.ftMaxValue = maximum(m_random);
             if(Pick(2))
             {
-                page.page.hasRFT = true;
-                page.page.rftMaxValue = maximum(m_random);
+                page.extra.hasRFT = true;
+                page.extra.rftMaxValue = maximum(m_random);
             }
             break;
         case 4:
-            page.page.hasRFT = true;
-            page.page.rftMaxValue = maximum(m_random);
+            page.extra.hasRFT = true;
+            page.extra.rftMaxValue = maximum(m_random);
             break;
         case 5:
-            page.page.hasXYZ = true;
-            page.page.xyzSequence = kind.xyzSequence;
+            page.extra.hasXYZ = true;
+            page.extra.xyzSequence = kind.xyzSequence;
             break;
         default:
             break;
@@ -130,8 +131,8 @@ private:
                 b = static_cast<unsigned char>(Pick(256));
             return;
         }
-        for(long long y = 0; y < page.page.height; ++y)
-            for(long long x = 0; x < page.page.width; ++x)
+        for(long long y = 0; y < page.Page().GetHeight(); ++y)
+            for(long long x = 0; x < page.Page().GetWidth(); ++x)
                 for(int k = 0; k < kind.channels; ++k)
                 {
                     if(kind.floating)
@@ -225,30 +226,33 @@ private:
 
     void Write(const CTestPage& test, const CTestView& after, const std::vector<unsigned char>& before, int code)
     {
-        const sDisplayPage& p = test.page;
+        const PixoriaLib::Base::CQVImagePage& p = test.Page();
+        const PixoriaLib::Foundation::sDisplayExtraData& e = test.extra;
         const sDisplayView& v = after.view;
+        const auto* color = dynamic_cast<const PixoriaLib::Base::CQVImageExtraDataColor*>(
+            p.GetExtraData(PixoriaLib::Base::EImageExtraDataType_Color, 0));
         Put<int>(0x4C444F4D);
-        Put<long long>(p.width);
-        Put<long long>(p.height);
-        Put<long long>(p.widthStepByte);
-        Put<int>(p.channels);
-        Put<int>(p.depth);
-        Put<int>(p.pixelSizeByte);
-        Put<unsigned char>(p.isSigned);
-        Put<unsigned char>(p.isFloatingPoint);
-        Put<unsigned char>(p.isChannelSeparated);
-        Put<unsigned char>(p.hasColorBlock);
-        Put<int>(p.colorSequence);
-        Put<unsigned char>(p.hasCT);
-        Put<double>(p.ctMaxValue);
-        Put<unsigned char>(p.hasST);
-        Put<double>(p.stMaxValue);
-        Put<unsigned char>(p.hasFT);
-        Put<double>(p.ftMaxValue);
-        Put<unsigned char>(p.hasRFT);
-        Put<double>(p.rftMaxValue);
-        Put<unsigned char>(p.hasXYZ);
-        Put<int>(p.xyzSequence);
+        Put<long long>(p.GetWidth());
+        Put<long long>(p.GetHeight());
+        Put<long long>(p.GetWidthStepByte());
+        Put<int>(p.GetChannels());
+        Put<int>(p.GetDepth());
+        Put<int>(p.GetPixelSizeByte());
+        Put<unsigned char>(p.IsSigned());
+        Put<unsigned char>(p.IsFloatingPoint());
+        Put<unsigned char>(p.IsChannelSeparated());
+        Put<unsigned char>(color != nullptr);
+        Put<int>(color ? static_cast<int>(color->GetColorSequence()) : 0);
+        Put<unsigned char>(e.hasCT);
+        Put<double>(e.ctMaxValue);
+        Put<unsigned char>(e.hasST);
+        Put<double>(e.stMaxValue);
+        Put<unsigned char>(e.hasFT);
+        Put<double>(e.ftMaxValue);
+        Put<unsigned char>(e.hasRFT);
+        Put<double>(e.rftMaxValue);
+        Put<unsigned char>(e.hasXYZ);
+        Put<int>(e.xyzSequence);
         Put<long long>(v.width);
         Put<long long>(v.height);
         Put<unsigned char>(v.hasOffset);

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "DisplayTables.h"
+#include "CQVImageDisplayUtilities.h"
 
 using namespace PixoriaLib::Foundation;
 
@@ -19,7 +19,7 @@ std::vector<int> RGB(unsigned int color)
 
 TEST(DisplayTablesTest, FloatTableIsFloorOfTheScaledIndex)
 {
-    const unsigned char* table = DisplayFloatTable();
+    const unsigned char* table = CQVImageDisplayUtilities::GetFloatTable();
     EXPECT_EQ(table[0], 0);
     EXPECT_EQ(table[3], 0);
     EXPECT_EQ(table[4], 1);
@@ -32,7 +32,7 @@ TEST(DisplayTablesTest, FloatTableIsFloorOfTheScaledIndex)
 
 TEST(DisplayTablesTest, SegmentationColoursAreTheLabelPalette)
 {
-    const unsigned int* colors = DisplaySegmentationColorTable();
+    const unsigned int* colors = CQVImageDisplayUtilities::GetSegmentationColorTable();
     struct
     {
         int index;
@@ -51,7 +51,7 @@ TEST(DisplayTablesTest, SegmentationColoursAreTheLabelPalette)
 
 TEST(DisplayTablesTest, IntensitySpectrumRamps)
 {
-    const unsigned int* ramps = DisplayIntensitySpectrumTable();
+    const unsigned int* ramps = CQVImageDisplayUtilities::GetIntensitySpectrumTable();
     EXPECT_EQ(RGB(ramps[0]), (std::vector<int>{128, 0, 0}));
     EXPECT_EQ(RGB(ramps[1]), (std::vector<int>{130, 0, 0}));
     EXPECT_EQ(RGB(ramps[99]), (std::vector<int>{250, 245, 0}));
@@ -67,11 +67,11 @@ TEST(DisplayTablesTest, ThreadsMeetingAtTheFirstUseSeeCompleteTables)
     std::vector<int> sums(8, 0);
     for(int t = 0; t < 8; ++t)
         threads.emplace_back([t, &sums] {
-            const unsigned char* table = DisplayFloatTable();
+            const unsigned char* table = CQVImageDisplayUtilities::GetFloatTable();
             int sum = 0;
             for(int i = 0; i <= 1000; ++i)
                 sum += table[i];
-            sums[static_cast<size_t>(t)] = sum + static_cast<int>(DisplaySegmentationColorTable()[1000] & 0xFF);
+            sums[static_cast<size_t>(t)] = sum + static_cast<int>(CQVImageDisplayUtilities::GetSegmentationColorTable()[1000] & 0xFF);
         });
     for(std::thread& thread : threads)
         thread.join();

@@ -2,54 +2,63 @@
 #pragma once
 
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
+#include "CQVImage.h"
+#include "CQVImageDisplayUtilities.h"
+#include "CQVImageExtraDataColor.h"
 #include "DisplayKernels.h"
 #include "DisplayPage.h"
 
 namespace DisplayTest
 {
 using PixoriaLib::Foundation::sBufferFormat;
-using PixoriaLib::Foundation::sDisplayPage;
 using PixoriaLib::Foundation::sDisplayView;
 
-// A page that owns its bytes. Rows are padded to 4 bytes; channel-separated pages store their planes
-// one after another.
+// An image whose one page shows bytes that the test owns. Rows are padded to 4 bytes; channel-separated
+// pages store their planes one after another. Three- and four-channel pages start without a colour
+// block. extra stands for the transform and point-image blocks that the entry would read.
 struct CTestPage
 {
     std::vector<unsigned char> bytes;
-    sDisplayPage page;
+    std::unique_ptr<PixoriaLib::Base::CQVImage> image;
+    PixoriaLib::Foundation::sDisplayExtraData extra;
 
     CTestPage(long long width, long long height, int channels, int depth, bool isSigned = false,
               bool floating = false, bool separated = false)
+        : image(std::make_unique<PixoriaLib::Base::CQVImage>())
     {
-        page.width = width;
-        page.height = height;
-        page.channels = channels;
-        page.depth = depth;
-        page.isSigned = isSigned;
-        page.isFloatingPoint = floating;
-        page.isChannelSeparated = separated;
+        using namespace PixoriaLib::Base;
+        const EValueType valueType =
+            floating ? EValueType_FloatingPoint : (isSigned ? EValueType_Signed : EValueType_Unsigned);
+        const EPixelFormat format = CQVImage::MakePixelFormat(channels, depth, valueType, separated);
         const long long sampleBytes = (depth + 7) / 8;
         // Samples of 9 to 16 bits take two bytes; pages below 8 bits pack their samples.
         const long long sampleBits = depth < 8 ? depth : 8 * sampleBytes;
         const long long bitsPerRow = separated ? width * sampleBits : width * sampleBits * channels;
-        page.widthStepByte = ((bitsPerRow + 7) / 8 + 3) / 4 * 4;
-        page.pixelSizeByte = static_cast<int>(separated ? sampleBytes : sampleBytes * channels);
-        bytes.assign(static_cast<size_t>(page.widthStepByte * height * (separated ? channels : 1)), 0);
-        page.buffer = bytes.data();
+        const long long widthStep = ((bitsPerRow + 7) / 8 + 3) / 4 * 4;
+        bytes.assign(static_cast<size_t>(widthStep * height * (separated ? channels : 1)), 0);
+        const PixoriaLib::CResult result = image->SetBuffer(bytes.data(), width, height, format, 4, false, true, widthStep);
+        if(result.IsFail() || Page().GetWidthStepByte() != widthStep)
+            throw std::invalid_argument("test page");
+        image->ClearExtraData();
     }
+
+    const PixoriaLib::Base::CQVImagePage& Page() const { return *image->GetSelectedPage(); }
 
     // Sample k of pixel (x, y), for pages of 8 bits and more.
     template<typename T>
     void Set(long long x, long long y, int k, T value)
     {
+        const PixoriaLib::Base::CQVImagePage& page = Page();
         const long long sampleBytes = sizeof(T);
-        long long offset = y * page.widthStepByte;
-        if(page.isChannelSeparated)
-            offset += k * page.height * page.widthStepByte + x * sampleBytes;
+        long long offset = y * page.GetWidthStepByte();
+        if(page.IsChannelSeparated())
+            offset += k * page.GetHeight() * page.GetWidthStepByte() + x * sampleBytes;
         else
-            offset += x * page.pixelSizeByte + k * sampleBytes;
+            offset += x * page.GetPixelSizeByte() + k * sampleBytes;
         std::memcpy(bytes.data() + offset, &value, sizeof(T));
     }
 
@@ -61,10 +70,25 @@ struct CTestPage
             Set<T>(x, y, k++, v);
     }
 
+    // A colour block with the sequence (replacing any other).
     void SetColorSequence(int sequence)
     {
-        page.hasColorBlock = true;
-        page.colorSequence = sequence;
+        PixoriaLib::Base::CQVImageExtraDataColor color;
+        color.SetColorSequence(static_cast<PixoriaLib::Base::EColorSequence>(sequence));
+        image->AddExtraData(&color);
+    }
+
+    // Marks a floating page as one of unlimited range.
+    void SetUnlimited()
+    {
+        const int format = static_cast<int>(Page().GetPixelFormat()) | PixoriaLib::Base::PixelFormatUnlimitedFlag;
+        if(image->SetPixelFormat(static_cast<PixoriaLib::Base::EPixelFormat>(format)).IsFail())
+            throw std::invalid_argument("unlimited format");
+    }
+
+    bool HasTransformOrPointBlock() const
+    {
+        return extra.hasCT || extra.hasST || extra.hasFT || extra.hasRFT || extra.hasXYZ;
     }
 };
 
@@ -131,8 +155,19 @@ struct CTestView
     int Gray(long long x, long long y) const { return Pixel(x, y)[0]; }
 };
 
+// Draws the page through the library's entry; pages that stand for transform or point-image blocks go
+// to the choice of the kernel with those blocks.
 inline int Convert(const CTestPage& page, CTestView& view)
 {
-    return PixoriaLib::Foundation::ConvertDisplayPage(page.page, view.view).GetResultCode();
+    using PixoriaLib::Foundation::CQVImageDisplayUtilities;
+    const sDisplayView& v = view.view;
+    if(page.HasTransformOrPointBlock())
+        return PixoriaLib::Foundation::ConvertDisplayPage(page.Page(), page.extra, v).GetResultCode();
+    const PixoriaLib::Foundation::CQVPoint<double> offset(v.offsetX, v.offsetY);
+    return CQVImageDisplayUtilities::ConvertQVImageToBuffer(page.image.get(), v.buffer, v.width, v.height,
+                                                            v.hasOffset ? &offset : nullptr, v.scaleX, v.scaleY,
+                                                            v.rangeMin, v.rangeMax, v.pixelSegmentationMode,
+                                                            v.reductionInterpolation, v.format)
+        .GetResultCode();
 }
 } // namespace DisplayTest

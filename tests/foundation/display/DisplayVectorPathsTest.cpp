@@ -51,9 +51,9 @@ void FillRandom(CTestPage& page, std::mt19937& random, T low, T high, bool speci
 {
     std::uniform_real_distribution<double> value(static_cast<double>(low), static_cast<double>(high));
     std::uniform_int_distribution<int> pick(0, 15);
-    for(long long y = 0; y < page.page.height; ++y)
-        for(long long x = 0; x < page.page.width; ++x)
-            for(int k = 0; k < page.page.channels; ++k)
+    for(long long y = 0; y < page.Page().GetHeight(); ++y)
+        for(long long x = 0; x < page.Page().GetWidth(); ++x)
+            for(int k = 0; k < page.Page().GetChannels(); ++k)
             {
                 T v = static_cast<T>(value(random));
                 if(specials)
@@ -119,13 +119,13 @@ TEST(DisplayVectorPathsTest, TransformMagnitudes)
                             FillRandom<double>(page, random, -1500.0, 1500.0, true);
                         if(kind == 0)
                         {
-                            page.page.hasFT = true;
-                            page.page.ftMaxValue = r.maxValue;
+                            page.extra.hasFT = true;
+                            page.extra.ftMaxValue = r.maxValue;
                         }
                         else
                         {
-                            page.page.hasCT = true;
-                            page.page.ctMaxValue = r.maxValue;
+                            page.extra.hasCT = true;
+                            page.extra.ctMaxValue = r.maxValue;
                         }
                         for(double zoom : {1.0, 2.5, 0.75})
                         {
@@ -144,7 +144,7 @@ TEST(DisplayVectorPathsTest, NotANumberIsBlackOnEveryPath)
     CTestPage page(40, 1, 2, 32, false, true);
     for(int x = 0; x < 40; ++x)
         page.SetPixel<float>(x, 0, {std::numeric_limits<float>::quiet_NaN(), 0.0f});
-    page.page.hasFT = true;
+    page.extra.hasFT = true;
     for(double rangeMax : {0.5, 100.0})
         for(int level : AvailableLevels())
         {

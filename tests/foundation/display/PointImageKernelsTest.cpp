@@ -7,6 +7,7 @@
 #include "DisplayTestPages.h"
 
 using namespace DisplayTest;
+using PixoriaLib::Foundation::CQVImageDisplayUtilities;
 using PixoriaLib::Foundation::GetDisplayPageRange;
 
 namespace
@@ -18,8 +19,8 @@ int PointLevel(std::initializer_list<double> samples, int sequence)
 {
     CTestPage page(1, 1, static_cast<int>(samples.size()), 64, false, true);
     page.SetPixel<double>(0, 0, samples);
-    page.page.hasXYZ = true;
-    page.page.xyzSequence = sequence;
+    page.extra.hasXYZ = true;
+    page.extra.xyzSequence = sequence;
     CTestView view(1, 1);
     EXPECT_EQ(Convert(page, view), 0);
     return view.Gray(0, 0);
@@ -39,12 +40,12 @@ TEST(PointImageKernelsTest, TheSequenceChoosesTheShownChannel)
 
     CTestPage integer(1, 1, 3, 16, true);
     integer.SetPixel<short>(0, 0, {256, 512, -1024});
-    integer.page.hasXYZ = true;
-    integer.page.xyzSequence = XYZV;
+    integer.extra.hasXYZ = true;
+    integer.extra.xyzSequence = XYZV;
     CTestView view(1, 1);
     ASSERT_EQ(Convert(integer, view), 0);
     EXPECT_EQ(view.Gray(0, 0), 128);
-    integer.page.xyzSequence = XYZ;
+    integer.extra.xyzSequence = XYZ;
     ASSERT_EQ(Convert(integer, view), 0);
     EXPECT_EQ(view.Gray(0, 0), 124); // -1024 >> 8 = -4
 }
@@ -55,7 +56,7 @@ TEST(PointImageKernelsTest, NearestPixelAtEveryZoom)
     for(int y = 0; y < 4; ++y)
         for(int x = 0; x < 4; ++x)
             page.SetPixel<unsigned char>(x, y, {0, 0, static_cast<unsigned char>(10 * x + 50 * y)});
-    page.page.hasXYZ = true;
+    page.extra.hasXYZ = true;
     CTestView view(2, 2);
     view.Zoom(0.5, 0.5);
     view.view.reductionInterpolation = true;
@@ -72,51 +73,51 @@ TEST(PointImageKernelsTest, NearestPixelAtEveryZoom)
 TEST(PointImageKernelsTest, RangeOfFloatingPages)
 {
     CTestPage page(3, 1, 1, 32, false, true);
-    page.page.isUnlimited = true;
+    page.SetUnlimited();
     page.SetPixel<float>(0, 0, {1.0f});
     page.SetPixel<float>(1, 0, {std::numeric_limits<float>::quiet_NaN()});
     page.SetPixel<float>(2, 0, {-2.5f});
     double minimum = 0.0, maximum = 0.0;
-    ASSERT_EQ(GetDisplayPageRange(page.page, minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(page.image.get(), minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, -2.5);
     EXPECT_EQ(maximum, 1.0);
     page.SetPixel<float>(1, 0, {std::numeric_limits<float>::infinity()});
-    ASSERT_EQ(GetDisplayPageRange(page.page, minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(page.image.get(), minimum, maximum).GetResultCode(), 0);
     EXPECT_TRUE(std::isinf(maximum));
 
     // All NaN: code 0 with the bounds where they started.
     CTestPage nan(2, 1, 3, 64, false, true, true);
-    nan.page.isUnlimited = true;
+    nan.SetUnlimited();
     for(int k = 0; k < 3; ++k)
         for(int x = 0; x < 2; ++x)
             nan.Set<double>(x, 0, k, std::nan(""));
-    ASSERT_EQ(GetDisplayPageRange(nan.page, minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nan.image.get(), minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, 1.7976931348623157e308);
     EXPECT_EQ(maximum, -1.7976931348623157e308);
     nan.Set<double>(1, 0, 2, -7.0); // the last plane counts
-    ASSERT_EQ(GetDisplayPageRange(nan.page, minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nan.image.get(), minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, -7.0);
 
     // A Fourier page's range comes from its block without reading a pixel.
     CTestPage fourier(2, 2, 2, 64, false, true);
-    fourier.page.isUnlimited = true;
-    fourier.page.hasFT = true;
-    fourier.page.ftMaxValue = 7.5;
+    fourier.SetUnlimited();
+    fourier.extra.hasFT = true;
+    fourier.extra.ftMaxValue = 7.5;
     fourier.SetPixel<double>(0, 0, {100.0, -100.0});
-    ASSERT_EQ(GetDisplayPageRange(fourier.page, minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(GetDisplayPageRange(fourier.Page(), fourier.extra, minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, 0.0);
     EXPECT_EQ(maximum, 7.5);
-    fourier.page.hasFT = false;
-    ASSERT_EQ(GetDisplayPageRange(fourier.page, minimum, maximum).GetResultCode(), 0);
+    fourier.extra.hasFT = false;
+    ASSERT_EQ(GetDisplayPageRange(fourier.Page(), fourier.extra, minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, -100.0);
     EXPECT_EQ(maximum, 100.0);
 
     // Pages of limited range, or not floating, have no range to find.
-    page.page.isUnlimited = false;
+    CTestPage limited(3, 1, 1, 32, false, true);
     minimum = maximum = 3.0;
-    EXPECT_EQ(GetDisplayPageRange(page.page, minimum, maximum).GetResultCode(), 51);
+    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(limited.image.get(), minimum, maximum).GetResultCode(), 51);
     EXPECT_EQ(minimum, 3.0);
     CTestPage integer(1, 1, 1, 8);
-    integer.page.isUnlimited = true;
-    EXPECT_EQ(GetDisplayPageRange(integer.page, minimum, maximum).GetResultCode(), 51);
+    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(integer.image.get(), minimum, maximum).GetResultCode(), 51);
+    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nullptr, minimum, maximum).GetResultCode(), 13);
 }

@@ -30,20 +30,20 @@ std::vector<int> Levels(EKind kind, std::vector<std::vector<T>> pixels, double m
     switch(kind)
     {
     case EKind::CT:
-        page.page.hasCT = true;
-        page.page.ctMaxValue = maxValue;
+        page.extra.hasCT = true;
+        page.extra.ctMaxValue = maxValue;
         break;
     case EKind::ST:
-        page.page.hasST = true;
-        page.page.stMaxValue = maxValue;
+        page.extra.hasST = true;
+        page.extra.stMaxValue = maxValue;
         break;
     case EKind::FT:
-        page.page.hasFT = true;
-        page.page.ftMaxValue = maxValue;
+        page.extra.hasFT = true;
+        page.extra.ftMaxValue = maxValue;
         break;
     case EKind::RFT:
-        page.page.hasRFT = true;
-        page.page.rftMaxValue = maxValue;
+        page.extra.hasRFT = true;
+        page.extra.rftMaxValue = maxValue;
         break;
     }
     CTestView view(static_cast<long long>(pixels.size()), 1, sBufferFormat(true, false, true));
@@ -94,10 +94,10 @@ TEST(TransformKernelsTest, CosineBlockComesBeforeSine)
 {
     CTestPage page(1, 1, 1, 64, false, true);
     page.SetPixel<double>(0, 0, {0.5});
-    page.page.hasCT = true;
-    page.page.ctMaxValue = 1.0;
-    page.page.hasST = true;
-    page.page.stMaxValue = 0.0;
+    page.extra.hasCT = true;
+    page.extra.ctMaxValue = 1.0;
+    page.extra.hasST = true;
+    page.extra.stMaxValue = 0.0;
     CTestView view(1, 1);
     ASSERT_EQ(Convert(page, view), 0);
     EXPECT_EQ(view.Gray(0, 0), 127);
@@ -137,8 +137,8 @@ TEST(TransformKernelsTest, ZoomedOutPagesShowOneSourcePixel)
     page.SetPixel<double>(1, 0, {1000.0, 0.0});
     page.SetPixel<double>(2, 0, {20.0, 0.0});
     page.SetPixel<double>(3, 0, {1000.0, 0.0});
-    page.page.hasFT = true;
-    page.page.ftMaxValue = 1000.0;
+    page.extra.hasFT = true;
+    page.extra.ftMaxValue = 1000.0;
     CTestView view(2, 1);
     view.Zoom(0.5, 1.0);
     view.view.reductionInterpolation = true;
