@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "CSystemInformation.h"
+
 namespace PixoriaLib
 {
 namespace Foundation
@@ -10,13 +12,17 @@ namespace
 {
 std::atomic<int> g_levelCap{-1};
 
+// The processor's flags are read once: the kernels ask for the level on every row, and reading the
+// processor identification costs more than converting a short row. AVX2 also needs the system's
+// support for the wide registers, which the compiler's own check includes.
 int MachineLevel()
 {
     static const int level = [] {
+        const int flags = Base::CSystemInformation::GetCPUInstruction();
         __builtin_cpu_init();
-        if(__builtin_cpu_supports("avx2"))
+        if((flags & Base::ECPUInstructionType_AVX2) && __builtin_cpu_supports("avx2"))
             return static_cast<int>(EDisplayInstructionLevel::AVX2);
-        if(__builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("ssse3"))
+        if(flags & Base::ECPUInstructionType_SSE4)
             return static_cast<int>(EDisplayInstructionLevel::SSE4);
         return static_cast<int>(EDisplayInstructionLevel::Plain);
     }();

@@ -150,7 +150,7 @@ TEST(DisplayEntryTest, ExtremeZoomAndOffsetStayExact)
 
 TEST(DisplayEntryTest, KernelChoiceByDepth)
 {
-    // Depth 12 goes to the 16-bit kernel (shift 4); depths without a kernel draw nothing.
+    // Depth 12 goes to the 16-bit kernel (shift 4).
     CTestPage twelve(2, 1, 1, 12);
     twelve.Set<unsigned short>(0, 0, 0, 4095);
     twelve.Set<unsigned short>(1, 0, 0, 16);
