@@ -8,7 +8,12 @@
 
 #include "CQVImage.h"
 #include "CQVImageDisplayUtilities.h"
+#include "CQVImageExtraDataCT.h"
 #include "CQVImageExtraDataColor.h"
+#include "CQVImageExtraDataFT.h"
+#include "CQVImageExtraDataRFT.h"
+#include "CQVImageExtraDataST.h"
+#include "CQVImageExtraDataXYZ.h"
 #include "DisplayKernels.h"
 #include "DisplayPage.h"
 
@@ -19,7 +24,8 @@ using PixoriaLib::Foundation::sDisplayView;
 
 // An image whose one page shows bytes that the test owns. Rows are padded to 4 bytes; channel-separated
 // pages store their planes one after another. Three- and four-channel pages start without a colour
-// block. extra stands for the transform and point-image blocks that the entry would read.
+// block. extra names the transform and point-image blocks of the page: AttachBlocks (called by
+// Convert) gives the page exactly those blocks.
 struct CTestPage
 {
     std::vector<unsigned char> bytes;
@@ -86,9 +92,43 @@ struct CTestPage
             throw std::invalid_argument("unlimited format");
     }
 
-    bool HasTransformOrPointBlock() const
+    // Replaces the page's transform and point-image blocks by those that extra names.
+    void AttachBlocks() const
     {
-        return extra.hasCT || extra.hasST || extra.hasFT || extra.hasRFT || extra.hasXYZ;
+        using namespace PixoriaLib::Base;
+        for(int i = image->GetExtraDataCount() - 1; i >= 0; --i)
+            if(image->GetExtraData(i)->GetTypeNumber() != EImageExtraDataType_Color)
+                image->DeleteExtraData(i);
+        if(extra.hasCT)
+        {
+            CQVImageExtraDataCT block;
+            block.SetMaxValue(extra.ctMaxValue);
+            image->AddExtraData(&block);
+        }
+        if(extra.hasST)
+        {
+            CQVImageExtraDataST block;
+            block.SetMaxValue(extra.stMaxValue);
+            image->AddExtraData(&block);
+        }
+        if(extra.hasFT)
+        {
+            CQVImageExtraDataFT block;
+            block.SetMaxValue(extra.ftMaxValue);
+            image->AddExtraData(&block);
+        }
+        if(extra.hasRFT)
+        {
+            CQVImageExtraDataRFT block;
+            block.SetMaxValue(extra.rftMaxValue);
+            image->AddExtraData(&block);
+        }
+        if(extra.hasXYZ)
+        {
+            CQVImageExtraDataXYZ block;
+            block.SetXYZSequence(static_cast<EXYZSequence>(extra.xyzSequence));
+            image->AddExtraData(&block);
+        }
     }
 };
 
@@ -155,14 +195,12 @@ struct CTestView
     int Gray(long long x, long long y) const { return Pixel(x, y)[0]; }
 };
 
-// Draws the page through the library's entry; pages that stand for transform or point-image blocks go
-// to the choice of the kernel with those blocks.
+// Draws the page through the library's entry.
 inline int Convert(const CTestPage& page, CTestView& view)
 {
     using PixoriaLib::Foundation::CQVImageDisplayUtilities;
     const sDisplayView& v = view.view;
-    if(page.HasTransformOrPointBlock())
-        return PixoriaLib::Foundation::ConvertDisplayPage(page.Page(), page.extra, v).GetResultCode();
+    page.AttachBlocks();
     const PixoriaLib::Foundation::CQVPoint<double> offset(v.offsetX, v.offsetY);
     return CQVImageDisplayUtilities::ConvertQVImageToBuffer(page.image.get(), v.buffer, v.width, v.height,
                                                             v.hasOffset ? &offset : nullptr, v.scaleX, v.scaleY,

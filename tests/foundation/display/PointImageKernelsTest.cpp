@@ -8,7 +8,6 @@
 
 using namespace DisplayTest;
 using PixoriaLib::Foundation::CQVImageDisplayUtilities;
-using PixoriaLib::Foundation::GetDisplayPageRange;
 
 namespace
 {
@@ -104,11 +103,19 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
     fourier.extra.hasFT = true;
     fourier.extra.ftMaxValue = 7.5;
     fourier.SetPixel<double>(0, 0, {100.0, -100.0});
-    ASSERT_EQ(GetDisplayPageRange(fourier.Page(), fourier.extra, minimum, maximum).GetResultCode(), 0);
+    fourier.AttachBlocks();
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, 0.0);
     EXPECT_EQ(maximum, 7.5);
     fourier.extra.hasFT = false;
-    ASSERT_EQ(GetDisplayPageRange(fourier.Page(), fourier.extra, minimum, maximum).GetResultCode(), 0);
+    fourier.extra.hasRFT = true;
+    fourier.extra.rftMaxValue = 2.5;
+    fourier.AttachBlocks();
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(), 0);
+    EXPECT_EQ(maximum, 2.5);
+    fourier.extra.hasRFT = false;
+    fourier.AttachBlocks();
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(), 0);
     EXPECT_EQ(minimum, -100.0);
     EXPECT_EQ(maximum, 100.0);
 
