@@ -18,6 +18,7 @@ PACKAGES="
   xvfb xauth xclip x11-utils
   shared-mime-info file python3-pil python3-numpy
   libopencv-dev
+  ffmpeg
 "
 
 SUDO=""

@@ -1,0 +1,411 @@
+// The adapter between CVideoFrameReader and FFmpeg's demuxers, decoders and scaler.
+//
+// A video file is outside input. Its bytes reach FFmpeg only through the custom I/O callbacks below,
+// which read the decode data source within its size; the container kind is decided by probing and
+// must be one of the accepted video containers before any demuxer runs on the data, so an image file
+// that FFmpeg could open (PNG, BMP, JPEG, GIF, ...) is refused here.
+#include "VideoFrameReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "CQVImageDecodeDataBase.h"
+#include "FFmpegHandles.h"
+
+extern "C" {
+#include <libavutil/dict.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace PixoriaLib
+{
+namespace Base
+{
+namespace
+{
+// The demuxers of the containers that are read as videos.
+constexpr std::string_view AcceptedContainers[] = {
+    "mov,mp4,m4a,3gp,3g2,mj2", "asf", "avi", "mpeg", "mpegts", "matroska,webm",
+};
+
+// Brands of ISO media files that hold still pictures rather than video tracks.
+constexpr std::string_view StillPictureBrands[] = {
+    "mif1", "msf1", "heic", "heix", "heim", "heis", "avif", "avci", "jp2 ", "jpx ", "crx ",
+};
+
+bool IsAcceptedContainer(const AVInputFormat* format)
+{
+    if(!format || !format->name)
+        return false;
+    const std::string_view name(format->name);
+    return std::find(std::begin(AcceptedContainers), std::end(AcceptedContainers), name) !=
+           std::end(AcceptedContainers);
+}
+
+bool IsStillPictureBrand(const AVFormatContext* container)
+{
+    const AVDictionaryEntry* brand = av_dict_get(container->metadata, "major_brand", nullptr, 0);
+    if(!brand || !brand->value)
+        return false;
+    const std::string_view value(brand->value);
+    return std::find(std::begin(StillPictureBrands), std::end(StillPictureBrands), value) !=
+           std::end(StillPictureBrands);
+}
+
+struct CInputRelease
+{
+    void operator()(AVFormatContext* container) const { avformat_close_input(&container); }
+};
+using CInput = std::unique_ptr<AVFormatContext, CInputRelease>;
+
+// The read position of FFmpeg inside the decode data source, kept apart from the source's own
+// position, which may be used by others between two callbacks.
+struct CSourceCursor
+{
+    CQVImageDecodeDataBase* source = nullptr;
+    long long position = 0;
+    // Set once the demuxer wanted bytes beyond the end of the data while reading frames: the file
+    // was cut short.
+    bool readingFrames = false;
+    bool wentPastEnd = false;
+};
+
+int ReadSource(void* opaque, uint8_t* buffer, int size)
+{
+    CSourceCursor* cursor = static_cast<CSourceCursor*>(opaque);
+    const long long left = cursor->source->GetSize() - cursor->position;
+    if(left <= 0 || size <= 0)
+        return AVERROR_EOF;
+    const int length = static_cast<int>(std::min<long long>(left, size));
+    if(!cursor->source->SetPosition(cursor->position).IsOK() || !cursor->source->Read(buffer, length).IsOK())
+        return AVERROR(EIO);
+    cursor->position += length;
+    return length;
+}
+
+int64_t SeekSource(void* opaque, int64_t offset, int whence)
+{
+    CSourceCursor* cursor = static_cast<CSourceCursor*>(opaque);
+    const long long size = cursor->source->GetSize();
+    whence &= ~AVSEEK_FORCE;
+    if(whence == AVSEEK_SIZE)
+        return size;
+    long long base = 0;
+    if(whence == SEEK_CUR)
+        base = cursor->position;
+    else if(whence == SEEK_END)
+        base = size;
+    else if(whence != SEEK_SET)
+        return AVERROR(EINVAL);
+    long long target = 0;
+    if(__builtin_add_overflow(base, offset, &target) || target < 0)
+        return AVERROR(EINVAL);
+    if(target > size)
+    {
+        if(cursor->readingFrames)
+            cursor->wentPastEnd = true;
+        return AVERROR(EINVAL);
+    }
+    cursor->position = target;
+    return target;
+}
+
+// The luma-chroma matrix that a frame names, as the scaler's coefficient table.
+int ScalerColorSpaceOf(AVColorSpace space)
+{
+    switch(space)
+    {
+    case AVCOL_SPC_BT709:
+        return SWS_CS_ITU709;
+    case AVCOL_SPC_FCC:
+        return SWS_CS_FCC;
+    case AVCOL_SPC_SMPTE240M:
+        return SWS_CS_SMPTE240M;
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL:
+        return SWS_CS_BT2020;
+    default:
+        return SWS_CS_DEFAULT;
+    }
+}
+
+bool IsFullRange(const AVFrame* frame)
+{
+    if(frame->color_range == AVCOL_RANGE_JPEG)
+        return true;
+    switch(frame->format)
+    {
+    case AV_PIX_FMT_YUVJ420P:
+    case AV_PIX_FMT_YUVJ422P:
+    case AV_PIX_FMT_YUVJ444P:
+    case AV_PIX_FMT_YUVJ440P:
+    case AV_PIX_FMT_YUVJ411P:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+struct CVideoFrameReader::CState
+{
+    CSourceCursor cursor;
+    long long sourcePosition = 0;
+    FFmpeg::CIOContext io;
+    CInput container;
+    int streamIndex = -1;
+    FFmpeg::CCodecContext decoder;
+    FFmpeg::CPacket packet;
+    FFmpeg::CFrame decoded;
+    FFmpeg::CFrame picture;
+    FFmpeg::CScaleContext scaler;
+    // What the scaler was made for.
+    int scalerWidth = 0;
+    int scalerHeight = 0;
+    int scalerFormat = AV_PIX_FMT_NONE;
+    int scalerSpace = -1;
+    bool scalerFullRange = false;
+    bool packetPending = false;
+    bool draining = false;
+    bool failed = false;
+
+    ~CState()
+    {
+        // The container goes before the I/O context it reads through.
+        container.reset();
+        io.reset();
+        if(cursor.source)
+            cursor.source->SetPosition(sourcePosition);
+    }
+
+    // Ends the input: the decoder gives out what it still holds, then the end or the error.
+    void StartDraining(bool error)
+    {
+        failed = failed || error;
+        if(!draining)
+        {
+            draining = true;
+            avcodec_send_packet(decoder.get(), nullptr);
+        }
+    }
+
+    bool Convert()
+    {
+        const AVFrame* frame = decoded.get();
+        const int space = ScalerColorSpaceOf(frame->colorspace);
+        const bool fullRange = IsFullRange(frame);
+        if(!scaler || scalerWidth != frame->width || scalerHeight != frame->height || scalerFormat != frame->format ||
+           scalerSpace != space || scalerFullRange != fullRange)
+        {
+            scaler.reset(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                        frame->width, frame->height, AV_PIX_FMT_BGR24,
+                                        SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr,
+                                        nullptr));
+            if(!scaler)
+                return false;
+            // The output is full-range RGB whatever the input's range.
+            sws_setColorspaceDetails(scaler.get(), sws_getCoefficients(space), fullRange ? 1 : 0,
+                                     sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+            scalerWidth = frame->width;
+            scalerHeight = frame->height;
+            scalerFormat = frame->format;
+            scalerSpace = space;
+            scalerFullRange = fullRange;
+        }
+        if(picture->width != frame->width || picture->height != frame->height)
+        {
+            av_frame_unref(picture.get());
+            picture->format = AV_PIX_FMT_BGR24;
+            picture->width = frame->width;
+            picture->height = frame->height;
+            if(av_frame_get_buffer(picture.get(), 0) < 0)
+            {
+                picture->width = 0;
+                picture->height = 0;
+                return false;
+            }
+        }
+        const int rows = sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, picture->data,
+                                   picture->linesize);
+        return rows == frame->height;
+    }
+};
+
+CVideoFrameReader::CVideoFrameReader() = default;
+
+CVideoFrameReader::~CVideoFrameReader() = default;
+
+const CResult CVideoFrameReader::Open(CQVImageDecodeDataBase& source, bool prepareDecoding)
+{
+    m_state.reset();
+    std::unique_ptr<CState> state(new(std::nothrow) CState);
+    if(!state)
+        return EResult_NotEnoughMemory;
+    state->cursor.source = &source;
+    state->sourcePosition = source.GetPosition();
+    if(source.GetSize() <= 0)
+        return EResult_DifferentType;
+    state->io = FFmpeg::MakeIOContext(&state->cursor, false, ReadSource, nullptr, SeekSource);
+    if(!state->io)
+        return EResult_NotEnoughMemory;
+
+    // The container kind is decided before any demuxer looks at the data.
+    const AVInputFormat* format = nullptr;
+    const int score = av_probe_input_buffer2(state->io.get(), &format, "", nullptr, 0, 0);
+    if(score <= AVPROBE_SCORE_RETRY || !IsAcceptedContainer(format))
+        return EResult_DifferentType;
+
+    AVFormatContext* container = avformat_alloc_context();
+    if(!container)
+        return EResult_NotEnoughMemory;
+    container->pb = state->io.get();
+    container->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // Only the probed demuxer, and no protocol: nothing in the file can make FFmpeg open another
+    // file or a network resource.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", format->name, 0);
+    av_dict_set(&options, "protocol_whitelist", "", 0);
+    const int opened = avformat_open_input(&container, "", format, &options);
+    av_dict_free(&options);
+    if(opened < 0)
+        return EResult_DifferentType; // avformat_open_input released the context
+    state->container.reset(container);
+    if(IsStillPictureBrand(container) || avformat_find_stream_info(container, nullptr) < 0)
+        return EResult_DifferentType;
+
+    state->streamIndex = -1;
+    for(unsigned int i = 0; i < container->nb_streams; ++i)
+    {
+        const AVStream* stream = container->streams[i];
+        if(stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        {
+            state->streamIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    if(state->streamIndex < 0)
+        return EResult_DifferentType;
+    AVStream* stream = container->streams[state->streamIndex];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if(!codec)
+        return EResult_UnsupportedType;
+    if(prepareDecoding)
+    {
+        // Only the chosen stream is demuxed further.
+        for(unsigned int i = 0; i < container->nb_streams; ++i)
+            container->streams[i]->discard = static_cast<int>(i) == state->streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+        state->decoder.reset(avcodec_alloc_context3(codec));
+        state->packet.reset(av_packet_alloc());
+        state->decoded.reset(av_frame_alloc());
+        state->picture.reset(av_frame_alloc());
+        if(!state->decoder || !state->packet || !state->decoded || !state->picture)
+            return EResult_NotEnoughMemory;
+        if(avcodec_parameters_to_context(state->decoder.get(), stream->codecpar) < 0)
+            return EResult_UnsupportedType;
+        state->decoder->pkt_timebase = stream->time_base;
+        state->decoder->thread_count = 0;
+        if(avcodec_open2(state->decoder.get(), codec, nullptr) < 0)
+            return EResult_UnsupportedType;
+        state->cursor.readingFrames = true;
+    }
+    m_state = std::move(state);
+    return EResult_OK;
+}
+
+CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
+{
+    CState* state = m_state.get();
+    if(!state || !state->decoder)
+        return EStep_Error;
+    for(;;)
+    {
+        const int received = avcodec_receive_frame(state->decoder.get(), state->decoded.get());
+        if(received == 0)
+        {
+            const AVFrame* frame = state->decoded.get();
+            if((frame->flags & AV_FRAME_FLAG_CORRUPT) || frame->decode_error_flags || frame->width <= 0 ||
+               frame->height <= 0)
+            {
+                av_frame_unref(state->decoded.get());
+                state->failed = true;
+                return EStep_Error;
+            }
+            const bool converted = !convert || state->Convert();
+            av_frame_unref(state->decoded.get());
+            if(!converted)
+            {
+                state->failed = true;
+                return EStep_Error;
+            }
+            return EStep_Frame;
+        }
+        if(received == AVERROR_EOF)
+            return state->failed || state->cursor.wentPastEnd ? EStep_Error : EStep_End;
+        if(received != AVERROR(EAGAIN) || state->draining)
+        {
+            state->failed = true;
+            return EStep_Error;
+        }
+
+        // The decoder wants input.
+        if(!state->packetPending)
+        {
+            const int read = av_read_frame(state->container.get(), state->packet.get());
+            if(read < 0)
+            {
+                state->StartDraining(read != AVERROR_EOF);
+                continue;
+            }
+            if(state->packet->stream_index != state->streamIndex)
+            {
+                av_packet_unref(state->packet.get());
+                continue;
+            }
+            if(state->packet->flags & AV_PKT_FLAG_CORRUPT)
+            {
+                av_packet_unref(state->packet.get());
+                state->StartDraining(true);
+                continue;
+            }
+            state->packetPending = true;
+        }
+        const int sent = avcodec_send_packet(state->decoder.get(), state->packet.get());
+        if(sent == AVERROR(EAGAIN))
+            continue; // taken after the decoder has given out a frame
+        av_packet_unref(state->packet.get());
+        state->packetPending = false;
+        if(sent < 0)
+            state->StartDraining(true);
+    }
+}
+
+long long CVideoFrameReader::CountFrames()
+{
+    long long count = 0;
+    while(ReadFrame(false) == EStep_Frame)
+        ++count;
+    return count;
+}
+
+int CVideoFrameReader::GetWidth() const
+{
+    return m_state && m_state->picture ? m_state->picture->width : 0;
+}
+
+int CVideoFrameReader::GetHeight() const
+{
+    return m_state && m_state->picture ? m_state->picture->height : 0;
+}
+
+const unsigned char* CVideoFrameReader::GetPixels() const
+{
+    return m_state && m_state->picture ? m_state->picture->data[0] : nullptr;
+}
+
+long long CVideoFrameReader::GetPitch() const
+{
+    return m_state && m_state->picture ? m_state->picture->linesize[0] : 0;
+}
+} // namespace Base
+} // namespace PixoriaLib
