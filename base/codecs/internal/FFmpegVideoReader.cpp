@@ -130,21 +130,30 @@ int ScalerColorSpaceOf(AVColorSpace space)
     }
 }
 
-bool IsFullRange(const AVFrame* frame)
+// The planar format of the old full-range ("J") formats, which the scaler takes with the range given
+// apart; any other format as it is.
+AVPixelFormat PlainFormatOf(int format)
 {
-    if(frame->color_range == AVCOL_RANGE_JPEG)
-        return true;
-    switch(frame->format)
+    switch(format)
     {
     case AV_PIX_FMT_YUVJ420P:
+        return AV_PIX_FMT_YUV420P;
     case AV_PIX_FMT_YUVJ422P:
+        return AV_PIX_FMT_YUV422P;
     case AV_PIX_FMT_YUVJ444P:
+        return AV_PIX_FMT_YUV444P;
     case AV_PIX_FMT_YUVJ440P:
+        return AV_PIX_FMT_YUV440P;
     case AV_PIX_FMT_YUVJ411P:
-        return true;
+        return AV_PIX_FMT_YUV411P;
     default:
-        return false;
+        return static_cast<AVPixelFormat>(format);
     }
+}
+
+bool IsFullRange(const AVFrame* frame)
+{
+    return frame->color_range == AVCOL_RANGE_JPEG || PlainFormatOf(frame->format) != frame->format;
 }
 } // namespace
 
@@ -168,7 +177,14 @@ struct CVideoFrameReader::CState
     bool scalerFullRange = false;
     bool packetPending = false;
     bool draining = false;
+    // Set at the first error; the frames that the decoder still holds are then given out only while
+    // they lie before errorBound in display order (when the bound is known), so that no frame behind
+    // a lost one is taken for its successor.
     bool failed = false;
+    bool finished = false;
+    int64_t errorBound = AV_NOPTS_VALUE;
+    // The decoding time of the last packet handed to the decoder.
+    int64_t lastDecodingTime = AV_NOPTS_VALUE;
 
     ~CState()
     {
@@ -180,14 +196,31 @@ struct CVideoFrameReader::CState
     }
 
     // Ends the input: the decoder gives out what it still holds, then the end or the error.
-    void StartDraining(bool error)
+    void StartDraining()
     {
-        failed = failed || error;
         if(!draining)
         {
             draining = true;
             avcodec_send_packet(decoder.get(), nullptr);
         }
+    }
+
+    // An error at a packet with decoding time failedTime (or at the next packet, when the demuxer
+    // failed). Every packet from there on has a decoding time of at least failedTime, and a frame's
+    // presentation time is never below its decoding time, so the frames shown before failedTime are
+    // exactly those that need nothing from the lost packets.
+    void Fail(int64_t failedTime)
+    {
+        if(!failed)
+        {
+            failed = true;
+            errorBound = failedTime;
+        }
+        StartDraining();
+    }
+    void FailAfterLastPacket()
+    {
+        Fail(lastDecodingTime == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : lastDecodingTime + 1);
     }
 
     bool Convert()
@@ -198,9 +231,9 @@ struct CVideoFrameReader::CState
         if(!scaler || scalerWidth != frame->width || scalerHeight != frame->height || scalerFormat != frame->format ||
            scalerSpace != space || scalerFullRange != fullRange)
         {
-            scaler.reset(sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+            scaler.reset(sws_getContext(frame->width, frame->height, PlainFormatOf(frame->format),
                                         frame->width, frame->height, AV_PIX_FMT_BGR24,
-                                        SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr,
+                                        SWS_BICUBIC, nullptr, nullptr,
                                         nullptr));
             if(!scaler)
                 return false;
@@ -316,37 +349,38 @@ const CResult CVideoFrameReader::Open(CQVImageDecodeDataBase& source, bool prepa
 CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
 {
     CState* state = m_state.get();
-    if(!state || !state->decoder)
+    if(!state || !state->decoder || state->finished)
         return EStep_Error;
+    const auto stop = [state](EStep step) {
+        state->finished = true;
+        return step;
+    };
     for(;;)
     {
         const int received = avcodec_receive_frame(state->decoder.get(), state->decoded.get());
         if(received == 0)
         {
             const AVFrame* frame = state->decoded.get();
-            if((frame->flags & AV_FRAME_FLAG_CORRUPT) || frame->decode_error_flags || frame->width <= 0 ||
-               frame->height <= 0)
+            const int64_t time = frame->best_effort_timestamp;
+            const bool corrupt = (frame->flags & AV_FRAME_FLAG_CORRUPT) || frame->decode_error_flags ||
+                                 frame->width <= 0 || frame->height <= 0;
+            const bool behindError = state->failed && state->errorBound != AV_NOPTS_VALUE &&
+                                     (time == AV_NOPTS_VALUE || time >= state->errorBound);
+            if(corrupt || behindError)
             {
                 av_frame_unref(state->decoded.get());
-                state->failed = true;
-                return EStep_Error;
+                return stop(EStep_Error);
             }
             const bool converted = !convert || state->Convert();
             av_frame_unref(state->decoded.get());
             if(!converted)
-            {
-                state->failed = true;
-                return EStep_Error;
-            }
+                return stop(EStep_Error);
             return EStep_Frame;
         }
         if(received == AVERROR_EOF)
-            return state->failed || state->cursor.wentPastEnd ? EStep_Error : EStep_End;
+            return stop(state->failed ? EStep_Error : EStep_End);
         if(received != AVERROR(EAGAIN) || state->draining)
-        {
-            state->failed = true;
-            return EStep_Error;
-        }
+            return stop(EStep_Error);
 
         // The decoder wants input.
         if(!state->packetPending)
@@ -354,7 +388,17 @@ CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
             const int read = av_read_frame(state->container.get(), state->packet.get());
             if(read < 0)
             {
-                state->StartDraining(read != AVERROR_EOF);
+                if(read == AVERROR_EOF && !state->cursor.wentPastEnd)
+                    state->StartDraining();
+                else
+                    state->FailAfterLastPacket();
+                continue;
+            }
+            if(state->cursor.wentPastEnd)
+            {
+                // The container points beyond the end of the data: the file was cut short.
+                av_packet_unref(state->packet.get());
+                state->FailAfterLastPacket();
                 continue;
             }
             if(state->packet->stream_index != state->streamIndex)
@@ -364,8 +408,12 @@ CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
             }
             if(state->packet->flags & AV_PKT_FLAG_CORRUPT)
             {
+                const int64_t time = state->packet->dts;
                 av_packet_unref(state->packet.get());
-                state->StartDraining(true);
+                if(time != AV_NOPTS_VALUE)
+                    state->Fail(time);
+                else
+                    state->FailAfterLastPacket();
                 continue;
             }
             state->packetPending = true;
@@ -373,10 +421,18 @@ CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
         const int sent = avcodec_send_packet(state->decoder.get(), state->packet.get());
         if(sent == AVERROR(EAGAIN))
             continue; // taken after the decoder has given out a frame
+        const int64_t time = state->packet->dts;
         av_packet_unref(state->packet.get());
         state->packetPending = false;
         if(sent < 0)
-            state->StartDraining(true);
+        {
+            if(time != AV_NOPTS_VALUE)
+                state->Fail(time);
+            else
+                state->FailAfterLastPacket();
+        }
+        else if(time != AV_NOPTS_VALUE)
+            state->lastDecodingTime = time;
     }
 }
 

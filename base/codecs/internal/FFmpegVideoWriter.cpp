@@ -226,8 +226,10 @@ const CResult CVideoFrameWriter::Open(CMemoryByteStream& output, CQVImageCodecVi
     encoder->color_range = AVCOL_RANGE_MPEG;
     if(made->oformat->flags & AVFMT_GLOBALHEADER)
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // The encoders' notes on their settings stay out of the caller's error output; warnings and
+    // errors still reach FFmpeg's log.
+    encoder->log_level_offset = AV_LOG_VERBOSE - AV_LOG_INFO;
     AVDictionary* options = nullptr;
-    // The encoder libraries' own notes stay out of the caller's error output.
     if(codec == CQVImageCodecVideo::ECodecType_H264)
         av_dict_set(&options, "x264-params", "log=-1", 0);
     else if(codec == CQVImageCodecVideo::ECodecType_HEVC)
