@@ -547,3 +547,136 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
         EXPECT_EQ(nothing.GetBuffer(), nullptr) << file.name;
     }
 }
+
+// Progress through the work status: one step per frame, the action set while decoding and cleared
+// on every way out; an abort gives 112 and one empty page (decoding) or nothing written (encoding).
+TEST(VideoCodec, ProgressAndAbort)
+{
+    const CQVImageFileData ten = EncodeTenPages();
+    CQVImageCodecVideo codec;
+    {
+        CQVImageFileWorkStatus status;
+        CQVImageFileData data(ten);
+        CQVImage image;
+        ASSERT_EQ(codec.Decode(data, image, &status).GetResultCode(), 0);
+        EXPECT_EQ(image.GetPageCount(), 10);
+        EXPECT_EQ(status.GetCurrentNumber(), 11); // ten frames and the step that found the end
+        EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
+    }
+    {
+        CAbortAtStatus status(4);
+        CQVImageFileData data(ten);
+        CQVImage image;
+        MakePatternPages(image, 2, 8, 8);
+        EXPECT_EQ(codec.Decode(data, image, &status).GetResultCode(), 112);
+        EXPECT_EQ(image.GetPageCount(), 1);
+        EXPECT_EQ(image.GetBuffer(), nullptr);
+        EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
+    }
+    {
+        CQVImageFileWorkStatus status;
+        CQVImageFileData data;
+        CQVImage image;
+        EXPECT_EQ(codec.Decode(data, image, &status).GetResultCode(), 16);
+        EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
+    }
+    {
+        CAbortAtStatus status(3);
+        CQVImage image;
+        MakePatternPages(image, 5, 32, 32);
+        CQVImageFileData data;
+        EXPECT_EQ(codec.Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
+                               CQVImageCodecVideo::ECodecType_H264, &status)
+                      .GetResultCode(),
+                  112);
+        EXPECT_TRUE(data.IsEmpty());
+        EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Encoding);
+    }
+    {
+        CQVImageFileWorkStatus status;
+        CQVImage image;
+        MakePatternPages(image, 5, 32, 32);
+        CQVImageFileData data;
+        EXPECT_EQ(codec.Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
+                               CQVImageCodecVideo::ECodecType_H264, &status)
+                      .GetResultCode(),
+                  0);
+        EXPECT_EQ(status.GetCurrentNumber(), 5);
+    }
+}
+
+// A file opened for reading on demand decodes as one read whole, and its progress advances by the
+// file's bytes; the image's Load and SaveVideo reach the codec by path.
+TEST(VideoCodec, FilesReadOnDemandAndThroughTheImage)
+{
+    ScratchFolder folder;
+    const std::string path = SaveBytes(folder, "ten.mp4", BytesOf(EncodeTenPages()));
+    const std::wstring widePath = folder.WideFile("ten.mp4");
+
+    CQVImageFileData onDemand;
+    ASSERT_EQ(onDemand.Read(CQVString<wchar_t>(widePath.c_str()), 0, nullptr, true).GetResultCode(), 0);
+    ASSERT_TRUE(onDemand.IsDelayLoad());
+    CQVImageCodecVideo codec;
+    EXPECT_EQ(codec.CheckSignature(onDemand).GetResultCode(), 0);
+    CQVImageFileWorkStatus status;
+    CQVImage image;
+    ASSERT_EQ(codec.Decode(onDemand, image, &status).GetResultCode(), 0);
+    EXPECT_EQ(image.GetPageCount(), 10);
+    const long long fileSize = static_cast<long long>(ScratchFolder::ReadBytes(path).size());
+    EXPECT_EQ(status.GetCurrentSizeBytes(), fileSize / 10 * 11);
+
+    int count = -1;
+    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), &count).GetResultCode(), 0);
+    EXPECT_EQ(count, 10);
+    count = -1;
+    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), count).GetResultCode(), 0);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(codec.GetFrameCount(nullptr, &count).GetResultCode(), 13);
+    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), nullptr).GetResultCode(), 13);
+    ScratchFolder::WriteBytes(folder.File("picture.bmp"), SmallBmp());
+    EXPECT_EQ(codec.GetFrameCount(folder.WideFile("picture.bmp").c_str(), &count).GetResultCode(), 28);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(codec.GetFrameCount(folder.WideFile("missing.mp4").c_str(), &count).GetResultCode(), 28);
+
+    for(const bool delayLoad : {false, true})
+    {
+        CQVImage loaded;
+        ASSERT_EQ(loaded.Load(widePath.c_str(), false, nullptr, delayLoad).GetResultCode(), 0) << delayLoad;
+        EXPECT_EQ(loaded.GetPageCount(), 10) << delayLoad;
+    }
+
+    CQVImage pages;
+    MakePatternPages(pages, 3, 64, 48);
+    const std::wstring written = folder.WideFile("written.ts");
+    ASSERT_EQ(pages.SaveVideo(written.c_str(), 12).GetResultCode(), 0);
+    CQVImage back;
+    ASSERT_EQ(back.Load(written.c_str()).GetResultCode(), 0);
+    EXPECT_EQ(back.GetPageCount(), 3);
+}
+
+// The interface operations that a video does not have.
+TEST(VideoCodec, PagesAndTheStillImageEncodeAreNotOffered)
+{
+    CQVImageCodecVideo codec;
+    const CQVImageCodecBase& base = codec;
+    int count = 5;
+    EXPECT_EQ(base.GetPageCount(nullptr, nullptr).GetResultCode(), 46);
+    EXPECT_EQ(base.GetPageCount(L"any.mp4", &count).GetResultCode(), 46);
+    EXPECT_EQ(count, 5);
+    CQVImage image;
+    MakePatternPages(image, 2, 32, 32);
+    CQVImageFileData data;
+    EXPECT_EQ(base.Encode(image, data, true, 6, nullptr).GetResultCode(), 46);
+
+    // Copies and new codecs work on their own.
+    std::unique_ptr<CQVBase> copy(codec.DuplicateObject());
+    CQVImageCodecVideo* video = dynamic_cast<CQVImageCodecVideo*>(copy.get());
+    ASSERT_NE(video, nullptr);
+    CQVImageCodecVideo assigned;
+    assigned = codec;
+    for(const CQVImageCodecVideo* each : {video, &assigned})
+        EXPECT_EQ(each->Encode(image, data, 25, CQVImageCodecVideo::EContainerType_3GP,
+                               CQVImageCodecVideo::ECodecType_H264, nullptr)
+                      .GetResultCode(),
+                  0);
+}
