@@ -20,5 +20,7 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
            "leak:libharfbuzz.so\n"
            "leak:libglib-2.0.so\n"
            "leak:libgobject-2.0.so\n"
-           "leak:libfreetype.so\n";
+           "leak:libfreetype.so\n"
+           // libx265 3.5 loses one parameter block of about 1 KiB in every encoder it opens.
+           "leak:libx265.so\n";
 }
