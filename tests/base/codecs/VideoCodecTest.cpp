@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CQVImage.h"
@@ -679,4 +680,67 @@ TEST(VideoCodec, PagesAndTheStillImageEncodeAreNotOffered)
                                CQVImageCodecVideo::ECodecType_H264, nullptr)
                       .GetResultCode(),
                   0);
+}
+
+// Gray pages at 25 frames per second: every frame gray, and the encoder asked for one bit per pixel
+// and frame (x264 records its settings in the stream: 640 x 480 x 25 bits per second = 7680 kbit/s).
+TEST(VideoCodec, GrayPagesAtOneBitPerPixelAndFrame)
+{
+    CQVImage image;
+    MakePatternPages(image, 10, 640, 480, EPixelFormat_C1_U8);
+    CQVImageFileData data;
+    ASSERT_EQ(CQVImageCodecVideo()
+                  .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_H264,
+                          nullptr)
+                  .GetResultCode(),
+              0);
+    const std::string bytes = BytesOf(data);
+    EXPECT_NE(bytes.find("rc=abr"), std::string::npos);
+    EXPECT_NE(bytes.find(" bitrate=7680 "), std::string::npos);
+    CQVImage back;
+    ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(back.GetPageCount(), 10);
+    for(int f = 0; f < 10; f += 3)
+    {
+        back.SelectPage(f);
+        image.SelectPage(f);
+        for(const long long x : {5LL, 320LL, 600LL})
+        {
+            unsigned char blue = 0, green = 0, red = 0, gray = 0;
+            ASSERT_EQ(back.GetPixel<unsigned char>(x, 240, blue, green, red).GetResultCode(), 0);
+            ASSERT_EQ(image.GetPixel<unsigned char>(x, 240, gray).GetResultCode(), 0);
+            EXPECT_NEAR(blue, gray, 4) << f << " " << x;
+            EXPECT_NEAR(green, gray, 4) << f << " " << x;
+            EXPECT_NEAR(red, gray, 4) << f << " " << x;
+        }
+    }
+}
+
+// One codec object decoding and encoding on several threads at once.
+TEST(VideoCodec, OneCodecServesSeveralThreads)
+{
+    const CQVImageFileData ten = EncodeTenPages();
+    const CQVImageCodecVideo codec;
+    std::vector<std::thread> workers;
+    int pages[4] = {};
+    int written[4] = {};
+    for(int t = 0; t < 4; ++t)
+        workers.emplace_back([&, t] {
+            CQVImageFileData data(ten);
+            CQVImage image;
+            if(codec.Decode(data, image, nullptr).GetResultCode() == 0)
+                pages[t] = image.GetPageCount();
+            CQVImageFileData output;
+            if(codec.Encode(image, output, 25, CQVImageCodecVideo::EContainerType_MPEG2,
+                            CQVImageCodecVideo::ECodecType_H264, nullptr)
+                   .GetResultCode() == 0)
+                written[t] = output.GetBufferSize() > 0 ? 1 : 0;
+        });
+    for(std::thread& worker : workers)
+        worker.join();
+    for(int t = 0; t < 4; ++t)
+    {
+        EXPECT_EQ(pages[t], 10) << t;
+        EXPECT_EQ(written[t], 1) << t;
+    }
 }
