@@ -6,7 +6,6 @@
 #include "BlockAveraging.h"
 #include "CResult.h"
 #include "DisplayPage.h"
-#include "PixoriaLibExport.h"
 
 namespace PixoriaLib
 {
@@ -58,13 +57,12 @@ CResult GetRangeOfFloatTwoChannel(const Base::CQVImagePage& page, const sDisplay
 template<typename T>
 CResult GetRangeOfFloatMultiChannel(const Base::CQVImagePage& page, double& minimum, double& maximum);
 
-// The conversion of a page once it has been read from its image: the scale check and the choice of
-// the kernel (-1 when no kernel serves the page).
-PIXORIALIB_API CResult ConvertDisplayPage(const Base::CQVImagePage& page, const sDisplayExtraData& extra,
-                                          const sDisplayView& view);
+// The conversion of the selected page of an image, with the blocks the entry read of it: the scale
+// check and the choice of the kernel (-1 when no kernel serves the page).
+CResult ConvertDisplayPage(const Base::CQVImagePage& page, const sDisplayExtraData& extra, const sDisplayView& view);
 // The value range of a floating page of unlimited range (51 for other pages).
-PIXORIALIB_API CResult GetDisplayPageRange(const Base::CQVImagePage& page, const sDisplayExtraData& extra, double& minimum,
-                                           double& maximum);
+CResult GetDisplayPageRange(const Base::CQVImagePage& page, const sDisplayExtraData& extra, double& minimum,
+                            double& maximum);
 
 #define PIXORIA_DECLARE_DISPLAY_KERNELS(T)                                                                         \
     extern template CResult ConvertGrayToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                       \
