@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "CMultiVar.h"
 #include "DisplayTestPages.h"
+#include "ScratchFolder.h"
 
 using namespace DisplayTest;
 
@@ -222,4 +224,47 @@ TEST(DisplayEntryTest, ExtraDataChoosesTheKernel)
     CTestPage nibbles(1, 1, 3, 4);
     nibbles.extra.hasXYZ = true;
     EXPECT_EQ(Convert(nibbles, untouched), -1);
+}
+
+TEST(DisplayEntryTest, BlocksReadBackFromAFileChooseTheKernel)
+{
+    // A Fourier page and a point image written to a QVIF file and read back are drawn as before.
+    using namespace PixoriaLib::Base;
+    using PixoriaLib::Foundation::CQVImageDisplayUtilities;
+    CQVImage image;
+    ASSERT_EQ(image.Create(2, 1, CMultiVar<double>(), EPixelFormat_C2_F32, 4).GetResultCode(), 0);
+    const float samples[] = {3.0f, 4.0f, 20.0f, 0.0f};
+    std::memcpy(const_cast<unsigned char*>(image.GetBuffer()), samples, sizeof(samples));
+    CQVImageExtraDataFT fourier;
+    fourier.SetMaxValue(1000.0);
+    ASSERT_EQ(image.AddExtraData(&fourier).GetResultCode(), 0);
+
+    ASSERT_EQ(image.CreatePage(), 1);
+    image.SelectPage(1);
+    ASSERT_EQ(image.Create(1, 1, CMultiVar<int>(10, 20, 200), EPixelFormat_C3_U8, 4).GetResultCode(), 0);
+    CQVImageExtraDataXYZ points;
+    points.SetXYZSequence(EXYZSequence_ZYX);
+    ASSERT_EQ(image.AddExtraData(&points).GetResultCode(), 0);
+
+    ScratchFolder folder;
+    const std::wstring path = folder.WideFile("blocks.qvif");
+    ASSERT_TRUE(image.Save(path.c_str()).IsOK());
+    CQVImage loaded;
+    ASSERT_TRUE(loaded.Load(path.c_str()).IsOK());
+    ASSERT_EQ(loaded.GetPageCount(), 2);
+
+    std::vector<unsigned char> buffer(8, 0xCD);
+    loaded.SelectPage(0);
+    ASSERT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(loaded, buffer.data(), 2, 1, nullptr, 1.0, 1.0, 0.0,
+                                                               1.0, false, false)
+                  .GetResultCode(),
+              0);
+    EXPECT_EQ(buffer[0], 59);  // |(3, 4)| = 5 on the logarithmic scale of 1000
+    EXPECT_EQ(buffer[3], 110); // 20
+    loaded.SelectPage(1);
+    ASSERT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(loaded, buffer.data(), 2, 1, nullptr, 1.0, 1.0, 0.0,
+                                                               1.0, false, false)
+                  .GetResultCode(),
+              0);
+    EXPECT_EQ(buffer[0], 10); // ZYX: channel 0 holds Z
 }
