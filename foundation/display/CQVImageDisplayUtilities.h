@@ -59,9 +59,9 @@ public:
     // pixel shows the mean of the source block it covers.
     // Codes: 0 drawn; -1 for a null image, a scale below 2.220446049250313e-16 in magnitude, a page
     // that no conversion serves or a page that falls wholly outside the buffer (12 for point images);
-    // 13 for a null buffer; 15 for a page without pixels (-1 below 8 bits and for transform pages); 24 for
-    // a buffer of no pixels and a one-channel or three-channel colour page; 14 when the conversion's
-    // tables cannot be allocated. Nothing is written unless the code is 0.
+    // 13 for a null buffer; 15 for a page without pixels (-1 below 8 bits and for transform pages);
+    // 24 for a buffer of no pixels and a one-channel or three-channel colour page; 14 when the
+    // conversion's tables cannot be allocated. Nothing is written unless the code is 0.
     static const CResult ConvertQVImageToBuffer(const Base::CQVImage* pImage, unsigned char* pBuffer,
                                                 long long i64Width, long long i64Height,
                                                 const CQVPoint<double>* pOffset, double f64ScaleX, double f64ScaleY,
