@@ -52,7 +52,8 @@ unsigned char FinishLevelMean(long long sumOfLevels, long long columns, long lon
 {
     if(columns <= 0 || rows <= 0)
         return 0;
-    const long long mean = ConvertToInteger<long long>(static_cast<double>(sumOfLevels) / static_cast<double>(columns * rows));
+    const long long mean =
+        ConvertToInteger<long long>(static_cast<double>(sumOfLevels) / static_cast<double>(columns * rows));
     return mean > 255 ? 255 : static_cast<unsigned char>(mean);
 }
 
@@ -197,8 +198,9 @@ void AverageBlockUnitRange(const Base::CQVImagePage& page, const unsigned char* 
 }
 
 template<typename T>
-void AverageBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
-                       long long rows, double rangeMin, double rangeMax, double step, unsigned char* destination)
+void AverageBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
+                       long long columns, long long rows, double rangeMin, double rangeMax, double step,
+                       unsigned char* destination)
 {
     const unsigned char* table = DisplayFloatTable();
     long long sum = 0;
@@ -279,8 +281,8 @@ double InterleavedSampleSum(const Base::CQVImagePage& page, const unsigned char*
 } // namespace
 
 template<typename T>
-void AverageBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
-                        long long rows, int shift, unsigned char* destination)
+void AverageBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
+                        long long columns, long long rows, int shift, unsigned char* destination)
 {
     const double sum = InterleavedSampleSum<T>(page, row, columnOffset, columns, rows);
     PutGray(destination, FinishIntegerMean(sum, shift, columns, page.GetChannels(), rows, true));
@@ -351,8 +353,9 @@ void AverageSegmentationBlock(const Base::CQVImagePage& page, const unsigned cha
 
 // One block through the block function of its kind.
 template<typename T>
-void AverageOneBlock(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
-                     long long rows, EBlockAverage kind, const sBlockAverageParameters& p, unsigned char* destination)
+void AverageOneBlock(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
+                     long long columns, long long rows, EBlockAverage kind, const sBlockAverageParameters& p,
+                     unsigned char* destination)
 {
     if constexpr(std::is_floating_point_v<T>)
     {
@@ -792,9 +795,12 @@ private:
                     t2 += pixel[o2];
                 }
                 const unsigned long long pixels = static_cast<unsigned long long>(columns * rows);
-                const unsigned char c0 = static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t0), pixels) >> shift);
-                const unsigned char c1 = static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t1), pixels) >> shift);
-                const unsigned char c2 = static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t2), pixels) >> shift);
+                const unsigned char c0 =
+                    static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t0), pixels) >> shift);
+                const unsigned char c1 =
+                    static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t1), pixels) >> shift);
+                const unsigned char c2 =
+                    static_cast<unsigned char>(divider.Divide(static_cast<unsigned long long>(t2), pixels) >> shift);
                 if(bgr)
                     PutColor<true>(destination, c0, c1, c2);
                 else
@@ -824,7 +830,8 @@ private:
             else
             {
                 const long long total = SumColumns(sums + c * channels, columns * channels);
-                const unsigned long long denominator = static_cast<unsigned long long>(columns * channels * rows) << shift;
+                const unsigned long long denominator = static_cast<unsigned long long>(columns * channels * rows)
+                                                       << shift;
                 if(isSigned)
                 {
                     const long long magnitude = static_cast<long long>(
@@ -852,7 +859,8 @@ private:
         using Pair = std::conditional_t<std::is_signed_v<T>, std::int16_t, std::uint16_t>;
         const long long samples = m_samples;
         for(long long i = 0; i < samples; ++i)
-            sums[i] = static_cast<Pair>(static_cast<Pair>(static_cast<T>(a[i])) + static_cast<Pair>(static_cast<T>(b[i])));
+            sums[i] =
+                static_cast<Pair>(static_cast<Pair>(static_cast<T>(a[i])) + static_cast<Pair>(static_cast<T>(b[i])));
     }
 
     void AddSamplePairs(const unsigned char* a, const unsigned char* b, Sum* sums) const
@@ -860,7 +868,8 @@ private:
         using Pair = std::conditional_t<std::is_signed_v<T>, std::int16_t, std::uint16_t>;
         const long long samples = m_samples;
         for(long long i = 0; i < samples; ++i)
-            sums[i] += static_cast<Pair>(static_cast<Pair>(static_cast<T>(a[i])) + static_cast<Pair>(static_cast<T>(b[i])));
+            sums[i] +=
+                static_cast<Pair>(static_cast<Pair>(static_cast<T>(a[i])) + static_cast<Pair>(static_cast<T>(b[i])));
     }
 
     void AddSamples(const unsigned char* source, Sum* sums) const
@@ -958,8 +967,8 @@ void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view,
     }
 }
 
-#define PIXORIA_INSTANTIATE_BLOCK_AVERAGING(T)                                                                     \
-    template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,           \
+#define PIXORIA_INSTANTIATE_BLOCK_AVERAGING(T)                                                                         \
+    template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,         \
                                        EBlockAverage, const sBlockAverageParameters&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_BLOCK_AVERAGING)
 #undef PIXORIA_INSTANTIATE_BLOCK_AVERAGING

@@ -185,7 +185,8 @@ void DrawColorSequence3(const Base::CQVImagePage& page, const sDisplayView& view
                                     if(contiguous)
                                         CopyColorBytes(row + columns[0], count, byte0 == 2, destination);
                                     else
-                                        GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, wide, destination);
+                                        GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, wide,
+                                                         destination);
                                 });
                 return;
             }

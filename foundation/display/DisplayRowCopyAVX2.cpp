@@ -20,7 +20,8 @@ __attribute__((target("avx2"))) void ExpandGrayBytesAVX2(const unsigned char* so
     {
         const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)), flips);
         unsigned char* out = destination + 3 * i;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(v), mask01));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                            _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(v), mask01));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 32), _mm_shuffle_epi8(v, mask2));
     }
     for(; i < count; ++i)

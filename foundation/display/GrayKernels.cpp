@@ -205,8 +205,9 @@ CResult ConvertTwoChannelToBuffer(const Base::CQVImagePage& page, const sDisplay
     else if constexpr(std::is_signed_v<T>)
     {
         DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
-            const long long g =
-                ((WidenSigned(LoadSample<T>(source)) >> shift) + (WidenSigned(LoadSample<T>(source + second)) >> shift)) / 2;
+            const long long g = ((WidenSigned(LoadSample<T>(source)) >> shift) +
+                                 (WidenSigned(LoadSample<T>(source + second)) >> shift)) /
+                                2;
             PutGray(out, static_cast<unsigned char>(g + 128));
         });
     }
@@ -222,8 +223,8 @@ CResult ConvertTwoChannelToBuffer(const Base::CQVImagePage& page, const sDisplay
     return EResult_OK;
 }
 
-#define PIXORIA_INSTANTIATE_GRAY_KERNELS(T)                                                                        \
-    template CResult ConvertGrayToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                              \
+#define PIXORIA_INSTANTIATE_GRAY_KERNELS(T)                                                                            \
+    template CResult ConvertGrayToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                           \
     template CResult ConvertTwoChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_GRAY_KERNELS)
 #undef PIXORIA_INSTANTIATE_GRAY_KERNELS

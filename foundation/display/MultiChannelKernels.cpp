@@ -81,7 +81,8 @@ CResult ConvertMultiChannelToBuffer(const Base::CQVImagePage& page, const sDispl
         DrawNearestPixels(page, view, tables, [=](const unsigned char* pixel, unsigned char* out) {
             unsigned short sum = 0;
             for(int k = 0; k < channels; ++k)
-                sum = static_cast<unsigned short>(sum + (WidenUnsigned(LoadSample<T>(pixel + k * channelStep)) >> shift));
+                sum =
+                    static_cast<unsigned short>(sum + (WidenUnsigned(LoadSample<T>(pixel + k * channelStep)) >> shift));
             PutGray(out, static_cast<unsigned char>(sum / channels));
         });
     }

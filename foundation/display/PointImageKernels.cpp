@@ -100,7 +100,8 @@ CResult ConvertXYZToBuffer(const Base::CQVImagePage& page, const sDisplayExtraDa
             }
             unsigned short sum = 0;
             for(int k = 0; k < channels; ++k)
-                sum = static_cast<unsigned short>(sum + (WidenUnsigned(LoadSample<T>(pixel + k * channelStep)) >> shift));
+                sum =
+                    static_cast<unsigned short>(sum + (WidenUnsigned(LoadSample<T>(pixel + k * channelStep)) >> shift));
             PutGray(out, static_cast<unsigned char>(sum / channels));
         });
     }
@@ -173,9 +174,10 @@ CResult GetRangeOfFloatMultiChannel(const Base::CQVImagePage& page, double& mini
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_POINT_KERNEL)
 #undef PIXORIA_INSTANTIATE_POINT_KERNEL
 
-#define PIXORIA_INSTANTIATE_RANGES(T)                                                                              \
-    template CResult GetRangeOfFloatGray<T>(const Base::CQVImagePage&, double&, double&);                                 \
-    template CResult GetRangeOfFloatTwoChannel<T>(const Base::CQVImagePage&, const sDisplayExtraData&, double&, double&);                           \
+#define PIXORIA_INSTANTIATE_RANGES(T)                                                                                  \
+    template CResult GetRangeOfFloatGray<T>(const Base::CQVImagePage&, double&, double&);                              \
+    template CResult GetRangeOfFloatTwoChannel<T>(const Base::CQVImagePage&, const sDisplayExtraData&, double&,        \
+                                                  double&);                                                            \
     template CResult GetRangeOfFloatMultiChannel<T>(const Base::CQVImagePage&, double&, double&);
 PIXORIA_INSTANTIATE_RANGES(float)
 PIXORIA_INSTANTIATE_RANGES(double)

@@ -109,8 +109,9 @@ CResult ConvertColorSequence3SubByte(const Base::CQVImagePage& page, const sDisp
                                  const unsigned int v1 = layout.Channel<Depth>(row, s, c1);
                                  const unsigned int v2 = layout.Channel<Depth>(row, s, c2);
                                  if(sequence == ColorSequenceValue::HSV || sequence == ColorSequenceValue::VSH)
-                                     PutDisplayColor<BGR>(out, HSVToColor(Normalised<Depth>(v0) * 360.0,
-                                                                          Normalised<Depth>(v1), Normalised<Depth>(v2)));
+                                     PutDisplayColor<BGR>(out,
+                                                          HSVToColor(Normalised<Depth>(v0) * 360.0,
+                                                                     Normalised<Depth>(v1), Normalised<Depth>(v2)));
                                  else if(sequence == ColorSequenceValue::YCbCr444)
                                      PutDisplayColor<BGR>(out, YCbCrToColor(Normalised<Depth>(v0),
                                                                             Normalised<Depth>(v1) - 0.5,
@@ -139,9 +140,10 @@ CResult ConvertColorSequence4SubByte(const Base::CQVImagePage& page, const sDisp
                                  const unsigned int v1 = layout.Channel<Depth>(row, s, c1);
                                  const unsigned int v2 = layout.Channel<Depth>(row, s, c2);
                                  if(subtractive)
-                                     PutDisplayColor<BGR>(out, CMYKToColor(Normalised<Depth>(v0), Normalised<Depth>(v1),
-                                                                           Normalised<Depth>(v2),
-                                                                           Normalised<Depth>(layout.Channel<Depth>(row, s, c3))));
+                                     PutDisplayColor<BGR>(
+                                         out, CMYKToColor(Normalised<Depth>(v0), Normalised<Depth>(v1),
+                                                          Normalised<Depth>(v2),
+                                                          Normalised<Depth>(layout.Channel<Depth>(row, s, c3))));
                                  else
                                      PutColor<BGR>(out, Level<Depth>(v0), Level<Depth>(v1), Level<Depth>(v2));
                              });

@@ -23,7 +23,8 @@ CResult ConvertExtraDataFTToBuffer(const Base::CQVImagePage& page, const sDispla
 
     // The default range runs from 0 to the block's maximum, rounded to single precision.
     const bool defaultRange = view.rangeMin == 0.0 && view.rangeMax == 1.0;
-    const double blockMaximum = static_cast<double>(static_cast<float>(extra.hasFT ? extra.ftMaxValue : extra.rftMaxValue));
+    const double blockMaximum =
+        static_cast<double>(static_cast<float>(extra.hasFT ? extra.ftMaxValue : extra.rftMaxValue));
     const double vmin = defaultRange ? 0.0 : view.rangeMin;
     const double vmax = defaultRange ? blockMaximum : view.rangeMax;
 

@@ -53,8 +53,9 @@ template<typename T>
 void AverageBlockUnitRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                            long long columns, long long rows, unsigned char* destination);
 template<typename T>
-void AverageBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
-                       long long rows, double rangeMin, double rangeMax, double step, unsigned char* destination);
+void AverageBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
+                       long long columns, long long rows, double rangeMin, double rangeMax, double step,
+                       unsigned char* destination);
 template<typename T>
 void AverageSeparatedBlockRange(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                 long long columns, long long rows, double rangeMin, double rangeMax, double step,
@@ -64,8 +65,8 @@ void AverageSeparatedBlockUnitRange(const Base::CQVImagePage& page, const unsign
                                     long long columns, long long rows, long long channelStride,
                                     unsigned char* destination);
 template<typename T>
-void AverageBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset, long long columns,
-                        long long rows, int shift, unsigned char* destination);
+void AverageBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
+                        long long columns, long long rows, int shift, unsigned char* destination);
 template<typename T>
 void AverageSeparatedBlockSigned(const Base::CQVImagePage& page, const unsigned char* row, long long columnOffset,
                                  long long columns, long long rows, int shift, long long channelStride,
@@ -88,8 +89,8 @@ void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view,
     X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned int) X(float) X(double)            \
     X(long long) X(unsigned long long)
 
-#define PIXORIA_DECLARE_BLOCK_AVERAGING(T)                                                                         \
-    extern template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,    \
+#define PIXORIA_DECLARE_BLOCK_AVERAGING(T)                                                                             \
+    extern template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,  \
                                               EBlockAverage, const sBlockAverageParameters&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_DECLARE_BLOCK_AVERAGING)
 #undef PIXORIA_DECLARE_BLOCK_AVERAGING

@@ -147,7 +147,8 @@ inline sDisplayColor HSIToColor(double hue, double saturation, double intensity)
 // HSL with the hue in degrees (0 to 360), saturation and lightness in 0 to 1.
 inline sDisplayColor HSLToColor(double hue, double saturation, double lightness)
 {
-    const double q = lightness <= 0.5 ? lightness * (1.0 + saturation) : lightness + saturation - lightness * saturation;
+    const double q =
+        lightness <= 0.5 ? lightness * (1.0 + saturation) : lightness + saturation - lightness * saturation;
     const double p = 2.0 * lightness - q;
     double red = 0.0, green = 0.0, blue = 0.0;
     if(saturation == 0.0)

@@ -64,21 +64,21 @@ CResult ConvertDisplayPage(const Base::CQVImagePage& page, const sDisplayExtraDa
 CResult GetDisplayPageRange(const Base::CQVImagePage& page, const sDisplayExtraData& extra, double& minimum,
                             double& maximum);
 
-#define PIXORIA_DECLARE_DISPLAY_KERNELS(T)                                                                         \
-    extern template CResult ConvertGrayToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                       \
-    extern template CResult ConvertTwoChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                 \
-    extern template CResult ConvertColorSequence3ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);             \
-    extern template CResult ConvertColorSequence4ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);             \
-    extern template CResult ConvertMultiChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);               \
-    extern template CResult ConvertXYZToBuffer<T>(const Base::CQVImagePage&, const sDisplayExtraData&,          \
+#define PIXORIA_DECLARE_DISPLAY_KERNELS(T)                                                                             \
+    extern template CResult ConvertGrayToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);                    \
+    extern template CResult ConvertTwoChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);              \
+    extern template CResult ConvertColorSequence3ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);          \
+    extern template CResult ConvertColorSequence4ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);          \
+    extern template CResult ConvertMultiChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);            \
+    extern template CResult ConvertXYZToBuffer<T>(const Base::CQVImagePage&, const sDisplayExtraData&,                 \
                                                   const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_DECLARE_DISPLAY_KERNELS)
 #undef PIXORIA_DECLARE_DISPLAY_KERNELS
 
-#define PIXORIA_DECLARE_DISPLAY_RANGES(T)                                                                          \
-    extern template CResult GetRangeOfFloatGray<T>(const Base::CQVImagePage&, double&, double&);                          \
+#define PIXORIA_DECLARE_DISPLAY_RANGES(T)                                                                              \
+    extern template CResult GetRangeOfFloatGray<T>(const Base::CQVImagePage&, double&, double&);                       \
     extern template CResult GetRangeOfFloatTwoChannel<T>(const Base::CQVImagePage&, const sDisplayExtraData&, double&, \
-                                                         double&);                    \
+                                                         double&);                                                     \
     extern template CResult GetRangeOfFloatMultiChannel<T>(const Base::CQVImagePage&, double&, double&);
 PIXORIA_DECLARE_DISPLAY_RANGES(float)
 PIXORIA_DECLARE_DISPLAY_RANGES(double)

@@ -24,8 +24,8 @@ struct sDisplayRows
     bool bottomUp;
 
     explicit sDisplayRows(const sDisplayView& view)
-        : buffer(view.buffer), height(view.height), rowBytes(DisplayRowBytes(view.width, view.format.bAlignedRowStride)),
-          bottomUp(view.format.bBottomUp)
+        : buffer(view.buffer), height(view.height),
+          rowBytes(DisplayRowBytes(view.width, view.format.bAlignedRowStride)), bottomUp(view.format.bBottomUp)
     {
     }
 

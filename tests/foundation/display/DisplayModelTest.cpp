@@ -295,7 +295,8 @@ void ExpectModelAgrees(const CCaseWriter& writer, const std::string& name)
     while(size_t n = fread(chunk, 1, sizeof(chunk), pipe))
         output.append(chunk, n);
     const int status = pclose(pipe);
-    const bool agreed = status == 0 && output.find("agree: " + std::to_string(writer.Cases()) + " ") != std::string::npos;
+    const bool agreed =
+        status == 0 && output.find("agree: " + std::to_string(writer.Cases()) + " ") != std::string::npos;
     EXPECT_TRUE(agreed) << output;
     if(agreed)
         std::printf("%s: %s", name.c_str(), output.c_str());

@@ -71,7 +71,8 @@ TEST(DisplayTablesTest, ThreadsMeetingAtTheFirstUseSeeCompleteTables)
             int sum = 0;
             for(int i = 0; i <= 1000; ++i)
                 sum += table[i];
-            sums[static_cast<size_t>(t)] = sum + static_cast<int>(CQVImageDisplayUtilities::GetSegmentationColorTable()[1000] & 0xFF);
+            sums[static_cast<size_t>(t)] =
+                sum + static_cast<int>(CQVImageDisplayUtilities::GetSegmentationColorTable()[1000] & 0xFF);
         });
     for(std::thread& thread : threads)
         thread.join();

@@ -46,7 +46,8 @@ struct CTestPage
         const long long bitsPerRow = separated ? width * sampleBits : width * sampleBits * channels;
         const long long widthStep = ((bitsPerRow + 7) / 8 + 3) / 4 * 4;
         bytes.assign(static_cast<size_t>(widthStep * height * (separated ? channels : 1)), 0);
-        const PixoriaLib::CResult result = image->SetBuffer(bytes.data(), width, height, format, 4, false, true, widthStep);
+        const PixoriaLib::CResult result =
+            image->SetBuffer(bytes.data(), width, height, format, 4, false, true, widthStep);
         if(result.IsFail() || Page().GetWidthStepByte() != widthStep)
             throw std::invalid_argument("test page");
         image->ClearExtraData();

@@ -19,9 +19,10 @@ namespace
 std::unique_ptr<CQVImage> ColourImage(int channels, int sequence)
 {
     auto image = std::make_unique<CQVImage>();
-    EXPECT_EQ(image->Create(2, 2, CMultiVar<double>(), CQVImage::MakePixelFormat(channels, 8, EValueType_Unsigned, false), 4)
-                  .GetResultCode(),
-              0);
+    EXPECT_EQ(
+        image->Create(2, 2, CMultiVar<double>(), CQVImage::MakePixelFormat(channels, 8, EValueType_Unsigned, false), 4)
+            .GetResultCode(),
+        0);
     image->ClearExtraData();
     if(sequence != -2)
     {

@@ -122,9 +122,11 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
     // Pages of limited range, or not floating, have no range to find.
     CTestPage limited(3, 1, 1, 32, false, true);
     minimum = maximum = 3.0;
-    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(limited.image.get(), minimum, maximum).GetResultCode(), 51);
+    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(limited.image.get(), minimum, maximum).GetResultCode(),
+              51);
     EXPECT_EQ(minimum, 3.0);
     CTestPage integer(1, 1, 1, 8);
-    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(integer.image.get(), minimum, maximum).GetResultCode(), 51);
+    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(integer.image.get(), minimum, maximum).GetResultCode(),
+              51);
     EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nullptr, minimum, maximum).GetResultCode(), 13);
 }

@@ -17,7 +17,8 @@ CTestPage RowPage(long long width, int channels, int depth, std::vector<unsigned
                   bool separated = false)
 {
     CTestPage page(width, 1, channels, depth, false, false, separated);
-    std::copy(row.begin(), row.begin() + static_cast<long>(std::min(row.size(), page.bytes.size())), page.bytes.begin());
+    std::copy(row.begin(), row.begin() + static_cast<long>(std::min(row.size(), page.bytes.size())),
+              page.bytes.begin());
     if(sequence != -2)
         page.SetColorSequence(sequence);
     return page;
