@@ -39,6 +39,10 @@ struct SNativeWindowState
     bool popup = false;
     bool toolWindow = false;
     bool active = false;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HICON icon = nullptr;      // the big icon (WM_SETICON or the class icon), null when none
+    HICON smallIcon = nullptr; // the small icon, null when none
     std::wstring title;
 };
 
@@ -60,6 +64,16 @@ public:
     virtual void Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed) = 0;
 
     virtual void SetCursorShape(HWND topLevel, HCURSOR cursor) = 0;
+    // The user pressed the mouse button on the caption (HTCAPTION) or a sizing border (HTLEFT to
+    // HTBOTTOMRIGHT) of a top-level window: the display may move or size the window itself, reporting
+    // the result through DeliverNativeGeometry. False when it does not.
+    virtual bool BeginMoveResize(HWND topLevel, int hitArea, POINT screen)
+    {
+        (void)topLevel;
+        (void)hitArea;
+        (void)screen;
+        return false;
+    }
     // The clipboard of the process changed (sequence number given).
     virtual void ClipboardChanged(DWORD sequence) = 0;
 };

@@ -63,6 +63,18 @@ UINT RegisterAtom(LPCWSTR name)
     return value;
 }
 
+UINT FindAtom(LPCWSTR name)
+{
+    if (name == nullptr || *name == 0)
+    {
+        return 0;
+    }
+    SAtoms& atoms = Atoms();
+    std::lock_guard<std::mutex> lock(atoms.mutex);
+    auto it = atoms.byName.find(Fold(name));
+    return it != atoms.byName.end() ? it->second : 0;
+}
+
 bool AtomName(UINT atom, std::wstring& name)
 {
     SAtoms& atoms = Atoms();

@@ -261,6 +261,9 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // Runs work on the thread that owns hwnd and waits for it (at once on that thread). False when the
 // window or its thread is gone.
 bool RunOnWindowThread(HWND hwnd, const std::function<void()>& work);
+// Hands work to the thread that owns hwnd without waiting for it (it runs there with the messages
+// sent to that thread). False when the window or its thread is gone.
+bool PostToWindowThread(HWND hwnd, std::function<void()> work);
 // Handles the messages other threads have sent to the calling thread.
 void ProcessIncomingSends(const std::shared_ptr<CThreadQueue>& queue);
 void WakeQueue(CThreadQueue& queue);

@@ -24,6 +24,8 @@ struct SClipboardItem
 
 // The memory-block formats now on the clipboard, with their bytes.
 std::vector<SClipboardItem> ReadClipboardContents();
+// The number of a format registered in this process under the name (RegisterClipboardFormatW), 0 when none.
+UINT FindRegisteredClipboardFormat(const std::wstring& name);
 // Replaces the clipboard with content that came from the display (another program), as one change.
 void ReplaceClipboardContents(const std::vector<SClipboardItem>& items);
 } // namespace Win

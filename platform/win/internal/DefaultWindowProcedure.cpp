@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "CWindowManager.h"
+#include "IDisplayBackend.h"
 
 using namespace PixoriaLib::Win;
 
@@ -516,6 +517,17 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCRBUTTONUP:
         SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), lParam);
         return 0;
+    case WM_NCLBUTTONDOWN:
+    {
+        const auto hit = static_cast<int>(wParam);
+        const SFrameInfo frame = ReadFrame(hwnd);
+        const bool sizing = hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (frame.style & WS_THICKFRAME) != 0;
+        if (frame.valid && !frame.child && (hit == HTCAPTION || sizing) && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
+        {
+            PixoriaLib::Backend::GetDisplayBackend().BeginMoveResize(hwnd, hit, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        }
+        return 0;
+    }
     case WM_NCLBUTTONDBLCLK:
         if (wParam == static_cast<WPARAM>(HTCAPTION) && (ReadFrame(hwnd).style & WS_MAXIMIZEBOX) != 0)
         {
@@ -564,15 +576,24 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETICON:
     {
-        std::lock_guard<std::mutex> lock(manager.mutex);
-        SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        HICON previous = nullptr;
+        bool native = false;
         {
-            return 0;
+            std::lock_guard<std::mutex> lock(manager.mutex);
+            SWindow* window = manager.FindUsable(hwnd);
+            if (window == nullptr)
+            {
+                return 0;
+            }
+            HICON& slot = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
+            previous = slot;
+            slot = reinterpret_cast<HICON>(lParam);
+            native = window->native && previous != slot;
         }
-        HICON& slot = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
-        HICON previous = slot;
-        slot = reinterpret_cast<HICON>(lParam);
+        if (native)
+        {
+            SyncNativeWindow(hwnd);
+        }
         return reinterpret_cast<LRESULT>(previous);
     }
     case WM_GETICON:

@@ -523,8 +523,32 @@ void DeliverCloseRequest(HWND topLevel)
 
 void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect)
 {
-    SetWindowPos(topLevel, nullptr, screenRect.left, screenRect.top, screenRect.right - screenRect.left,
-                 screenRect.bottom - screenRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PostToWindowThread(topLevel, [topLevel, screenRect]() {
+        RECT current{};
+        if (GetWindowRect(topLevel, &current) && EqualRect(&current, &screenRect))
+        {
+            return;
+        }
+        SetWindowPos(topLevel, nullptr, screenRect.left, screenRect.top, screenRect.right - screenRect.left,
+                     screenRect.bottom - screenRect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    });
+}
+
+void DeliverActivation(HWND topLevel, bool active)
+{
+    PostToWindowThread(topLevel, [topLevel, active]() {
+        if (active)
+        {
+            if (IsWindowVisible(topLevel) && IsWindowEnabled(topLevel) && GetForegroundWindow() != topLevel)
+            {
+                SetActiveWindowInternal(topLevel, WA_ACTIVE);
+            }
+        }
+        else if (GetActiveWindow() == topLevel && GetForegroundWindow() == topLevel)
+        {
+            SetActiveWindowInternal(nullptr, WA_INACTIVE);
+        }
+    });
 }
 
 void DeliverExpose(HWND topLevel)

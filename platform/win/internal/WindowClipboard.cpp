@@ -17,6 +17,7 @@ namespace PixoriaLib
 namespace Win
 {
 UINT RegisterAtom(LPCWSTR name);
+UINT FindAtom(LPCWSTR name);
 bool AtomName(UINT atom, std::wstring& name);
 } // namespace Win
 } // namespace PixoriaLib
@@ -508,6 +509,11 @@ std::vector<SClipboardItem> ReadClipboardContents()
         result.push_back(std::move(copy));
     }
     return result;
+}
+
+UINT FindRegisteredClipboardFormat(const std::wstring& name)
+{
+    return FindAtom(name.c_str());
 }
 
 void ReplaceClipboardContents(const std::vector<SClipboardItem>& items)

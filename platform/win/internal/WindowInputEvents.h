@@ -3,6 +3,9 @@
 // window concerned and is turned into window messages there, in order.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "WinTypes.h"
 #include "PlatformExport.h"
 
@@ -25,8 +28,17 @@ void DeliverKey(HWND topLevel, int virtualKey, UINT scanCode, bool extended, boo
                 DWORD time);
 // The user asked to close the window from the display (its close box).
 void DeliverCloseRequest(HWND topLevel);
-// The display moved or resized the window itself.
+// The display moved or resized the window itself (applied on the owning thread; the caller does not wait).
 void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect);
+// The display gave the keyboard to the window (active true) or to a window of another program
+// (active false). Applied on the owning thread; the caller does not wait.
+void DeliverActivation(HWND topLevel, bool active);
+// The window that would receive files dropped at the point: the deepest visible window there that
+// accepts dropped files (WS_EX_ACCEPTFILES), or its nearest ancestor that does; null when none.
+HWND FindFileDropTarget(HWND topLevel, POINT screen);
+// Files dropped at the point: WM_DROPFILES with an HDROP is posted to the window FindFileDropTarget
+// names. False when no window takes them.
+bool DeliverFileDrop(HWND topLevel, POINT screen, const std::vector<std::wstring>& paths);
 // The display lost the picture of the window and needs it again.
 void DeliverExpose(HWND topLevel);
 

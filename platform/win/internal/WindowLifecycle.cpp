@@ -57,6 +57,13 @@ PixoriaLib::Backend::SNativeWindowState NativeStateLocked(CWindowManager& manage
     state.popup = (window.style & WS_POPUP) != 0;
     state.toolWindow = (window.exStyle & WS_EX_TOOLWINDOW) != 0;
     state.active = manager.foreground == window.handle;
+    state.style = window.style;
+    state.exStyle = window.exStyle;
+    state.icon = window.bigIcon != nullptr ? window.bigIcon : (window.windowClass ? window.windowClass->icon : nullptr);
+    state.smallIcon = window.smallIcon != nullptr
+                          ? window.smallIcon
+                          : (window.windowClass && window.windowClass->smallIcon != nullptr ? window.windowClass->smallIcon
+                                                                                            : state.icon);
     state.title = window.text;
     return state;
 }

@@ -487,6 +487,27 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return record->result;
 }
 
+bool PostToWindowThread(HWND hwnd, std::function<void()> work)
+{
+    CWindowManager& manager = CWindowManager::Get();
+    std::lock_guard<std::mutex> lock(manager.mutex);
+    SWindow* window = manager.FindUsable(hwnd);
+    if (window == nullptr || !window->queue || !window->queue->alive)
+    {
+        return false;
+    }
+    auto record = std::make_shared<SSendRecord>();
+    record->hwnd = hwnd;
+    record->task = [work = std::move(work)]() -> LRESULT {
+        work();
+        return 0;
+    };
+    record->notifyOnly = true;
+    window->queue->sends.push_back(record);
+    WakeQueue(*window->queue);
+    return true;
+}
+
 bool RunOnWindowThread(HWND hwnd, const std::function<void()>& work)
 {
     CWindowManager& manager = CWindowManager::Get();
