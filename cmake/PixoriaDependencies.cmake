@@ -21,3 +21,10 @@ pkg_check_modules(LIBTIFF REQUIRED IMPORTED_TARGET libtiff-4)
 
 # Video files (base/codecs video reader and writer): FFmpeg's demuxers, muxers, codecs and scaler.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+
+# The X11 display backend (platform/backend/x11): xcb with its extensions and utility libraries,
+# xkbcommon for the keyboard, and libpng for the clipboard's PNG pictures.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET
+  xcb xcb-shm xcb-randr xcb-xkb xcb-xfixes xcb-render xcb-icccm xcb-cursor)
+pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon xkbcommon-x11)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)

@@ -14,6 +14,7 @@ PACKAGES="
   libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev fonts-liberation2
   libxcb1-dev libxcb-shm0-dev libxcb-randr0-dev libxcb-xkb-dev libxcb-xtest0-dev
   libxcb-icccm4-dev libxcb-ewmh-dev libxcb-cursor-dev libxcb-image0-dev
+  libxcb-xfixes0-dev libxcb-render0-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   xvfb xauth xclip x11-utils
   shared-mime-info file python3-pil python3-numpy

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "CHeadlessBackend.h"
+#include "CX11Backend.h"
 #include "IDisplayBackend.h"
 
 namespace PixoriaLib
@@ -21,6 +22,21 @@ IDisplayBackend* CreateBackend(const std::string& name)
     if (name == "headless")
     {
         return new CHeadlessBackend();
+    }
+    if (name == "x11")
+    {
+        CX11Backend* backend = CX11Backend::Create();
+        if (backend != nullptr)
+        {
+            // The display thread stops before the rest of the process is torn down.
+            std::atexit([]() {
+                if (CX11Backend* x11 = dynamic_cast<CX11Backend*>(g_backend))
+                {
+                    x11->Shutdown();
+                }
+            });
+        }
+        return backend;
     }
     return nullptr;
 }

@@ -1,0 +1,105 @@
+#include "CX11Backend.h"
+
+#include <cstdlib>
+
+#include "CX11Display.h"
+
+namespace PixoriaLib
+{
+namespace Backend
+{
+CX11Backend::CX11Backend() : m_display(std::make_unique<X11::CX11Display>())
+{
+}
+
+CX11Backend::~CX11Backend()
+{
+    Shutdown();
+}
+
+CX11Backend* CX11Backend::Create()
+{
+    std::unique_ptr<CX11Backend> backend(new CX11Backend());
+    if (!backend->m_display->Open())
+    {
+        return nullptr;
+    }
+    return backend.release();
+}
+
+CX11Backend* CX11Backend::Get()
+{
+    return dynamic_cast<CX11Backend*>(&GetDisplayBackend());
+}
+
+std::vector<SMonitor> CX11Backend::GetMonitors() const
+{
+    return m_display->GetMonitors();
+}
+
+void CX11Backend::CreateNativeWindow(const SNativeWindowState& state)
+{
+    m_display->CreateNativeWindow(state);
+}
+
+void CX11Backend::UpdateNativeWindow(const SNativeWindowState& state)
+{
+    m_display->UpdateNativeWindow(state);
+}
+
+void CX11Backend::DestroyNativeWindow(HWND hwnd)
+{
+    m_display->DestroyNativeWindow(hwnd);
+}
+
+void CX11Backend::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed)
+{
+    m_display->Present(hwnd, picture, changed);
+}
+
+void CX11Backend::SetCursorShape(HWND topLevel, HCURSOR cursor)
+{
+    m_display->SetCursorShape(topLevel, cursor);
+}
+
+void CX11Backend::ClipboardChanged(DWORD sequence)
+{
+    m_display->ClipboardChanged(sequence);
+}
+
+bool CX11Backend::BeginMoveResize(HWND topLevel, int hitArea, POINT screen)
+{
+    return m_display->BeginMoveResize(topLevel, hitArea, screen);
+}
+
+std::uint32_t CX11Backend::GetNativeWindow(HWND hwnd) const
+{
+    return m_display->NativeWindowOf(hwnd);
+}
+
+bool CX11Backend::UsesSharedMemory() const
+{
+    return m_display->UsesSharedMemory();
+}
+
+bool CX11Backend::WaitForMapped(HWND hwnd, bool mapped, DWORD timeoutMs)
+{
+    return m_display->WaitForMapped(hwnd, mapped, timeoutMs);
+}
+
+bool CX11Backend::Synchronize(DWORD timeoutMs)
+{
+    return m_display->Synchronize(timeoutMs);
+}
+
+bool CX11Backend::WaitForClipboard(DWORD timeoutMs)
+{
+    return m_display->WaitForClipboardIdle(timeoutMs);
+}
+
+void CX11Backend::Shutdown()
+{
+    m_display->Close();
+}
+} // namespace Backend
+} // namespace PixoriaLib
