@@ -255,8 +255,11 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
         {
             SWindow* parent = manager.Find(window->parent);
             const std::vector<HWND> before = parent != nullptr ? parent->children : std::vector<HWND>();
+            const DWORD topmostBefore = window->exStyle & WS_EX_TOPMOST;
             MoveInZOrderLocked(manager, *window, position.hwndInsertAfter);
-            zChanged = parent != nullptr && before != parent->children;
+            // Becoming topmost (or no longer) counts even where the order stays the same.
+            zChanged = parent != nullptr &&
+                       (before != parent->children || (window->exStyle & WS_EX_TOPMOST) != topmostBefore);
         }
         if ((flags & SWP_SHOWWINDOW) != 0 && (window->style & WS_VISIBLE) == 0)
         {
