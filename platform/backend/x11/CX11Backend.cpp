@@ -8,6 +8,22 @@ namespace PixoriaLib
 {
 namespace Backend
 {
+namespace
+{
+// Wakes the display thread when a call from the layer returns (see CX11Display::AfterUiCall).
+class CAfterUiCall
+{
+public:
+    explicit CAfterUiCall(X11::CX11Display& display) : m_display(display) {}
+    ~CAfterUiCall() { m_display.AfterUiCall(); }
+    CAfterUiCall(const CAfterUiCall&) = delete;
+    CAfterUiCall& operator=(const CAfterUiCall&) = delete;
+
+private:
+    X11::CX11Display& m_display;
+};
+} // namespace
+
 CX11Backend::CX11Backend() : m_display(std::make_unique<X11::CX11Display>())
 {
 }
@@ -34,41 +50,49 @@ CX11Backend* CX11Backend::Get()
 
 std::vector<SMonitor> CX11Backend::GetMonitors() const
 {
+    CAfterUiCall wake(*m_display);
     return m_display->GetMonitors();
 }
 
 void CX11Backend::CreateNativeWindow(const SNativeWindowState& state)
 {
+    CAfterUiCall wake(*m_display);
     m_display->CreateNativeWindow(state);
 }
 
 void CX11Backend::UpdateNativeWindow(const SNativeWindowState& state)
 {
+    CAfterUiCall wake(*m_display);
     m_display->UpdateNativeWindow(state);
 }
 
 void CX11Backend::DestroyNativeWindow(HWND hwnd)
 {
+    CAfterUiCall wake(*m_display);
     m_display->DestroyNativeWindow(hwnd);
 }
 
 void CX11Backend::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed)
 {
+    CAfterUiCall wake(*m_display);
     m_display->Present(hwnd, picture, changed);
 }
 
 void CX11Backend::SetCursorShape(HWND topLevel, HCURSOR cursor)
 {
+    CAfterUiCall wake(*m_display);
     m_display->SetCursorShape(topLevel, cursor);
 }
 
 void CX11Backend::ClipboardChanged(DWORD sequence)
 {
+    CAfterUiCall wake(*m_display);
     m_display->ClipboardChanged(sequence);
 }
 
 bool CX11Backend::BeginMoveResize(HWND topLevel, int hitArea, POINT screen)
 {
+    CAfterUiCall wake(*m_display);
     return m_display->BeginMoveResize(topLevel, hitArea, screen);
 }
 

@@ -178,7 +178,7 @@ void CX11Display::HandleSelectionRequest(const void* raw)
         {
             if (request->target == m_atoms.targets)
             {
-                std::vector<XId> targets{m_atoms.targets, m_atoms.timestamp};
+                std::vector<XId> targets{m_atoms.targets, m_atoms.timestamp, m_atoms.registeredFormats};
                 std::wstring text;
                 if (ClipboardText(m_clipboardItems, text))
                 {
@@ -219,8 +219,18 @@ void CX11Display::HandleSelectionRequest(const void* raw)
                     const size_t limit = std::min<size_t>(kIncrementalThreshold, m_maxRequestBytes / 2);
                     if (value->size() > limit)
                     {
-                        // In pieces: the requestor deletes the property after each one.
-                        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                        // In pieces: the requestor deletes the property after each one. A transfer
+                        // to the same place that never finished (its requestor gave up, and the
+                        // server gave a new program the same window id) is dropped; the requestor
+                        // going away ends its transfers too.
+                        const XId requestor = request->requestor;
+                        m_outgoing.erase(std::remove_if(m_outgoing.begin(), m_outgoing.end(),
+                                                        [&](const SOutgoingTransfer& transfer) {
+                                                            return transfer.requestor == requestor &&
+                                                                   transfer.property == property;
+                                                        }),
+                                         m_outgoing.end());
+                        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
                         xcb_change_window_attributes(m_connection, request->requestor, XCB_CW_EVENT_MASK, &events);
                         const std::uint32_t size = static_cast<std::uint32_t>(value->size());
                         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor, property,
@@ -274,6 +284,14 @@ void CX11Display::ContinueOutgoing(XId requestor, XId property)
     }
 }
 
+void CX11Display::HandleRequestorGone(XId window)
+{
+    std::lock_guard<std::mutex> lock(m_clipboardMutex);
+    m_outgoing.erase(std::remove_if(m_outgoing.begin(), m_outgoing.end(),
+                                    [window](const SOutgoingTransfer& transfer) { return transfer.requestor == window; }),
+                     m_outgoing.end());
+}
+
 void CX11Display::HandleSelectionClear(const void* raw)
 {
     const auto* clear = static_cast<const xcb_selection_clear_event_t*>(raw);
@@ -304,6 +322,11 @@ void CX11Display::HandleSelectionOwnerChange(const void* raw)
 
 void CX11Display::StartClipboardFetch(std::uint32_t selectionTime)
 {
+    std::uint32_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_clipboardMutex);
+        generation = m_clipboardGeneration;
+    }
     xcb_get_selection_owner_reply_t* reply =
         xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_atoms.clipboard), nullptr);
     const XId owner = reply != nullptr ? reply->owner : XCB_NONE;
@@ -311,6 +334,12 @@ void CX11Display::StartClipboardFetch(std::uint32_t selectionTime)
     bool empty = false;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
+        if (generation != m_clipboardGeneration)
+        {
+            // This process put something on the clipboard while the owner was asked for: the answer
+            // may be from before, and the new content stays.
+            return;
+        }
         if (owner == m_utility)
         {
             m_fetch.active = false;
@@ -502,10 +531,13 @@ void CX11Display::TakeClipboardValue(XId target, std::vector<std::uint8_t> value
                 break;
             }
         }
-        // Formats that this process registered too travel under their names.
+        // Registered formats travel under their names. From another process of ours every other
+        // target is one (taken even when this process has not registered it yet); from other
+        // programs only the names this process registered too are taken.
+        const bool fromOurProcess = has(m_atoms.registeredFormats);
         const XId known[] = {m_atoms.targets,   m_atoms.timestamp,     m_atoms.multiple, m_atoms.utf8String,
                              m_atoms.string,    m_atoms.textPlainUtf8, m_atoms.text,     m_atoms.textPlain,
-                             m_atoms.imageBmp,  m_atoms.imagePng};
+                             m_atoms.imageBmp,  m_atoms.imagePng,      m_atoms.registeredFormats};
         for (XId atom : offered)
         {
             if (std::find(std::begin(known), std::end(known), atom) != std::end(known) || atom == XCB_NONE)
@@ -513,7 +545,7 @@ void CX11Display::TakeClipboardValue(XId target, std::vector<std::uint8_t> value
                 continue;
             }
             const std::string name = AtomName(atom);
-            if (!name.empty() && Win::FindRegisteredClipboardFormat(Text::Utf8ToWide(name)) != 0)
+            if (!name.empty() && (fromOurProcess || Win::FindRegisteredClipboardFormat(Text::Utf8ToWide(name)) != 0))
             {
                 wanted.push_back(atom);
             }

@@ -83,7 +83,11 @@ bool CX11Display::Open()
     }
 
     // Extensions.
-    if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id); shm && shm->present)
+    // PIXORIA_X11_SHM=0 leaves shared memory unused (pictures travel in the requests themselves).
+    const char* sharedMemory = std::getenv("PIXORIA_X11_SHM");
+    const bool sharedMemoryAllowed = sharedMemory == nullptr || std::strcmp(sharedMemory, "0") != 0;
+    if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id);
+        sharedMemoryAllowed && shm && shm->present)
     {
         m_shmEvent = shm->first_event;
         xcb_shm_query_version_reply_t* version =
@@ -285,6 +289,7 @@ bool CX11Display::InternAtoms()
         {&a.clipboard, "CLIPBOARD"},
         {&a.imagePng, "image/png"},
         {&a.imageBmp, "image/bmp"},
+        {&a.registeredFormats, "_PIXORIA_REGISTERED_FORMATS"},
         {&a.clipboardTargetsProperty, "_PIXORIA_CLIPBOARD_TARGETS"},
         {&a.clipboardDataProperty, "_PIXORIA_CLIPBOARD_DATA"},
         {&a.wakeUp, "_PIXORIA_WAKE_UP"},

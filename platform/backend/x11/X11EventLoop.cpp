@@ -76,6 +76,13 @@ void CX11Display::Run()
             HandleTimeouts(now);
             continue;
         }
+        // Anything above that waited for a reply may have queued events meanwhile.
+        if (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection))
+        {
+            HandleEvent(event);
+            std::free(event);
+            continue;
+        }
         Flush();
         pollfd descriptors[2] = {{xcbFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int timeout = deadline == 0 ? -1 : static_cast<int>(deadline - now);
@@ -220,6 +227,9 @@ void CX11Display::HandleEvent(const void* raw)
         HandlePropertyNotify(raw);
         break;
     }
+    case XCB_DESTROY_NOTIFY:
+        HandleRequestorGone(reinterpret_cast<const xcb_destroy_notify_event_t*>(raw)->window);
+        break;
     case XCB_MAPPING_NOTIFY:
         break;
     default:

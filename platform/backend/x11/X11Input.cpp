@@ -52,12 +52,12 @@ bool CX11Display::SetUpKeyboard()
     const std::uint16_t mapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
                                    XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
                                    XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
-    xcb_xkb_select_events(m_connection, static_cast<xcb_xkb_device_spec_t>(m_keyboardDevice), events, 0, events,
+    xcb_xkb_select_events(m_connection, static_cast<std::uint16_t>(m_keyboardDevice), events, 0, events,
                           mapParts, mapParts, nullptr);
     // Held keys repeat as presses only, as on Windows (no release between the repeats).
     std::free(xcb_xkb_per_client_flags_reply(
         m_connection,
-        xcb_xkb_per_client_flags(m_connection, static_cast<xcb_xkb_device_spec_t>(m_keyboardDevice),
+        xcb_xkb_per_client_flags(m_connection, static_cast<std::uint16_t>(m_keyboardDevice),
                                  XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
                                  XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0),
         nullptr));

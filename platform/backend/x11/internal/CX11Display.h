@@ -75,6 +75,7 @@ struct SAtoms
     XId clipboard = 0;
     XId imagePng = 0;
     XId imageBmp = 0;
+    XId registeredFormats = 0; // offered by a clipboard owner of ours: its other targets are registered formats
     XId clipboardTargetsProperty = 0;
     XId clipboardDataProperty = 0;
     XId wakeUp = 0;
@@ -191,6 +192,11 @@ public:
     void ClipboardChanged(DWORD sequence);
     bool WaitForClipboardIdle(std::uint32_t timeoutMs);
 
+    // Called after each request from a UI thread. Waiting for a reply, that thread may have read
+    // events from the connection into xcb's queue, where the display thread (which sleeps on the
+    // connection's socket) would not see them: it is woken to look.
+    void AfterUiCall() { WakeDisplayThread(); }
+
     // Waits until the display thread has handled every event the server had sent by now.
     bool Synchronize(std::uint32_t timeoutMs);
 
@@ -262,6 +268,7 @@ private:
     void TakeClipboardValue(XId target, std::vector<std::uint8_t> value);
     bool ReadProperty(XId window, XId property, bool remove, XId& type, int& format, std::vector<std::uint8_t>& value);
     void ContinueOutgoing(XId requestor, XId property);
+    void HandleRequestorGone(XId window);
     std::shared_ptr<const std::vector<std::uint8_t>> ClipboardValue(XId target, XId& type);
 
     // X11DragDrop.cpp
