@@ -1,0 +1,199 @@
+// The CLIPBOARD selection between this process, a second process of ours and xclip: text, pictures
+// as image/png and image/bmp, and a registered format by its name, in both directions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <png.h>
+#include <unistd.h>
+
+#include "ClipboardPeerContent.h"
+#include "X11TestSupport.h"
+
+using namespace PlatformTest;
+using namespace X11Test;
+
+namespace
+{
+class X11Clipboard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Backend(), nullptr) << "the X11 backend could not use the display named by DISPLAY";
+        const char* peer = std::getenv("PIXORIA_X11_PEER");
+        ASSERT_NE(peer, nullptr) << "PIXORIA_X11_PEER names the peer program";
+        m_peer = peer;
+    }
+    static bool HaveXclip() { return std::system("command -v xclip >/dev/null 2>&1") == 0; }
+    // What xclip reads from the clipboard as the target.
+    static std::string XclipOut(const std::string& target)
+    {
+        std::string output;
+        const int status = RunProgram({"xclip", "-selection", "clipboard", "-o", "-t", target}, output);
+        return status == 0 ? output : "(xclip failed)";
+    }
+
+    std::string m_peer;
+};
+
+// The pixels of a PNG file, decoded by libpng, top-down 0xRRGGBB.
+std::vector<std::uint32_t> DecodePng(const std::string& file, int& width, int& height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+    {
+        return {};
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+    {
+        return {};
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    std::vector<std::uint32_t> pixels;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+    {
+        pixels.push_back((static_cast<std::uint32_t>(rgb[i]) << 16) | (static_cast<std::uint32_t>(rgb[i + 1]) << 8) |
+                         rgb[i + 2]);
+    }
+    return pixels;
+}
+
+std::vector<std::uint32_t> SamplePixels(int seed)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < ClipboardPeer::kPictureHeight; ++y)
+    {
+        for (int x = 0; x < ClipboardPeer::kPictureWidth; ++x)
+        {
+            pixels.push_back(ClipboardPeer::SamplePixel(x, y, seed));
+        }
+    }
+    return pixels;
+}
+} // namespace
+
+TEST_F(X11Clipboard, CopiedHereIsPastedByAnotherProcessAndByXclip)
+{
+    ASSERT_TRUE(ClipboardPeer::Copy(1));
+    std::string output;
+    ASSERT_EQ(RunProgram({m_peer, "paste", "1"}, output), 0);
+    EXPECT_EQ(output, ClipboardPeer::Expected(1));
+
+    if (!HaveXclip())
+    {
+        GTEST_SKIP() << "xclip is missing (scripts/install-deps.sh installs it)";
+    }
+    const std::string targets = XclipOut("TARGETS");
+    for (const char* target : {"UTF8_STRING", "image/png", "image/bmp", "Pixoria.Test.PrivateImage"})
+    {
+        EXPECT_NE(targets.find(target), std::string::npos) << target << " missing from " << targets;
+    }
+    EXPECT_EQ(XclipOut("UTF8_STRING"), ClipboardPeer::Utf8(ClipboardPeer::SampleText(1)));
+
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> png = DecodePng(XclipOut("image/png"), width, height);
+    EXPECT_EQ(width, ClipboardPeer::kPictureWidth);
+    EXPECT_EQ(height, ClipboardPeer::kPictureHeight);
+    EXPECT_EQ(png, SamplePixels(1));
+
+    // A BMP file is the DIB behind a 14-byte file header that says where the pixels start.
+    const std::string bmp = XclipOut("image/bmp");
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    std::uint32_t fileSize = 0;
+    std::uint32_t pixelsAt = 0;
+    std::memcpy(&fileSize, bmp.data() + 2, 4);
+    std::memcpy(&pixelsAt, bmp.data() + 10, 4);
+    EXPECT_EQ(fileSize, bmp.size());
+    EXPECT_EQ(pixelsAt, 54u);
+    const std::vector<std::uint8_t> dib = ClipboardPeer::SampleDib(1);
+    EXPECT_EQ(bmp.substr(14), std::string(dib.begin(), dib.end()));
+}
+
+TEST_F(X11Clipboard, CopiedInAnotherProcessIsPastedHere)
+{
+    CBackgroundProgram peer({m_peer, "copy", "2"});
+    ASSERT_TRUE(peer.Started());
+    ASSERT_TRUE(peer.WaitForLine("ready", 10000));
+    EXPECT_TRUE(PumpUntil([]() { return ClipboardPeer::HasSampleText(2); }));
+    ASSERT_TRUE(Backend()->WaitForClipboard(kGenerousTimeout));
+    EXPECT_EQ(ClipboardPeer::Describe(), ClipboardPeer::Expected(2));
+    EXPECT_EQ(peer.Finish(), 0);
+}
+
+TEST_F(X11Clipboard, XclipCopiesArePastedHere)
+{
+    if (!HaveXclip())
+    {
+        GTEST_SKIP() << "xclip is missing (scripts/install-deps.sh installs it)";
+    }
+    const std::wstring text = L"from xclip – Ünïcödé ✓";
+    // xclip keeps serving the selection in the foreground (-quiet) until it is stopped.
+    char folder[] = "/tmp/pixoria-x11-clipboard-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string textFile = std::string(folder) + "/text.txt";
+    std::ofstream(textFile, std::ios::binary) << ClipboardPeer::Utf8(text);
+    {
+        CBackgroundProgram xclip({"xclip", "-selection", "clipboard", "-i", "-quiet", textFile});
+        ASSERT_TRUE(xclip.Started());
+        EXPECT_TRUE(PumpUntil([&]() {
+            if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr))
+            {
+                return false;
+            }
+            HANDLE data = GetClipboardData(CF_UNICODETEXT);
+            const bool same = data != nullptr && text == static_cast<const wchar_t*>(GlobalLock(data));
+            if (data != nullptr)
+            {
+                GlobalUnlock(data);
+            }
+            CloseClipboard();
+            return same;
+        }));
+        xclip.Finish(true);
+    }
+
+    // A PNG written by libpng, offered as image/png: pasted here as a DIB with the same pixels.
+    const std::vector<std::uint32_t> pixels = SamplePixels(3);
+    std::vector<std::uint8_t> rgba;
+    for (std::uint32_t pixel : pixels)
+    {
+        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                 static_cast<std::uint8_t>(pixel), 0xFF});
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = ClipboardPeer::kPictureWidth;
+    image.height = ClipboardPeer::kPictureHeight;
+    image.format = PNG_FORMAT_RGBA;
+    const std::string pngFile = std::string(folder) + "/picture.png";
+    ASSERT_TRUE(png_image_write_to_file(&image, pngFile.c_str(), 0, rgba.data(), 0, nullptr));
+    {
+        CBackgroundProgram xclip({"xclip", "-selection", "clipboard", "-t", "image/png", "-i", "-quiet", pngFile});
+        ASSERT_TRUE(xclip.Started());
+        EXPECT_TRUE(PumpUntil([]() { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
+        ASSERT_TRUE(Backend()->WaitForClipboard(kGenerousTimeout));
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        HANDLE dib = GetClipboardData(CF_DIB);
+        ASSERT_NE(dib, nullptr);
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> pasted =
+            ClipboardPeer::DibPixels(static_cast<const std::uint8_t*>(GlobalLock(dib)), GlobalSize(dib), width, height);
+        GlobalUnlock(dib);
+        CloseClipboard();
+        EXPECT_EQ(width, ClipboardPeer::kPictureWidth);
+        EXPECT_EQ(height, ClipboardPeer::kPictureHeight);
+        EXPECT_EQ(pasted, pixels);
+        xclip.Finish(true);
+    }
+    std::remove(textFile.c_str());
+    std::remove(pngFile.c_str());
+    rmdir(folder);
+}
