@@ -1,6 +1,7 @@
 #include "X11TestSupport.h"
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -229,6 +230,125 @@ bool CServer::WaitForRootMessage(const std::string& type, std::uint32_t window, 
         }
         usleep(2000);
     }
+}
+
+namespace
+{
+// Waits for an event the predicate wants (it frees none); the others are dropped.
+xcb_generic_event_t* WaitForEvent(xcb_connection_t* connection, const std::function<bool(xcb_generic_event_t*)>& wanted,
+                                  int timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;)
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+        {
+            if (wanted(event))
+            {
+                return event;
+            }
+            std::free(event);
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            return nullptr;
+        }
+        usleep(2000);
+    }
+}
+} // namespace
+
+bool CServer::DropUriList(std::uint32_t target, int x, int y, const std::string& uriList, bool& accepted, bool& taken)
+{
+    accepted = false;
+    taken = false;
+    const std::uint32_t source = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {1};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, source, m_root, -20, -20, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+    const std::uint32_t selection = Atom("XdndSelection");
+    const std::uint32_t uriType = Atom("text/uri-list");
+    xcb_set_selection_owner(m_connection, source, selection, XCB_CURRENT_TIME);
+    auto send = [&](const char* type, std::uint32_t d1, std::uint32_t d2, std::uint32_t d3, std::uint32_t d4) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = target;
+        message.type = Atom(type);
+        message.data.data32[0] = source;
+        message.data.data32[1] = d1;
+        message.data.data32[2] = d2;
+        message.data.data32[3] = d3;
+        message.data.data32[4] = d4;
+        xcb_send_event(m_connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        Sync();
+    };
+    auto clientMessage = [&](const char* type) {
+        const std::uint32_t atom = Atom(type);
+        return [atom](xcb_generic_event_t* event) {
+            return (event->response_type & 0x7F) == XCB_CLIENT_MESSAGE &&
+                   reinterpret_cast<xcb_client_message_event_t*>(event)->type == atom;
+        };
+    };
+    send("XdndEnter", 5u << 24, uriType, 0, 0);
+    send("XdndPosition", 0, (static_cast<std::uint32_t>(x) << 16) | static_cast<std::uint32_t>(y & 0xFFFF),
+         XCB_CURRENT_TIME, Atom("XdndActionCopy"));
+    bool answered = false;
+    if (xcb_generic_event_t* status = WaitForEvent(m_connection, clientMessage("XdndStatus"), 5000))
+    {
+        accepted = (reinterpret_cast<xcb_client_message_event_t*>(status)->data.data32[1] & 1) != 0;
+        std::free(status);
+        answered = true;
+    }
+    if (answered && accepted)
+    {
+        send("XdndDrop", 0, XCB_CURRENT_TIME, 0, 0);
+        // The window asks for the list, then says whether it took the drop.
+        const std::uint32_t finishedType = Atom("XdndFinished");
+        answered = false;
+        while (xcb_generic_event_t* event = WaitForEvent(
+                   m_connection,
+                   [&](xcb_generic_event_t* candidate) {
+                       const std::uint8_t kind = candidate->response_type & 0x7F;
+                       return kind == XCB_SELECTION_REQUEST ||
+                              (kind == XCB_CLIENT_MESSAGE &&
+                               reinterpret_cast<xcb_client_message_event_t*>(candidate)->type == finishedType);
+                   },
+                   5000))
+        {
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE)
+            {
+                taken = (reinterpret_cast<xcb_client_message_event_t*>(event)->data.data32[1] & 1) != 0;
+                std::free(event);
+                answered = true;
+                break;
+            }
+            const auto* request = reinterpret_cast<xcb_selection_request_event_t*>(event);
+            xcb_selection_notify_event_t reply{};
+            reply.response_type = XCB_SELECTION_NOTIFY;
+            reply.time = request->time;
+            reply.requestor = request->requestor;
+            reply.selection = request->selection;
+            reply.target = request->target;
+            reply.property = XCB_NONE;
+            if (request->target == uriType)
+            {
+                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor, request->property, uriType, 8,
+                                    static_cast<std::uint32_t>(uriList.size()), uriList.data());
+                reply.property = request->property;
+            }
+            xcb_send_event(m_connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reply));
+            std::free(event);
+            Sync();
+        }
+    }
+    else if (answered)
+    {
+        send("XdndLeave", 0, 0, 0, 0);
+    }
+    xcb_destroy_window(m_connection, source);
+    Sync();
+    return answered;
 }
 
 void CServer::MovePointer(int x, int y)

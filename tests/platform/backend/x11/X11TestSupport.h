@@ -48,6 +48,11 @@ public:
     bool WaitForRootMessage(const std::string& type, std::uint32_t window, std::vector<std::uint32_t>& data, int timeoutMs);
     std::uint32_t Atom(const std::string& name);
 
+    // Drags a text/uri-list over a window to the screen point and drops it there, as a file
+    // manager does (XDND version 5). 'accepted': the window's answer to the position; 'taken': its
+    // answer when the drop finished. False when the window did not answer in time.
+    bool DropUriList(std::uint32_t target, int x, int y, const std::string& uriList, bool& accepted, bool& taken);
+
     // XTEST input. Buttons: 1 left, 2 middle, 3 right, 4/5 wheel up/down, 6/7 wheel left/right.
     void MovePointer(int x, int y);
     void Button(int button, bool press);
