@@ -218,6 +218,12 @@ bool DecodeDib(const std::vector<std::uint8_t>& dib, SDibLayout& layout, std::ve
 }
 } // namespace
 
+bool IsReadableDib(const std::vector<std::uint8_t>& dib)
+{
+    SDibLayout layout;
+    return ReadLayout(dib, layout);
+}
+
 std::vector<std::uint8_t> DibToBmp(const std::vector<std::uint8_t>& dib)
 {
     SDibLayout layout;

@@ -185,7 +185,7 @@ void CX11Display::HandleSelectionRequest(const void* raw)
                     targets.insert(targets.end(), {m_atoms.utf8String, m_atoms.textPlainUtf8, m_atoms.string,
                                                    m_atoms.text, m_atoms.textPlain});
                 }
-                if (ClipboardDib(m_clipboardItems) != nullptr)
+                if (const Win::SClipboardItem* dib = ClipboardDib(m_clipboardItems); dib != nullptr && IsReadableDib(dib->bytes))
                 {
                     targets.insert(targets.end(), {m_atoms.imagePng, m_atoms.imageBmp});
                 }

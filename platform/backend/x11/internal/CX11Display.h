@@ -349,6 +349,7 @@ UINT ScanCodeOfEvdevCode(std::uint32_t code, int virtualKey);
 
 // Image conversions for the clipboard (ClipboardImages.cpp): a packed DIB (BITMAPINFOHEADER, colours,
 // pixels) to and from PNG and BMP files. Empty results when the input cannot be converted.
+bool IsReadableDib(const std::vector<std::uint8_t>& dib);
 std::vector<std::uint8_t> DibToPng(const std::vector<std::uint8_t>& dib);
 std::vector<std::uint8_t> PngToDib(const std::vector<std::uint8_t>& png);
 std::vector<std::uint8_t> DibToBmp(const std::vector<std::uint8_t>& dib);

@@ -197,3 +197,122 @@ TEST_F(X11Clipboard, XclipCopiesArePastedHere)
     std::remove(pngFile.c_str());
     rmdir(folder);
 }
+
+namespace
+{
+struct SDibCase
+{
+    const char* name;
+    int bitCount;
+    DWORD compression;
+    bool topDown;
+    std::vector<std::uint32_t> extra;  // colour table entries or the three bit-field masks
+    std::vector<std::uint8_t> rows;    // pixel rows as stored, each padded to four bytes
+    std::vector<std::uint32_t> rgba;   // expected 0xRRGGBBAA, top-down
+};
+
+std::vector<std::uint8_t> MakeDib(const SDibCase& kind, int width, int height)
+{
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = kind.topDown ? -height : height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(kind.bitCount);
+    header.biCompression = kind.compression;
+    header.biClrUsed = kind.bitCount <= 8 ? static_cast<DWORD>(kind.extra.size()) : 0;
+    std::vector<std::uint8_t> dib(sizeof(header));
+    std::memcpy(dib.data(), &header, sizeof(header));
+    for (std::uint32_t value : kind.extra)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            dib.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    }
+    dib.insert(dib.end(), kind.rows.begin(), kind.rows.end());
+    return dib;
+}
+
+// The pixels of a PNG as 0xRRGGBBAA, top-down.
+std::vector<std::uint32_t> DecodePngRgba(const std::string& file, int& width, int& height)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+    {
+        return {};
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+    {
+        return {};
+    }
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    std::vector<std::uint32_t> pixels;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+    {
+        pixels.push_back((static_cast<std::uint32_t>(rgba[i]) << 24) | (static_cast<std::uint32_t>(rgba[i + 1]) << 16) |
+                         (static_cast<std::uint32_t>(rgba[i + 2]) << 8) | rgba[i + 3]);
+    }
+    return pixels;
+}
+} // namespace
+
+TEST_F(X11Clipboard, PicturesOfEveryDibKindBecomeTheSamePng)
+{
+    if (!HaveXclip())
+    {
+        GTEST_SKIP() << "xclip is missing (scripts/install-deps.sh installs it)";
+    }
+    // Two rows of two pixels each; bottom-up DIBs store the second row first.
+    const std::vector<SDibCase> cases = {
+        {"32-bit without alpha, top-down", 32, BI_RGB, true, {},
+         {0x30, 0x20, 0x10, 0x00, 0x60, 0x50, 0x40, 0x00, 0x90, 0x80, 0x70, 0x00, 0xFF, 0xFF, 0xFF, 0x00},
+         {0x102030FF, 0x405060FF, 0x708090FF, 0xFFFFFFFF}},
+        {"32-bit with alpha", 32, BI_RGB, false, {},
+         {0x90, 0x80, 0x70, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x30, 0x20, 0x10, 0x80, 0x60, 0x50, 0x40, 0x40},
+         {0x10203080, 0x40506040, 0x708090FF, 0x00000000}},
+        {"32-bit fields, red in the low byte", 32, BI_BITFIELDS, true, {0x000000FF, 0x0000FF00, 0x00FF0000},
+         {0x11, 0x22, 0x33, 0x00, 0x44, 0x55, 0x66, 0x00, 0x77, 0x88, 0x99, 0x00, 0xAA, 0xBB, 0xCC, 0x00},
+         {0x112233FF, 0x445566FF, 0x778899FF, 0xAABBCCFF}},
+        {"24-bit, bottom-up", 24, BI_RGB, false, {},
+         {0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00},
+         {0x0000FFFF, 0x00FF00FF, 0x010203FF, 0x040506FF}},
+        {"16-bit 5-5-5", 16, BI_RGB, true, {},
+         {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0xFF, 0x7F},
+         {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF}},
+        {"8-bit with three colours", 8, BI_RGB, true, {0x00FF8000, 0x00000000, 0x0012EDCB},
+         {0x00, 0x01, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00},
+         {0xFF8000FF, 0x000000FF, 0x12EDCBFF, 0xFF8000FF}},
+        {"1-bit", 1, BI_RGB, false, {0x00000000, 0x00FFFFFF},
+         {0x40, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00},
+         {0xFFFFFFFF, 0x000000FF, 0x000000FF, 0xFFFFFFFF}},
+    };
+    for (const SDibCase& kind : cases)
+    {
+        SCOPED_TRACE(kind.name);
+        const std::vector<std::uint8_t> dib = MakeDib(kind, 2, 2);
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        SetClipboardData(CF_DIB, ClipboardPeer::Block(dib.data(), dib.size()));
+        ASSERT_TRUE(CloseClipboard());
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> png = DecodePngRgba(XclipOut("image/png"), width, height);
+        EXPECT_EQ(width, 2);
+        EXPECT_EQ(height, 2);
+        EXPECT_EQ(png, kind.rgba);
+    }
+    // A DIB that claims more pixels than it holds is offered as no picture at all.
+    SDibCase truncated = cases[0];
+    truncated.rows.resize(8);
+    const std::vector<std::uint8_t> dib = MakeDib(truncated, 2, 2);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_DIB, ClipboardPeer::Block(dib.data(), dib.size()));
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(XclipOut("TARGETS").find("image/png"), std::string::npos);
+}

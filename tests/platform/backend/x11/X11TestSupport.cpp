@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 #include <xcb/xtest.h>
 
 extern char** environ;
@@ -349,6 +350,30 @@ bool CServer::DropUriList(std::uint32_t target, int x, int y, const std::string&
     xcb_destroy_window(m_connection, source);
     Sync();
     return answered;
+}
+
+bool CServer::CursorImage(SCursorImage& image)
+{
+    static const bool initialised = [this]() {
+        std::free(xcb_xfixes_query_version_reply(m_connection, xcb_xfixes_query_version(m_connection, 4, 0), nullptr));
+        return true;
+    }();
+    (void)initialised;
+    xcb_xfixes_get_cursor_image_reply_t* reply =
+        xcb_xfixes_get_cursor_image_reply(m_connection, xcb_xfixes_get_cursor_image(m_connection), nullptr);
+    if (reply == nullptr)
+    {
+        return false;
+    }
+    image.width = reply->width;
+    image.height = reply->height;
+    image.hotX = reply->xhot;
+    image.hotY = reply->yhot;
+    image.serial = reply->cursor_serial;
+    const std::uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(reply);
+    image.pixels.assign(pixels, pixels + xcb_xfixes_get_cursor_image_cursor_image_length(reply));
+    std::free(reply);
+    return true;
 }
 
 void CServer::MovePointer(int x, int y)

@@ -48,6 +48,18 @@ public:
     bool WaitForRootMessage(const std::string& type, std::uint32_t window, std::vector<std::uint32_t>& data, int timeoutMs);
     std::uint32_t Atom(const std::string& name);
 
+    // The pointer's picture as the server shows it now (XFIXES): premultiplied 0xAARRGGBB pixels.
+    struct SCursorImage
+    {
+        int width = 0;
+        int height = 0;
+        int hotX = 0;
+        int hotY = 0;
+        std::uint32_t serial = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    bool CursorImage(SCursorImage& image);
+
     // Drags a text/uri-list over a window to the screen point and drops it there, as a file
     // manager does (XDND version 5). 'accepted': the window's answer to the position; 'taken': its
     // answer when the drop finished. False when the window did not answer in time.
