@@ -482,6 +482,36 @@ namespace PixoriaLib
 {
 namespace Win
 {
+namespace
+{
+// A bitmap as a packed DIB: a BITMAPINFOHEADER and 24-bit bottom-up rows. Empty when it cannot be read.
+std::vector<std::uint8_t> BitmapToPackedDib(HBITMAP bitmap)
+{
+    BITMAP info{};
+    if (GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+    {
+        return {};
+    }
+    BITMAPINFO request{};
+    request.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    request.bmiHeader.biWidth = info.bmWidth;
+    request.bmiHeader.biHeight = info.bmHeight;
+    request.bmiHeader.biPlanes = 1;
+    request.bmiHeader.biBitCount = 24;
+    request.bmiHeader.biCompression = BI_RGB;
+    const size_t rowBytes = ((static_cast<size_t>(info.bmWidth) * 3 + 3) / 4) * 4;
+    request.bmiHeader.biSizeImage = static_cast<DWORD>(rowBytes * static_cast<size_t>(info.bmHeight));
+    std::vector<std::uint8_t> dib(sizeof(BITMAPINFOHEADER) + request.bmiHeader.biSizeImage);
+    if (GetDIBits(nullptr, bitmap, 0, static_cast<UINT>(info.bmHeight), dib.data() + sizeof(BITMAPINFOHEADER), &request,
+                  DIB_RGB_COLORS) != info.bmHeight)
+    {
+        return {};
+    }
+    std::memcpy(dib.data(), &request.bmiHeader, sizeof(BITMAPINFOHEADER));
+    return dib;
+}
+} // namespace
+
 std::vector<SClipboardItem> ReadClipboardContents()
 {
     std::vector<std::pair<UINT, HANDLE>> items;
@@ -491,10 +521,22 @@ std::vector<SClipboardItem> ReadClipboardContents()
         items = clipboard.items;
     }
     std::vector<SClipboardItem> result;
+    const bool haveDib = std::any_of(items.begin(), items.end(), [](const std::pair<UINT, HANDLE>& item) {
+        return item.first == CF_DIB || item.first == CF_DIBV5;
+    });
     for (const auto& item : items)
     {
         if (item.first == CF_BITMAP)
         {
+            // Other programs know no bitmap handles: a bitmap alone travels as a device-independent one.
+            if (!haveDib)
+            {
+                std::vector<std::uint8_t> dib = BitmapToPackedDib(static_cast<HBITMAP>(item.second));
+                if (!dib.empty())
+                {
+                    result.push_back(SClipboardItem{CF_DIB, std::wstring(), std::move(dib)});
+                }
+            }
             continue;
         }
         SClipboardItem copy;

@@ -306,6 +306,28 @@ TEST_F(X11Clipboard, PicturesOfEveryDibKindBecomeTheSamePng)
         EXPECT_EQ(height, 2);
         EXPECT_EQ(png, kind.rgba);
     }
+    // A bitmap handle alone (CF_BITMAP) travels as a picture too.
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = 2;
+        info.bmiHeader.biHeight = -2;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        const std::uint32_t pixels[] = {0x00C01020, 0x00304050, 0x00607080, 0x0090A0B0};
+        std::memcpy(bits, pixels, sizeof(pixels));
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        SetClipboardData(CF_BITMAP, bitmap);
+        ASSERT_TRUE(CloseClipboard());
+        int width = 0;
+        int height = 0;
+        const std::vector<std::uint32_t> expected = {0xC01020FF, 0x304050FF, 0x607080FF, 0x90A0B0FF};
+        EXPECT_EQ(DecodePngRgba(XclipOut("image/png"), width, height), expected);
+    }
     // A DIB that claims more pixels than it holds is offered as no picture at all.
     SDibCase truncated = cases[0];
     truncated.rows.resize(8);
