@@ -74,6 +74,9 @@ public:
         (void)screen;
         return false;
     }
+    // A window took the mouse capture (topLevel: its top-level window) or the capture ended
+    // (null): the display should report the pointer to that window wherever it is.
+    virtual void CaptureChanged(HWND topLevel) { (void)topLevel; }
     // The clipboard of the process changed (sequence number given).
     virtual void ClipboardChanged(DWORD sequence) = 0;
 };

@@ -90,6 +90,12 @@ void CX11Backend::ClipboardChanged(DWORD sequence)
     m_display->ClipboardChanged(sequence);
 }
 
+void CX11Backend::CaptureChanged(HWND topLevel)
+{
+    CAfterUiCall wake(*m_display);
+    m_display->CaptureChanged(topLevel);
+}
+
 bool CX11Backend::BeginMoveResize(HWND topLevel, int hitArea, POINT screen)
 {
     CAfterUiCall wake(*m_display);

@@ -39,6 +39,7 @@ public:
     void Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed) override;
     void SetCursorShape(HWND topLevel, HCURSOR cursor) override;
     void ClipboardChanged(DWORD sequence) override;
+    void CaptureChanged(HWND topLevel) override;
     bool BeginMoveResize(HWND topLevel, int hitArea, POINT screen) override;
 
     // The X window showing a top-level window (0 when it has none).

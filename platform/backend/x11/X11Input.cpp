@@ -135,6 +135,32 @@ DWORD CX11Display::LayerTime(std::uint32_t serverTime)
     return time != 0 ? time : 1;
 }
 
+void CX11Display::CaptureChanged(HWND topLevel)
+{
+    if (m_connection == nullptr)
+    {
+        return;
+    }
+    const XId window = topLevel != nullptr ? NativeWindowOf(topLevel) : 0;
+    if (window == 0)
+    {
+        xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+    }
+    else
+    {
+        // Events over our other windows still go to them (the layer routes them to the capture);
+        // events elsewhere come to the grabbing window. A refusal (another program holds the
+        // pointer) leaves the capture to our own windows.
+        const std::uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                     XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
+                                     XCB_EVENT_MASK_LEAVE_WINDOW;
+        xcb_discard_reply(m_connection, xcb_grab_pointer(m_connection, 1, window, events, XCB_GRAB_MODE_ASYNC,
+                                                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME)
+                                            .sequence);
+    }
+    Flush();
+}
+
 void CX11Display::HandleButton(const void* raw, bool press)
 {
     const auto* event = static_cast<const xcb_button_press_event_t*>(raw);

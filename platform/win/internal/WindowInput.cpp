@@ -433,6 +433,7 @@ HWND SetCapture(HWND hwnd)
     CWindowManager& manager = CWindowManager::Get();
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     HWND previous = nullptr;
+    HWND topLevel = nullptr;
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
@@ -444,7 +445,9 @@ HWND SetCapture(HWND hwnd)
         previous = manager.FindUsable(queue->capture) != nullptr ? queue->capture : nullptr;
         queue->capture = hwnd;
         manager.captureWindow = hwnd;
+        topLevel = TopLevelOf(manager, hwnd);
     }
+    PixoriaLib::Backend::GetDisplayBackend().CaptureChanged(topLevel);
     if (previous != nullptr && previous != hwnd)
     {
         SendMessageW(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
@@ -465,6 +468,10 @@ BOOL ReleaseCapture()
         {
             manager.captureWindow = nullptr;
         }
+    }
+    if (previous != nullptr)
+    {
+        PixoriaLib::Backend::GetDisplayBackend().CaptureChanged(nullptr);
     }
     if (previous != nullptr && IsWindow(previous))
     {

@@ -174,6 +174,8 @@ public:
     void UpdateNativeWindow(const SNativeWindowState& state);
     void DestroyNativeWindow(HWND hwnd);
     bool BeginMoveResize(HWND hwnd, int hitArea, POINT screen);
+    // Grabs the pointer for the window that has the mouse capture (null: lets it go).
+    void CaptureChanged(HWND topLevel);
     XId NativeWindowOf(HWND hwnd) const;
     HWND WindowOfNative(XId id) const;
     bool WaitForMapped(HWND hwnd, bool mapped, std::uint32_t timeoutMs);

@@ -314,3 +314,30 @@ TEST_F(X11Input, KeyboardFocusIsActivation)
     EXPECT_GE(m_record.Count(WM_KILLFOCUS), 1u);
     m_thread.Run([&]() { DestroyWindow(other); });
 }
+
+TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
+{
+    CServer& server = CServer::Get();
+    m_thread.Run([this]() { SetCapture(m_hwnd); });
+    // Far from every window of ours: still reported to the capture, in its client coordinates.
+    server.MovePointer(1100, 900);
+    server.Button(1, true);
+    server.Button(1, false);
+    Settle();
+    const auto buttons = Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(GET_X_LPARAM(buttons[0].lParam), 1100 - kWindowRect.left);
+    EXPECT_EQ(GET_Y_LPARAM(buttons[0].lParam), 900 - kWindowRect.top);
+    const auto moves = Only({WM_MOUSEMOVE});
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(GET_X_LPARAM(moves.back().lParam), 1100 - kWindowRect.left);
+
+    // Released: clicks out there belong to other programs again.
+    m_thread.Run([]() { ReleaseCapture(); });
+    m_record.Clear();
+    server.MovePointer(1110, 910);
+    server.Button(1, true);
+    server.Button(1, false);
+    Settle();
+    EXPECT_TRUE(Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE}).empty());
+}
