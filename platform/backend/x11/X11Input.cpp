@@ -323,9 +323,30 @@ void CX11Display::HandleKey(const void* raw, bool press)
                     LayerTime(event->time));
 }
 
+void CX11Display::NoteFocusRequest(std::uint32_t sequence)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_focusRequestKnown || static_cast<std::int32_t>(sequence - m_focusRequestSequence) > 0)
+    {
+        m_focusRequestSequence = sequence;
+        m_focusRequestKnown = true;
+    }
+}
+
 void CX11Display::HandleFocus(const void* raw, bool in)
 {
     const auto* event = static_cast<const xcb_focus_in_event_t*>(raw);
+    {
+        // A focus change from before our latest focus request reached the server is out of date:
+        // handing it to the layer would undo that request (and two windows would take the focus
+        // from each other for ever).
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::uint32_t sequence = static_cast<const xcb_generic_event_t*>(raw)->full_sequence;
+        if (m_focusRequestKnown && static_cast<std::int32_t>(sequence - m_focusRequestSequence) < 0)
+        {
+            return;
+        }
+    }
     if (event->mode == XCB_NOTIFY_MODE_GRAB || event->mode == XCB_NOTIFY_MODE_UNGRAB ||
         event->detail == XCB_NOTIFY_DETAIL_POINTER || event->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT ||
         event->detail == XCB_NOTIFY_DETAIL_NONE || event->detail == XCB_NOTIFY_DETAIL_INFERIOR)

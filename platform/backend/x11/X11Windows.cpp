@@ -430,8 +430,10 @@ void CX11Display::RequestFocus(SWindowRecord& record)
         message.type = m_atoms.netActiveWindow;
         message.data.data32[0] = 1; // a normal application
         message.data.data32[1] = LastServerTime();
-        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        NoteFocusRequest(xcb_send_event(m_connection, 0, m_root,
+                                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                        reinterpret_cast<const char*>(&message))
+                             .sequence);
         return;
     }
     // Without a window manager the window takes the keyboard itself (an error while it is not yet
@@ -442,7 +444,7 @@ void CX11Display::RequestFocus(SWindowRecord& record)
     }
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(m_connection, record.id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, record.id, XCB_CURRENT_TIME);
+    NoteFocusRequest(xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, record.id, XCB_CURRENT_TIME).sequence);
 }
 
 bool CX11Display::BeginMoveResize(HWND hwnd, int hitArea, POINT screen)
@@ -532,7 +534,7 @@ void CX11Display::HandleMapState(XId window, bool mapped)
     }
     if (focus)
     {
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, record->id, XCB_CURRENT_TIME);
+        NoteFocusRequest(xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, record->id, XCB_CURRENT_TIME).sequence);
     }
     if (mapped)
     {

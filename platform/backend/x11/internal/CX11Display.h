@@ -247,6 +247,8 @@ private:
     void HandleCrossing(const void* event, bool enter);
     void HandleKey(const void* event, bool press);
     void HandleFocus(const void* event, bool in);
+    // Our last request that moves the keyboard focus (by the request's sequence number).
+    void NoteFocusRequest(std::uint32_t sequence);
     void FlushFocusChanges();
     DWORD LayerTime(std::uint32_t serverTime);
 
@@ -307,7 +309,7 @@ private:
     int m_wakeFd = -1;
     std::atomic<bool> m_stopping{false};
 
-    mutable std::mutex m_mutex; // windows, cursors, monitors and the synchronisation counters
+    mutable std::mutex m_mutex; // windows, cursors, monitors, focus requests and the synchronisation counters
     std::condition_variable m_changed;
     std::map<HWND, std::shared_ptr<SWindowRecord>> m_windows;
     std::map<XId, HWND> m_nativeWindows;
@@ -318,6 +320,8 @@ private:
     HWND m_pointerWindow = nullptr;
     std::vector<SMonitor> m_monitors;
     bool m_monitorsValid = false;
+    bool m_focusRequestKnown = false;
+    std::uint32_t m_focusRequestSequence = 0;
     std::uint64_t m_syncRequested = 0;
     std::uint64_t m_syncHandled = 0;
 

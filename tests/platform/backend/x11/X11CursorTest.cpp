@@ -75,13 +75,17 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
     CServer& server = CServer::Get();
     int x = 850;
-    // Each shape shows once the pointer moved over the window.
+    // Each shape shows once the pointer moved over the window (a new shape has a new serial).
+    std::uint32_t lastSerial = 0;
     auto showWith = [&](HCURSOR cursor, CServer::SCursorImage& image) {
         wanted = cursor;
         server.MovePointer(++x, 600);
         Backend()->Synchronize(kGenerousTimeout);
         thread.WaitIdle();
-        return WaitUntil([&]() { return server.CursorImage(image) && image.width > 0; }, 2000);
+        const bool shown = WaitUntil(
+            [&]() { return server.CursorImage(image) && image.width > 0 && image.serial != lastSerial; }, 2000);
+        lastSerial = image.serial;
+        return shown;
     };
 
     CServer::SCursorImage arrow;

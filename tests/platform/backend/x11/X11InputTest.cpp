@@ -319,6 +319,8 @@ TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
 {
     CServer& server = CServer::Get();
     m_thread.Run([this]() { SetCapture(m_hwnd); });
+    // The grab is in place once the backend's requests so far have reached the server.
+    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
     // Far from every window of ours: still reported to the capture, in its client coordinates.
     server.MovePointer(1100, 900);
     server.Button(1, true);
@@ -334,6 +336,7 @@ TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
 
     // Released: clicks out there belong to other programs again.
     m_thread.Run([]() { ReleaseCapture(); });
+    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
     m_record.Clear();
     server.MovePointer(1110, 910);
     server.Button(1, true);
