@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DescriptorWrite.h"
 #include "TextConversion.h"
 
 namespace PixoriaLib
@@ -93,24 +94,7 @@ long long CBinaryFile::Read(void* destination, long long bytes)
 
 long long CBinaryFile::Write(const void* source, long long bytes)
 {
-    if(m_descriptor < 0 || bytes < 0)
-        return -1;
-    const unsigned char* data = static_cast<const unsigned char*>(source);
-    long long total = 0;
-    while(total < bytes)
-    {
-        const ssize_t put = ::write(m_descriptor, data + total, static_cast<size_t>(bytes - total));
-        if(put < 0)
-        {
-            if(errno == EINTR)
-                continue;
-            break;
-        }
-        if(put == 0)
-            break;
-        total += put;
-    }
-    return total;
+    return WriteToDescriptor(m_descriptor, source, bytes);
 }
 
 bool IsRegularFile(std::wstring_view path)
