@@ -56,6 +56,20 @@ inline long long LeadingNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+// The next line of text from position on (without its '\n'), moving position past it; false when
+// the text is used up.
+inline bool NextFactsLine(std::string_view text, size_t& position, std::string_view& line)
+{
+    if(position >= text.size())
+        return false;
+    size_t end = text.find('\n', position);
+    if(end == std::string_view::npos)
+        end = text.size();
+    line = text.substr(position, end - position);
+    position = end + 1;
+    return true;
+}
+
 // ---- /proc/cpuinfo -------------------------------------------------------------------------------
 
 // One processor package as /proc/cpuinfo describes it.
@@ -81,20 +95,14 @@ inline std::vector<CProcessorPackage> ParseCpuInfo(std::string_view text)
     std::vector<Processor> processors;
     bool inProcessor = false;
     size_t position = 0;
-    while(position <= text.size())
+    std::string_view line;
+    while(NextFactsLine(text, position, line))
     {
-        size_t end = text.find('\n', position);
-        if(end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(position, end - position);
-        position = end + 1;
         const size_t colon = line.find(':');
         if(colon == std::string_view::npos)
         {
             if(TrimFacts(line).empty())
                 inProcessor = false;
-            if(end == text.size())
-                break;
             continue;
         }
         const std::string_view key = TrimFacts(line.substr(0, colon));
@@ -118,8 +126,6 @@ inline std::vector<CProcessorPackage> ParseCpuInfo(std::string_view text)
             p.mhz = std::strtod(std::string(value).c_str(), nullptr);
         else if((key == "model name" || key == "cpu model") && p.name.empty())
             p.name = std::string(value);
-        if(end == text.size())
-            break;
     }
 
     std::map<long long, CProcessorPackage> packages;
@@ -153,13 +159,9 @@ inline std::map<std::string, unsigned long long> ParseMemInfo(std::string_view t
 {
     std::map<std::string, unsigned long long> values;
     size_t position = 0;
-    while(position < text.size())
+    std::string_view line;
+    while(NextFactsLine(text, position, line))
     {
-        size_t end = text.find('\n', position);
-        if(end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(position, end - position);
-        position = end + 1;
         const size_t colon = line.find(':');
         if(colon == std::string_view::npos)
             continue;
@@ -187,13 +189,9 @@ inline CProcessorTimes ParseProcStat(std::string_view text)
 {
     CProcessorTimes times;
     size_t position = 0;
-    while(position < text.size())
+    std::string_view line;
+    while(NextFactsLine(text, position, line))
     {
-        size_t end = text.find('\n', position);
-        if(end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(position, end - position);
-        position = end + 1;
         if(line.substr(0, 4) != "cpu ")
             continue;
         // user nice system idle iowait irq softirq steal
@@ -225,13 +223,9 @@ inline std::vector<int> ParseDmaChannels(std::string_view text)
 {
     std::vector<int> channels;
     size_t position = 0;
-    while(position < text.size())
+    std::string_view line;
+    while(NextFactsLine(text, position, line))
     {
-        size_t end = text.find('\n', position);
-        if(end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(position, end - position);
-        position = end + 1;
         const size_t colon = line.find(':');
         if(colon == std::string_view::npos || TrimFacts(line.substr(0, colon)).empty())
             continue;
@@ -247,13 +241,9 @@ inline std::vector<std::pair<unsigned long long, unsigned long long>> ParseMappe
 {
     std::vector<std::pair<unsigned long long, unsigned long long>> ranges;
     size_t position = 0;
-    while(position < text.size())
+    std::string_view line;
+    while(NextFactsLine(text, position, line))
     {
-        size_t end = text.find('\n', position);
-        if(end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(position, end - position);
-        position = end + 1;
         const size_t dash = line.find('-');
         const size_t blank = line.find(' ');
         if(dash == std::string_view::npos || blank == std::string_view::npos || dash > blank)
