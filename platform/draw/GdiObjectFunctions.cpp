@@ -112,6 +112,55 @@ void CopyOut(const T& value, int size, LPVOID buffer)
 {
     std::memcpy(buffer, &value, std::min(static_cast<size_t>(size), sizeof(T)));
 }
+
+// Sets one attribute of a device context and gives its previous value; failure for an unknown
+// context (which also sets the last error) or a value the attribute does not take.
+template<typename T>
+T ExchangeAttribute(HDC dc, T SDeviceContextState::*attribute, T value, T failure, bool accepted = true)
+{
+    std::shared_ptr<CDeviceContext> context = Context(dc);
+    if (!context || !accepted)
+    {
+        return failure;
+    }
+    const T previous = context->state.*attribute;
+    context->state.*attribute = value;
+    return previous;
+}
+
+template<typename T>
+T ReadAttribute(HDC dc, T SDeviceContextState::*attribute, T failure)
+{
+    std::shared_ptr<CDeviceContext> context = Context(dc);
+    return context ? context->state.*attribute : failure;
+}
+
+// Sets one of the origins of a device context, first copying the previous one out when asked.
+BOOL ExchangeOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT value, POINT* previous)
+{
+    std::shared_ptr<CDeviceContext> context = Context(dc);
+    if (!context)
+    {
+        return FALSE;
+    }
+    if (previous != nullptr)
+    {
+        *previous = context->state.*origin;
+    }
+    context->state.*origin = value;
+    return TRUE;
+}
+
+BOOL ReadOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT* value)
+{
+    std::shared_ptr<CDeviceContext> context = Context(dc);
+    if (!context || value == nullptr)
+    {
+        return FALSE;
+    }
+    *value = context->state.*origin;
+    return TRUE;
+}
 } // namespace
 
 HGDIOBJ GetStockObject(int index)
@@ -624,152 +673,84 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
 
 COLORREF SetTextColor(HDC dc, COLORREF color)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = context->state.textColor;
-    context->state.textColor = color & 0xFFFFFF;
-    return previous;
+    return ExchangeAttribute<COLORREF>(dc, &SDeviceContextState::textColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.textColor : CLR_INVALID;
+    return ReadAttribute<COLORREF>(dc, &SDeviceContextState::textColor, CLR_INVALID);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = context->state.bkColor;
-    context->state.bkColor = color & 0xFFFFFF;
-    return previous;
+    return ExchangeAttribute<COLORREF>(dc, &SDeviceContextState::bkColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.bkColor : CLR_INVALID;
+    return ReadAttribute<COLORREF>(dc, &SDeviceContextState::bkColor, CLR_INVALID);
 }
 
 int SetBkMode(HDC dc, int mode)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || (mode != TRANSPARENT && mode != OPAQUE))
-    {
-        return 0;
-    }
-    const int previous = context->state.bkMode;
-    context->state.bkMode = mode;
-    return previous;
+    return ExchangeAttribute<int>(dc, &SDeviceContextState::bkMode, mode, 0, mode == TRANSPARENT || mode == OPAQUE);
 }
 
 int GetBkMode(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.bkMode : 0;
+    return ReadAttribute<int>(dc, &SDeviceContextState::bkMode, 0);
 }
 
 UINT SetTextAlign(HDC dc, UINT align)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return GDI_ERROR;
-    }
-    const UINT previous = context->state.textAlign;
-    context->state.textAlign = align;
-    return previous;
+    return ExchangeAttribute<UINT>(dc, &SDeviceContextState::textAlign, align, GDI_ERROR);
 }
 
 UINT GetTextAlign(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.textAlign : GDI_ERROR;
+    return ReadAttribute<UINT>(dc, &SDeviceContextState::textAlign, GDI_ERROR);
 }
 
 int SetROP2(HDC dc, int rop2)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || rop2 < R2_BLACK || rop2 > R2_WHITE)
-    {
-        return 0;
-    }
-    const int previous = context->state.rop2;
-    context->state.rop2 = rop2;
-    return previous;
+    return ExchangeAttribute<int>(dc, &SDeviceContextState::rop2, rop2, 0, rop2 >= R2_BLACK && rop2 <= R2_WHITE);
 }
 
 int GetROP2(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.rop2 : 0;
+    return ReadAttribute<int>(dc, &SDeviceContextState::rop2, 0);
 }
 
 int SetPolyFillMode(HDC dc, int mode)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || (mode != ALTERNATE && mode != WINDING))
-    {
-        return 0;
-    }
-    const int previous = context->state.polyFillMode;
-    context->state.polyFillMode = mode;
-    return previous;
+    return ExchangeAttribute<int>(dc, &SDeviceContextState::polyFillMode, mode, 0,
+                                  mode == ALTERNATE || mode == WINDING);
 }
 
 int GetPolyFillMode(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.polyFillMode : 0;
+    return ReadAttribute<int>(dc, &SDeviceContextState::polyFillMode, 0);
 }
 
 int SetStretchBltMode(HDC dc, int mode)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || mode < BLACKONWHITE || mode > HALFTONE)
-    {
-        return 0;
-    }
-    const int previous = context->state.stretchMode;
-    context->state.stretchMode = mode;
-    return previous;
+    return ExchangeAttribute<int>(dc, &SDeviceContextState::stretchMode, mode, 0,
+                                  mode >= BLACKONWHITE && mode <= HALFTONE);
 }
 
 int GetStretchBltMode(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.stretchMode : 0;
+    return ReadAttribute<int>(dc, &SDeviceContextState::stretchMode, 0);
 }
 
 COLORREF SetDCBrushColor(HDC dc, COLORREF color)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = context->state.dcBrushColor;
-    context->state.dcBrushColor = color & 0xFFFFFF;
-    return previous;
+    return ExchangeAttribute<COLORREF>(dc, &SDeviceContextState::dcBrushColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
 COLORREF SetDCPenColor(HDC dc, COLORREF color)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return CLR_INVALID;
-    }
-    const COLORREF previous = context->state.dcPenColor;
-    context->state.dcPenColor = color & 0xFFFFFF;
-    return previous;
+    return ExchangeAttribute<COLORREF>(dc, &SDeviceContextState::dcPenColor, color & 0xFFFFFF, CLR_INVALID);
 }
 
 int SetMapMode(HDC dc, int mode)
@@ -786,46 +767,23 @@ int GetMapMode(HDC dc)
 
 int SetArcDirection(HDC dc, int direction)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || (direction != AD_CLOCKWISE && direction != AD_COUNTERCLOCKWISE))
-    {
-        return 0;
-    }
-    const int previous = context->state.arcDirection;
-    context->state.arcDirection = direction;
-    return previous;
+    return ExchangeAttribute<int>(dc, &SDeviceContextState::arcDirection, direction, 0,
+                                  direction == AD_CLOCKWISE || direction == AD_COUNTERCLOCKWISE);
 }
 
 int GetArcDirection(HDC dc)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    return context ? context->state.arcDirection : 0;
+    return ReadAttribute<int>(dc, &SDeviceContextState::arcDirection, 0);
 }
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return FALSE;
-    }
-    if (previous != nullptr)
-    {
-        *previous = context->state.viewportOrigin;
-    }
-    context->state.viewportOrigin = POINT{x, y};
-    return TRUE;
+    return ExchangeOrigin(dc, &SDeviceContextState::viewportOrigin, POINT{x, y}, previous);
 }
 
 BOOL GetViewportOrgEx(HDC dc, POINT* origin)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || origin == nullptr)
-    {
-        return FALSE;
-    }
-    *origin = context->state.viewportOrigin;
-    return TRUE;
+    return ReadOrigin(dc, &SDeviceContextState::viewportOrigin, origin);
 }
 
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous)
@@ -846,43 +804,17 @@ BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous)
 
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return FALSE;
-    }
-    if (previous != nullptr)
-    {
-        *previous = context->state.windowOrigin;
-    }
-    context->state.windowOrigin = POINT{x, y};
-    return TRUE;
+    return ExchangeOrigin(dc, &SDeviceContextState::windowOrigin, POINT{x, y}, previous);
 }
 
 BOOL GetWindowOrgEx(HDC dc, POINT* origin)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || origin == nullptr)
-    {
-        return FALSE;
-    }
-    *origin = context->state.windowOrigin;
-    return TRUE;
+    return ReadOrigin(dc, &SDeviceContextState::windowOrigin, origin);
 }
 
 BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* previous)
 {
-    std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
-    {
-        return FALSE;
-    }
-    if (previous != nullptr)
-    {
-        *previous = context->state.brushOrigin;
-    }
-    context->state.brushOrigin = POINT{x, y};
-    return TRUE;
+    return ExchangeOrigin(dc, &SDeviceContextState::brushOrigin, POINT{x, y}, previous);
 }
 
 BOOL LPtoDP(HDC dc, POINT* points, int count)
