@@ -6,6 +6,7 @@
 #include "CCanvasBinding.h"
 #include "CGdiObjects.h"
 #include "CTextEngine.h"
+#include "LineCapConversion.h"
 #include "SGeometryFigure.h"
 
 namespace PixoriaLib
@@ -22,21 +23,6 @@ SPaint PaintOf(ARGB color)
     paint.blue = (color & 0xFF) / 255.0;
     paint.alpha = ((color >> 24) & 0xFF) / 255.0;
     return paint;
-}
-
-ELineCap ToLineCap(ECapStyle cap)
-{
-    switch (cap)
-    {
-    case ECapStyle::Square:
-        return ELineCap::Square;
-    case ECapStyle::Round:
-        return ELineCap::Round;
-    case ECapStyle::Triangle:
-        return ELineCap::Triangle;
-    default:
-        return ELineCap::Flat;
-    }
 }
 
 SFontRequest FontRequestOf(const CGraphicsFont& font, bool antialias)
@@ -110,7 +96,7 @@ SStrokeParameters CGraphicsPen::ToStroke() const
         stroke.dashes.push_back(dash * unit);
     }
     stroke.dashOffset = m_dashOffset * unit;
-    stroke.cap = ToLineCap(stroke.dashes.empty() ? m_startCap : m_dashCap);
+    stroke.cap = LineCapOf(stroke.dashes.empty() ? m_startCap : m_dashCap);
     return stroke;
 }
 

@@ -1,6 +1,7 @@
 #include "CStrokeStyle.h"
 
 #include "CVectorCanvas.h"
+#include "LineCapConversion.h"
 
 namespace PixoriaLib
 {
@@ -8,21 +9,6 @@ namespace Draw
 {
 namespace
 {
-ELineCap ToCap(ECapStyle cap)
-{
-    switch (cap)
-    {
-    case ECapStyle::Square:
-        return ELineCap::Square;
-    case ECapStyle::Round:
-        return ELineCap::Round;
-    case ECapStyle::Triangle:
-        return ELineCap::Triangle;
-    default:
-        return ELineCap::Flat;
-    }
-}
-
 ELineJoin ToJoin(ELineJoinStyle join)
 {
     switch (join)
@@ -91,7 +77,7 @@ SStrokeParameters CStrokeStyle::ForWidth(double width) const
         stroke.dashes.push_back(static_cast<double>(dash) * width);
     }
     stroke.dashOffset = static_cast<double>(m_properties.dashOffset) * width;
-    stroke.cap = ToCap(dashes.empty() ? m_properties.startCap : m_properties.dashCap);
+    stroke.cap = LineCapOf(dashes.empty() ? m_properties.startCap : m_properties.dashCap);
     return stroke;
 }
 } // namespace Draw
