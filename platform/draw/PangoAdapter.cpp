@@ -78,8 +78,8 @@ PangoAttrList* Decorations(const SFontRequest& font)
     return attributes;
 }
 
-// A single-line layout of the text (line breaks get no treatment of their own).
-PangoLayout* LineLayout(const SFontRequest& font, std::wstring_view text, bool gridFit)
+// A layout of the text in the font; in single-paragraph mode line breaks get no treatment of their own.
+PangoLayout* NewLayout(const SFontRequest& font, std::wstring_view text, bool gridFit, bool singleParagraph)
 {
     PangoLayout* layout = pango_layout_new(ContextFor(gridFit, font.antialias));
     PangoFontDescription* description = Describe(font);
@@ -88,10 +88,19 @@ PangoLayout* LineLayout(const SFontRequest& font, std::wstring_view text, bool g
     PangoAttrList* attributes = Decorations(font);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    if (singleParagraph)
+    {
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+    }
     const std::string utf8 = Text::WideToUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout;
+}
+
+// A single-line layout of the text.
+PangoLayout* LineLayout(const SFontRequest& font, std::wstring_view text, bool gridFit)
+{
+    return NewLayout(font, text, gridFit, true);
 }
 
 // Byte offsets in the UTF-8 text of each wide character's start, plus the end.
@@ -259,15 +268,7 @@ CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontReques
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);
     m_impl->text = text;
     m_impl->paragraph = paragraph;
-    PangoLayout* layout = pango_layout_new(ContextFor(false, font.antialias));
-    PangoFontDescription* description = Describe(font);
-    pango_layout_set_font_description(layout, description);
-    pango_font_description_free(description);
-    PangoAttrList* attributes = Decorations(font);
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
-    const std::string utf8 = Text::WideToUtf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    PangoLayout* layout = NewLayout(font, text, false, false);
     switch (paragraph.alignment)
     {
     case ETextAlignment::Trailing:
