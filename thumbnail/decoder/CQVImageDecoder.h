@@ -193,6 +193,11 @@ protected:
     void ReadPixelBytes(void* dst, std::int64_t length, std::uint64_t position);
     // The level of a floating value in [0, 1] (product with 1000 in the value's own precision).
     template<typename F> std::uint8_t FloatLevel(F value) const;
+    // The level of a stored value of the page shown as it is (s = depth - 8).
+    template<typename T> std::uint8_t DirectLevel(T value, int shift) const;
+    // The values of the listed channels of the pixel at a source position.
+    template<typename T, int N>
+    void ReadChannelValues(std::uint64_t position, const int (&channels)[N], std::uint8_t* pixel, T (&values)[N]);
     // Start of thumbnail row y (row 0 the top of the picture) in the bottom-up buffer.
     std::uint8_t* ThumbRow(std::int32_t y) const { return m_LastRow - static_cast<std::int64_t>(y) * m_ThumbStride; }
 

@@ -20,23 +20,7 @@ void CQVImageDecoder::InternalConvertQVImageCh4ToDIB()
     const bool cmyk = info.m_ColorSequence == 11 || info.m_ColorSequence == 12;
 
     // The fraction of full ink of a stored value.
-    auto ink = [&](T v) -> double {
-        if constexpr(std::is_floating_point_v<T>)
-        {
-            const double d = static_cast<double>(v);
-            return d < 0.0 ? 0.0 : (d > 1.0 ? 1.0 : d);
-        }
-        else if(m_ValueType == 1)
-            return (static_cast<double>(v) + midOffset) / fullScale;
-        else
-            return static_cast<double>(v) / fullScale;
-    };
-    auto direct = [&](T v) -> std::uint8_t {
-        if constexpr(std::is_floating_point_v<T>)
-            return FloatLevel(v);
-        else
-            return IntegerLevel(v, m_ValueType, shift);
-    };
+    auto ink = [&](T v) -> double { return UnitValue(v, m_ValueType, fullScale, midOffset); };
 
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
     {
@@ -44,32 +28,16 @@ void CQVImageDecoder::InternalConvertQVImageCh4ToDIB()
         const std::uint64_t rowPosition = m_Offset + static_cast<std::uint64_t>(m_RowOffsets[y]);
         for(std::int32_t x = 0; x < m_ThumbWidth; ++x)
         {
-            const std::uint64_t position = rowPosition + static_cast<std::uint64_t>(m_ColumnOffsets[x]);
             T value[4];
-            if(m_IsPlanar)
-            {
-                for(int k = 0; k < 4; ++k)
-                    ReadPixelBytes(&value[k], sizeof(T), position + static_cast<std::uint64_t>(t[k]) * static_cast<std::uint64_t>(m_PlaneSize));
-            }
-            else
-            {
-                ReadPixelBytes(pixel.data(), m_PixelBytes, position);
-                for(int k = 0; k < 4; ++k)
-                    value[k] = LoadValue<T>(pixel.data(), t[k]);
-            }
+            ReadChannelValues(rowPosition + static_cast<std::uint64_t>(m_ColumnOffsets[x]), t, pixel.data(), value);
             std::uint8_t* out = row + 3 * x;
             if(cmyk)
-            {
-                const double k = 1.0 - ink(value[3]);
-                out[2] = LevelFromProduct((1.0 - ink(value[0])) * 255.0 * k);
-                out[1] = LevelFromProduct((1.0 - ink(value[1])) * 255.0 * k);
-                out[0] = LevelFromProduct((1.0 - ink(value[2])) * 255.0 * k);
-            }
+                WriteCmykPixel(out, ink(value[0]), ink(value[1]), ink(value[2]), ink(value[3]));
             else
             {
-                out[0] = direct(value[0]);
-                out[1] = direct(value[1]);
-                out[2] = direct(value[2]);
+                out[0] = DirectLevel(value[0], shift);
+                out[1] = DirectLevel(value[1], shift);
+                out[2] = DirectLevel(value[2], shift);
             }
         }
     }

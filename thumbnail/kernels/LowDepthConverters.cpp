@@ -155,40 +155,9 @@ void CQVImageDecoder::InternalConvertQVImageCh3D4ToDIB()
             }
             std::uint8_t* out = row + 3 * x;
             if(sequence == 9 || sequence == 10)
-            {
-                const double h = s[0] / 15.0 * 360.0;
-                const double sat = s[1] / 15.0;
-                const double v = s[2] / 15.0;
-                const double q = v * sat;
-                const double xc = q * (1.0 - std::fabs(std::fmod(h / 60.0, 2.0) - 1.0));
-                const double m = v - q;
-                double r, g, b;
-                if(h < 60.0) { r = q; g = xc; b = 0.0; }
-                else if(h < 120.0) { r = xc; g = q; b = 0.0; }
-                else if(h < 180.0) { r = 0.0; g = q; b = xc; }
-                else if(h < 240.0) { r = 0.0; g = xc; b = q; }
-                else if(h < 300.0) { r = xc; g = 0.0; b = q; }
-                else { r = q; g = 0.0; b = xc; }
-                out[2] = LevelFromProduct((r + m) * 255.0);
-                out[1] = LevelFromProduct((g + m) * 255.0);
-                out[0] = LevelFromProduct((b + m) * 255.0);
-            }
+                WriteHsvPixel(out, s[0] / 15.0 * 360.0, s[1] / 15.0, s[2] / 15.0);
             else if(sequence >= 6 && sequence <= 8)
-            {
-                const double luma = s[0] / 15.0;
-                const double cb = s[1] / 15.0 - 0.5;
-                const double cr = s[2] / 15.0 - 0.5;
-                auto limited = [](double c) {
-                    if(!(c < 1.0))
-                        c = 1.0;
-                    if(!(c > 0.0))
-                        c = 0.0;
-                    return LevelFromProduct(c * 255.0);
-                };
-                out[2] = limited(luma + 1.403 * cr);
-                out[1] = limited(luma - 0.344 * cb - 0.714 * cr);
-                out[0] = limited(luma + 1.773 * cb);
-            }
+                WriteYCbCrPixel(out, s[0] / 15.0, s[1] / 15.0 - 0.5, s[2] / 15.0 - 0.5);
             else
             {
                 out[0] = static_cast<std::uint8_t>(s[0] * 17);
@@ -227,12 +196,7 @@ void CQVImageDecoder::InternalConvertQVImageCh4D4ToDIB()
             }
             std::uint8_t* out = row + 3 * x;
             if(cmyk)
-            {
-                const double k = 1.0 - s[3] / 15.0;
-                out[2] = LevelFromProduct(((1.0 - s[0] / 15.0) * 255.0) * k);
-                out[1] = LevelFromProduct(((1.0 - s[1] / 15.0) * 255.0) * k);
-                out[0] = LevelFromProduct(((1.0 - s[2] / 15.0) * 255.0) * k);
-            }
+                WriteCmykPixel(out, s[0] / 15.0, s[1] / 15.0, s[2] / 15.0, s[3] / 15.0);
             else
             {
                 out[0] = static_cast<std::uint8_t>(s[0] * 17);

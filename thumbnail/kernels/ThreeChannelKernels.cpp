@@ -6,16 +6,6 @@ namespace VantoriumThumbnail
 namespace
 {
 enum class EColourRule { Direct, YCbCr, HSV };
-
-// Colour-model components in double precision; a result becomes a level by truncation.
-std::uint8_t LimitedLevel(double value)
-{
-    if(!(value < 1.0))
-        value = 1.0;
-    if(!(value > 0.0))
-        value = 0.0;
-    return LevelFromProduct(value * 255.0);
-}
 } // namespace
 
 template<typename T>
@@ -37,17 +27,7 @@ void CQVImageDecoder::InternalConvertQVImageCh3ToDIB()
                              : (sequence >= 6 && sequence <= 8) ? EColourRule::YCbCr : EColourRule::Direct;
 
     // Unit-range value (luma, hue, saturation, value) and centred chroma of a stored value.
-    auto unit = [&](T v) -> double {
-        if constexpr(std::is_floating_point_v<T>)
-        {
-            const double d = static_cast<double>(v);
-            return d < 0.0 ? 0.0 : (d > 1.0 ? 1.0 : d);
-        }
-        else if(m_ValueType == 1)
-            return (static_cast<double>(v) + midOffset) / fullScale;
-        else
-            return static_cast<double>(v) / fullScale;
-    };
+    auto unit = [&](T v) -> double { return UnitValue(v, m_ValueType, fullScale, midOffset); };
     auto chroma = [&](T v) -> double {
         if constexpr(std::is_floating_point_v<T>)
             return unit(v) - 0.5;
@@ -56,12 +36,6 @@ void CQVImageDecoder::InternalConvertQVImageCh3ToDIB()
         else
             return static_cast<double>(v) / fullScale - 0.5;
     };
-    auto direct = [&](T v) -> std::uint8_t {
-        if constexpr(std::is_floating_point_v<T>)
-            return FloatLevel(v);
-        else
-            return IntegerLevel(v, m_ValueType, shift);
-    };
 
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
     {
@@ -69,54 +43,19 @@ void CQVImageDecoder::InternalConvertQVImageCh3ToDIB()
         const std::uint64_t rowPosition = m_Offset + static_cast<std::uint64_t>(m_RowOffsets[y]);
         for(std::int32_t x = 0; x < m_ThumbWidth; ++x)
         {
-            const std::uint64_t position = rowPosition + static_cast<std::uint64_t>(m_ColumnOffsets[x]);
             T value[3];
-            if(m_IsPlanar)
-            {
-                for(int k = 0; k < 3; ++k)
-                    ReadPixelBytes(&value[k], sizeof(T), position + static_cast<std::uint64_t>(t[k]) * static_cast<std::uint64_t>(m_PlaneSize));
-            }
-            else
-            {
-                ReadPixelBytes(pixel.data(), m_PixelBytes, position);
-                for(int k = 0; k < 3; ++k)
-                    value[k] = LoadValue<T>(pixel.data(), t[k]);
-            }
+            ReadChannelValues(rowPosition + static_cast<std::uint64_t>(m_ColumnOffsets[x]), t, pixel.data(), value);
             std::uint8_t* out = row + 3 * x;
             if(rule == EColourRule::Direct)
             {
-                out[0] = direct(value[0]);
-                out[1] = direct(value[1]);
-                out[2] = direct(value[2]);
+                out[0] = DirectLevel(value[0], shift);
+                out[1] = DirectLevel(value[1], shift);
+                out[2] = DirectLevel(value[2], shift);
             }
             else if(rule == EColourRule::YCbCr)
-            {
-                const double luma = unit(value[0]);
-                const double cb = chroma(value[1]);
-                const double cr = chroma(value[2]);
-                out[2] = LimitedLevel(cr * 1.403 + luma);
-                out[1] = LimitedLevel((luma - cb * 0.344) - cr * 0.714);
-                out[0] = LimitedLevel(cb * 1.773 + luma);
-            }
+                WriteYCbCrPixel(out, unit(value[0]), chroma(value[1]), chroma(value[2]));
             else
-            {
-                const double h = unit(value[0]) * 360.0;
-                const double s = unit(value[1]);
-                const double v = unit(value[2]);
-                const double q = v * s;
-                const double xc = (1.0 - std::fabs(std::fmod(h / 60.0, 2.0) - 1.0)) * q;
-                const double m = v - q;
-                double r, g, b;
-                if(h < 60.0) { r = q; g = xc; b = 0.0; }
-                else if(h < 120.0) { r = xc; g = q; b = 0.0; }
-                else if(h < 180.0) { r = 0.0; g = q; b = xc; }
-                else if(h < 240.0) { r = 0.0; g = xc; b = q; }
-                else if(h < 300.0) { r = xc; g = 0.0; b = q; }
-                else { r = q; g = 0.0; b = xc; }
-                out[2] = LevelFromProduct((r + m) * 255.0);
-                out[1] = LevelFromProduct((g + m) * 255.0);
-                out[0] = LevelFromProduct((b + m) * 255.0);
-            }
+                WriteHsvPixel(out, unit(value[0]) * 360.0, unit(value[1]), unit(value[2]));
         }
     }
     m_KernelDrew = true;

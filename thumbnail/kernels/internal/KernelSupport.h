@@ -85,6 +85,99 @@ inline double MidOffset(int depth)
     return depth >= 64 ? std::ldexp(1.0, 63) : std::ldexp(1.0, depth - 1);
 }
 
+// The unit-range value of a stored value for the colour-model conversions: a floating value limited
+// to [0, 1]; an integer over the full scale of its depth, the signed kind offset by half of it.
+template<typename T>
+double UnitValue(T value, std::uint32_t valueType, double fullScale, double midOffset)
+{
+    if constexpr(std::is_floating_point_v<T>)
+    {
+        const double d = static_cast<double>(value);
+        return d < 0.0 ? 0.0 : (d > 1.0 ? 1.0 : d);
+    }
+    else if(valueType == 1)
+        return (static_cast<double>(value) + midOffset) / fullScale;
+    else
+        return static_cast<double>(value) / fullScale;
+}
+
+// The level of a stored value shown as it is (floating values through the level table).
+template<typename T>
+std::uint8_t CQVImageDecoder::DirectLevel(T value, int shift) const
+{
+    if constexpr(std::is_floating_point_v<T>)
+        return FloatLevel(value);
+    else
+        return IntegerLevel(value, m_ValueType, shift);
+}
+
+// Reads the values of the listed channels of the pixel at position, from their planes or from the
+// pixel's bytes (pixel: scratch room for at least one pixel).
+template<typename T, int N>
+void CQVImageDecoder::ReadChannelValues(std::uint64_t position, const int (&channels)[N], std::uint8_t* pixel,
+                                        T (&values)[N])
+{
+    if(m_IsPlanar)
+    {
+        for(int k = 0; k < N; ++k)
+            ReadPixelBytes(&values[k], sizeof(T), position + static_cast<std::uint64_t>(channels[k]) * static_cast<std::uint64_t>(m_PlaneSize));
+    }
+    else
+    {
+        ReadPixelBytes(pixel, m_PixelBytes, position);
+        for(int k = 0; k < N; ++k)
+            values[k] = LoadValue<T>(pixel, channels[k]);
+    }
+}
+
+// The colour-model conversions to a BGR thumbnail pixel. Components are in double precision and a
+// result becomes a level by truncation.
+
+// A component limited to [0, 1] (NaN gives 0) as a level.
+inline std::uint8_t LimitedLevel(double value)
+{
+    if(!(value < 1.0))
+        value = 1.0;
+    if(!(value > 0.0))
+        value = 0.0;
+    return LevelFromProduct(value * 255.0);
+}
+
+// Luma in [0, 1], chroma centred on 0.
+inline void WriteYCbCrPixel(std::uint8_t* out, double luma, double cb, double cr)
+{
+    out[2] = LimitedLevel(cr * 1.403 + luma);
+    out[1] = LimitedLevel((luma - cb * 0.344) - cr * 0.714);
+    out[0] = LimitedLevel(cb * 1.773 + luma);
+}
+
+// Hue in degrees [0, 360], saturation and value in [0, 1].
+inline void WriteHsvPixel(std::uint8_t* out, double h, double s, double v)
+{
+    const double q = v * s;
+    const double xc = (1.0 - std::fabs(std::fmod(h / 60.0, 2.0) - 1.0)) * q;
+    const double m = v - q;
+    double r, g, b;
+    if(h < 60.0) { r = q; g = xc; b = 0.0; }
+    else if(h < 120.0) { r = xc; g = q; b = 0.0; }
+    else if(h < 180.0) { r = 0.0; g = q; b = xc; }
+    else if(h < 240.0) { r = 0.0; g = xc; b = q; }
+    else if(h < 300.0) { r = xc; g = 0.0; b = q; }
+    else { r = q; g = 0.0; b = xc; }
+    out[2] = LevelFromProduct((r + m) * 255.0);
+    out[1] = LevelFromProduct((g + m) * 255.0);
+    out[0] = LevelFromProduct((b + m) * 255.0);
+}
+
+// Ink fractions in [0, 1] of cyan, magenta, yellow and black.
+inline void WriteCmykPixel(std::uint8_t* out, double c, double m, double y, double black)
+{
+    const double k = 1.0 - black;
+    out[2] = LevelFromProduct((1.0 - c) * 255.0 * k);
+    out[1] = LevelFromProduct((1.0 - m) * 255.0 * k);
+    out[0] = LevelFromProduct((1.0 - y) * 255.0 * k);
+}
+
 #define VANTORIUM_INSTANTIATE_KERNEL(Kernel)                                                         \
     template void CQVImageDecoder::Kernel<std::int8_t>();                                           \
     template void CQVImageDecoder::Kernel<std::uint8_t>();                                          \
