@@ -36,6 +36,24 @@ std::wstring TextOf(const CQVString<wchar_t>& text)
     return characters ? std::wstring(characters, static_cast<size_t>(text.GetLength())) : std::wstring();
 }
 
+// Loads files into a new image with load, then moves its pages into image from position on; 17 for
+// a position past the end.
+template<typename Load>
+CResult InsertLoadedPages(CQVImage& image, int position, Load load)
+{
+    if(position > image.GetPageCount())
+        return EResult_OutOfRange;
+    CQVImage loaded;
+    const CResult result = load(loaded);
+    if(result.IsOK())
+    {
+        for(int k = 0; k < loaded.GetPageCount(); ++k)
+            if(image.CreatePage(position + k) >= 0)
+                image.SwapPage(&loaded, position + k, k);
+    }
+    return result;
+}
+
 CQVString<wchar_t> StringOf(const std::wstring& text)
 {
     return CQVString<wchar_t>(text.c_str(), static_cast<long long>(text.size()));
@@ -320,17 +338,8 @@ const CResult CQVImage::LoadInsert(const CQVArray<CQVString<wchar_t>>& paths, in
 {
     if(position < 0)
         position = m_selectedPageIndex;
-    if(position > GetPageCount())
-        return EResult_OutOfRange;
-    CQVImage loaded;
-    const CResult result = loaded.Load(paths, recursive, status, delayLoad);
-    if(result.IsOK())
-    {
-        for(int k = 0; k < loaded.GetPageCount(); ++k)
-            if(CreatePage(position + k) >= 0)
-                SwapPage(&loaded, position + k, k);
-    }
-    return result;
+    return InsertLoadedPages(*this, position,
+                             [&](CQVImage& loaded) { return loaded.Load(paths, recursive, status, delayLoad); });
 }
 
 const CResult CQVImage::LoadInsert(const wchar_t* path, int position, bool recursive, CQVImageFileWorkStatus* status,
@@ -338,17 +347,8 @@ const CResult CQVImage::LoadInsert(const wchar_t* path, int position, bool recur
 {
     if(position < 0)
         position = m_selectedPageIndex;
-    if(position > GetPageCount())
-        return EResult_OutOfRange;
-    CQVImage loaded;
-    const CResult result = loaded.Load(path, recursive, status, delayLoad);
-    if(result.IsOK())
-    {
-        for(int k = 0; k < loaded.GetPageCount(); ++k)
-            if(CreatePage(position + k) >= 0)
-                SwapPage(&loaded, position + k, k);
-    }
-    return result;
+    return InsertLoadedPages(*this, position,
+                             [&](CQVImage& loaded) { return loaded.Load(path, recursive, status, delayLoad); });
 }
 
 const CResult CQVImage::LoadBack(const CQVArray<CQVString<wchar_t>>& paths, bool recursive,
