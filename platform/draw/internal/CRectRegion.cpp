@@ -22,6 +22,23 @@ const std::vector<SSpan>* SpansAt(const std::vector<CRectRegion::SBand>& bands, 
     return nullptr;
 }
 
+// Whether one of the spans (none for a null list) holds column x.
+bool SpansCover(const std::vector<SSpan>* spans, int x)
+{
+    if (spans == nullptr)
+    {
+        return false;
+    }
+    for (const SSpan& span : *spans)
+    {
+        if (x >= span.left && x < span.right)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 template<typename Predicate>
 std::vector<SSpan> CombineSpans(const std::vector<SSpan>* first, const std::vector<SSpan>* second, Predicate inside)
 {
@@ -44,25 +61,11 @@ std::vector<SSpan> CombineSpans(const std::vector<SSpan>* first, const std::vect
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    auto covers = [](const std::vector<SSpan>* spans, int x) {
-        if (spans == nullptr)
-        {
-            return false;
-        }
-        for (const SSpan& span : *spans)
-        {
-            if (x >= span.left && x < span.right)
-            {
-                return true;
-            }
-        }
-        return false;
-    };
     std::vector<SSpan> result;
     for (size_t i = 0; i + 1 < edges.size(); ++i)
     {
         const int x = edges[i];
-        if (inside(covers(first, x), covers(second, x)))
+        if (inside(SpansCover(first, x), SpansCover(second, x)))
         {
             if (!result.empty() && result.back().right == x)
             {
@@ -175,19 +178,7 @@ int CRectRegion::GetRectCount() const
 
 bool CRectRegion::Contains(int x, int y) const
 {
-    const std::vector<SSpan>* spans = SpansAt(m_bands, y);
-    if (spans == nullptr)
-    {
-        return false;
-    }
-    for (const SSpan& span : *spans)
-    {
-        if (x >= span.left && x < span.right)
-        {
-            return true;
-        }
-    }
-    return false;
+    return SpansCover(SpansAt(m_bands, y), x);
 }
 
 bool CRectRegion::Intersects(const RECT& rect) const
