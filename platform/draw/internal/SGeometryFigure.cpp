@@ -22,6 +22,23 @@ double VectorAngle(double ux, double uy, double vx, double vy)
     }
     return angle;
 }
+// Starts a new subpath of path with the figure's start and segments (left open).
+void AddFigure(CVectorPath& path, const SGeometryFigure& figure)
+{
+    path.MoveTo(figure.start.x, figure.start.y);
+    for (const SGeometrySegment& segment : figure.segments)
+    {
+        if (segment.cubic)
+        {
+            path.CubicTo(segment.control1.x, segment.control1.y, segment.control2.x, segment.control2.y,
+                         segment.end.x, segment.end.y);
+        }
+        else
+        {
+            path.LineTo(segment.end.x, segment.end.y);
+        }
+    }
+}
 } // namespace
 
 void TransformFigure(SGeometryFigure& figure, const SMatrix2D& matrix)
@@ -44,19 +61,7 @@ CVectorPath FiguresToPath(const std::vector<SGeometryFigure>& figures, bool fill
         {
             continue;
         }
-        path.MoveTo(figure.start.x, figure.start.y);
-        for (const SGeometrySegment& segment : figure.segments)
-        {
-            if (segment.cubic)
-            {
-                path.CubicTo(segment.control1.x, segment.control1.y, segment.control2.x, segment.control2.y,
-                             segment.end.x, segment.end.y);
-            }
-            else
-            {
-                path.LineTo(segment.end.x, segment.end.y);
-            }
-        }
+        AddFigure(path, figure);
         if (figure.closed || filledOnly)
         {
             path.Close();
@@ -75,19 +80,7 @@ std::vector<SPolyline> FlattenFigures(const std::vector<SGeometryFigure>& figure
             continue;
         }
         CVectorPath path;
-        path.MoveTo(figure.start.x, figure.start.y);
-        for (const SGeometrySegment& segment : figure.segments)
-        {
-            if (segment.cubic)
-            {
-                path.CubicTo(segment.control1.x, segment.control1.y, segment.control2.x, segment.control2.y,
-                             segment.end.x, segment.end.y);
-            }
-            else
-            {
-                path.LineTo(segment.end.x, segment.end.y);
-            }
-        }
+        AddFigure(path, figure);
         if (figure.closed)
         {
             path.Close();
