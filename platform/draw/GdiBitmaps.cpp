@@ -17,7 +17,7 @@ class CSourceAccess
 public:
     CSourceAccess(CDeviceContext& dc, const std::shared_ptr<IPixelTarget>& lockedTarget, const SPixelBuffer& lockedBuffer)
     {
-        m_target = dc.memory ? std::static_pointer_cast<IPixelTarget>(dc.state.bitmap) : dc.target;
+        m_target = dc.PixelTarget();
         if (!m_target)
         {
             return;
@@ -54,8 +54,8 @@ public:
         {
             m_target.reset();
         }
-        m_dx = dc.OffsetX() + (dc.memory ? 0 : dc.origin.x);
-        m_dy = dc.OffsetY() + (dc.memory ? 0 : dc.origin.y);
+        m_dx = dc.PixelShiftX();
+        m_dy = dc.PixelShiftY();
     }
     ~CSourceAccess()
     {
@@ -273,9 +273,7 @@ BOOL StretchBetween(HDC dc, int x, int y, int width, int height, HDC sourceDc, i
     const bool hasPattern = UsesPattern(rop) && PatternOf(*context, access, pattern);
     if (needsSource)
     {
-        CSourceAccess source(*sourceContext, context->memory ? std::static_pointer_cast<IPixelTarget>(context->state.bitmap)
-                                                             : context->target,
-                             access.Buffer());
+        CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
         if (!source.IsValid())
         {
             return FALSE;
@@ -647,9 +645,7 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC sourceDc, int x
     {
         return TRUE;
     }
-    CSourceAccess source(*sourceContext, context->memory ? std::static_pointer_cast<IPixelTarget>(context->state.bitmap)
-                                                         : context->target,
-                         access.Buffer());
+    CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
     if (!source.IsValid())
     {
         return FALSE;
@@ -714,9 +710,7 @@ BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC sourceDc, i
     {
         return TRUE;
     }
-    CSourceAccess source(*sourceContext, context->memory ? std::static_pointer_cast<IPixelTarget>(context->state.bitmap)
-                                                         : context->target,
-                         access.Buffer());
+    CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
     if (!source.IsValid())
     {
         return FALSE;

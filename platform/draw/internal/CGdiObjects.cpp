@@ -142,7 +142,7 @@ CRectRegion RegionFromMask(const SCoverageMask& mask)
 
 CDrawAccess::CDrawAccess(CDeviceContext& dc) : m_dc(dc)
 {
-    m_target = dc.memory ? std::static_pointer_cast<IPixelTarget>(dc.state.bitmap) : dc.target;
+    m_target = dc.PixelTarget();
     if (!m_target || !m_target->LockPixels(m_buffer))
     {
         m_target.reset();
@@ -161,8 +161,8 @@ CDrawAccess::CDrawAccess(CDeviceContext& dc) : m_dc(dc)
         clip.IntersectWith(RECT{0, 0, m_buffer.width, m_buffer.height});
     }
     m_clip = clip;
-    m_dx = dc.OffsetX() + (dc.memory ? 0 : dc.origin.x);
-    m_dy = dc.OffsetY() + (dc.memory ? 0 : dc.origin.y);
+    m_dx = dc.PixelShiftX();
+    m_dy = dc.PixelShiftY();
     m_valid = true;
 }
 

@@ -158,6 +158,14 @@ public:
     }
     int OffsetX() const { return state.viewportOrigin.x - state.windowOrigin.x; }
     int OffsetY() const { return state.viewportOrigin.y - state.windowOrigin.y; }
+    // The pixels the context draws into: the selected bitmap of a memory context, else the target.
+    std::shared_ptr<IPixelTarget> PixelTarget() const
+    {
+        return memory ? std::static_pointer_cast<IPixelTarget>(state.bitmap) : target;
+    }
+    // The shift from logical coordinates to the pixels of PixelTarget.
+    int PixelShiftX() const { return OffsetX() + (memory ? 0 : origin.x); }
+    int PixelShiftY() const { return OffsetY() + (memory ? 0 : origin.y); }
     // The device area drawing may touch: visible area and clip region.
     CRectRegion DeviceClip() const;
 };
