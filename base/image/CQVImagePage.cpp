@@ -298,24 +298,13 @@ const CResult CQVImagePage::SetBuffer(const unsigned char* buffer, long long wid
     if(((static_cast<int>(format) >> PixelFormatChannelShift) & 0xF) > 9)
         return fail(EResult_UnsupportedChannels);
     const int depth = GetPixelFormatDepth(format);
-    if(!((depth >= 8 && depth <= 16) || depth == 1 || depth == 4 || depth == 32 || depth == 64))
+    if(!PixelFormatMath::IsSupportedPageDepth(depth))
         return fail(EResult_UnsupportedDepth);
     if(width < 0 || height < 0)
         return fail(EResult_InvalidParameter);
 
-    const long long computedStep = PixelFormatMath::WidthStep(width, format, alignByte, depth);
-    if(widthStep <= 0)
-    {
-        widthStep = computedStep;
-    }
-    else
-    {
-        const long long reach = depth < 8 ? widthStep * 8 / depth : widthStep;
-        if(reach < width || widthStep < computedStep)
-            return fail(EResult_InvalidParameter);
-        if(widthStep % alignByte != 0)
-            alignByte = 1;
-    }
+    if(!PixelFormatMath::ResolveWidthStep(width, format, depth, widthStep, alignByte))
+        return fail(EResult_InvalidParameter);
     const int channels = GetPixelFormatChannels(format);
     const long long rows = IsPixelFormatChannelSeparated(format) ? height * channels : height;
     long long size = 0;

@@ -23,12 +23,6 @@ namespace
 {
 // Buffers above this size are refused.
 constexpr long long LargestPageBufferBytes = 2147483647LL;
-
-bool IsSupportedDepth(int depth)
-{
-    return depth == 1 || depth == 4 || (depth >= 8 && depth <= 16) || depth == 32 || depth == 64;
-}
-
 } // namespace
 
 void AddDefaultColorData(CQVImagePage& page)
@@ -63,22 +57,11 @@ CResult PlanPageCreate(long long width, long long height, const T* values, long 
         return EResult_DifferentChannel;
     if(channels > 10)
         return EResult_UnsupportedChannels;
-    if(!IsSupportedDepth(depth))
+    if(!PixelFormatMath::IsSupportedPageDepth(depth))
         return EResult_UnsupportedDepth;
 
-    const long long computedStep = PixelFormatMath::WidthStep(width, format, alignByte, depth);
-    if(widthStep <= 0)
-    {
-        widthStep = computedStep;
-    }
-    else
-    {
-        const long long reach = depth < 8 ? widthStep * 8 / depth : widthStep;
-        if(reach < width || widthStep < computedStep)
-            return EResult_InvalidParameter;
-        if(widthStep % alignByte != 0)
-            alignByte = 1;
-    }
+    if(!PixelFormatMath::ResolveWidthStep(width, format, depth, widthStep, alignByte))
+        return EResult_InvalidParameter;
     const long long rows = IsPixelFormatChannelSeparated(format) ? height * channels : height;
     long long size = 0;
     if(__builtin_mul_overflow(widthStep, rows, &size) || size > LargestPageBufferBytes)

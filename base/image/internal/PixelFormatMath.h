@@ -89,6 +89,31 @@ inline std::int64_t WidthStep(std::int64_t width, EPixelFormat format, int align
     }
     return bytes;
 }
+
+// The sample depths a page buffer can hold.
+constexpr bool IsSupportedPageDepth(int depth)
+{
+    return depth == 1 || depth == 4 || (depth >= 8 && depth <= 16) || depth == 32 || depth == 64;
+}
+
+// Settles the row step of a page buffer: widthStep <= 0 takes the step WidthStep computes; a given
+// step must reach width pixels and the computed step, and one that is not a multiple of alignByte
+// sets alignByte to 1. False for a given step that is too short.
+inline bool ResolveWidthStep(std::int64_t width, EPixelFormat format, int depth, long long& widthStep, int& alignByte)
+{
+    const long long computedStep = WidthStep(width, format, alignByte, depth);
+    if(widthStep <= 0)
+    {
+        widthStep = computedStep;
+        return true;
+    }
+    const long long reach = depth < 8 ? widthStep * 8 / depth : widthStep;
+    if(reach < width || widthStep < computedStep)
+        return false;
+    if(widthStep % alignByte != 0)
+        alignByte = 1;
+    return true;
+}
 } // namespace PixelFormatMath
 } // namespace Base
 } // namespace PixoriaLib
