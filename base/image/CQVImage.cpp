@@ -12,6 +12,7 @@
 #include "CQVImageExtraDataBase.h"
 #include "ImageRegistry.h"
 #include "InternalQVImagePageList.h"
+#include "PageIndexRange.h"
 
 namespace PixoriaLib
 {
@@ -449,26 +450,7 @@ namespace
 // Consecutive indices start .. start + count - 1 for the page-name operations.
 bool MakeNameRange(int pageCount, int selected, int start, int count, CQVArray<int>& list, CResult& failure)
 {
-    if(start < 0)
-        start = selected;
-    if(start >= pageCount)
-    {
-        failure = EResult_OutOfRange;
-        return false;
-    }
-    if(count < 0 || count > pageCount - start)
-        count = pageCount - start;
-    try
-    {
-        for(int i = 0; i < count; ++i)
-            list.PushBack(start + i);
-    }
-    catch(const std::exception&)
-    {
-        failure = EResult_NotEnoughMemory;
-        return false;
-    }
-    return true;
+    return MakePageRange(pageCount, start < 0 ? selected : start, count, list, failure);
 }
 
 template<typename Operation>

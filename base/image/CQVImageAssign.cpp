@@ -10,6 +10,7 @@
 #include "CSharedHolder.h"
 #include "InternalQVImagePage.h"
 #include "InternalQVImagePageList.h"
+#include "PageIndexRange.h"
 
 namespace PixoriaLib
 {
@@ -26,25 +27,12 @@ bool OwnsItsBuffer(const CQVImagePage& page, const CPageBufferHolder* holder)
 // end; cut at the end). False with 17 for a start outside the pages.
 bool MakeRange(int pageCount, int start, int count, CQVArray<int>& list, CResult& failure)
 {
-    if(start < 0 || start >= pageCount)
+    if(start < 0)
     {
         failure = EResult_OutOfRange;
         return false;
     }
-    if(count < 0 || count > pageCount - start)
-        count = pageCount - start;
-    try
-    {
-        list.Reserve(count);
-        for(int i = 0; i < count; ++i)
-            list.PushBack(start + i);
-    }
-    catch(const std::exception&)
-    {
-        failure = EResult_NotEnoughMemory;
-        return false;
-    }
-    return true;
+    return MakePageRange(pageCount, start, count, list, failure);
 }
 
 bool AllEntriesNamePages(const CQVArray<int>& pages, int pageCount)

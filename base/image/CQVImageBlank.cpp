@@ -7,6 +7,7 @@
 #include "CQVImage.h"
 #include "InternalQVImagePageList.h"
 #include "PageCreatePlan.h"
+#include "PageIndexRange.h"
 
 namespace PixoriaLib
 {
@@ -171,20 +172,12 @@ const CResult CQVImage::AssignBlankRange(const CQVImage* image, const CMultiVar<
 {
     if(!image)
         return EResult_NullPointer;
-    if(start < 0 || start >= image->GetPageCount())
+    if(start < 0)
         return EResult_OutOfRange;
-    if(count < 0 || count > image->GetPageCount() - start)
-        count = image->GetPageCount() - start;
     CQVArray<int> pages;
-    try
-    {
-        for(int i = 0; i < count; ++i)
-            pages.PushBack(start + i);
-    }
-    catch(const std::exception&)
-    {
-        return EResult_NotEnoughMemory;
-    }
+    CResult failure;
+    if(!MakePageRange(image->GetPageCount(), start, count, pages, failure))
+        return failure;
     return AssignBlankList(image, value, pages);
 }
 
