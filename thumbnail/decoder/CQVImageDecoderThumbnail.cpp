@@ -25,6 +25,21 @@ CQVImageExtraDataBase* FindFirstOfType(const std::vector<CQVImageExtraDataBase*>
     return nullptr;
 }
 
+// Whether the first extra data of the type is an object of the class T.
+template<typename T>
+bool FirstOfTypeIs(const std::vector<CQVImageExtraDataBase*>& list, std::int32_t type)
+{
+    CQVImageExtraDataBase* found = FindFirstOfType(list, type);
+    return found && dynamic_cast<T*>(found);
+}
+
+// Whether the page carries the description of a Fourier transform (full or real).
+bool HasFourierData(const std::vector<CQVImageExtraDataBase*>& list)
+{
+    return FirstOfTypeIs<CQVImageExtraDataFT>(list, EImageExtraDataType_FT) ||
+           FirstOfTypeIs<CQVImageExtraDataRFT>(list, EImageExtraDataType_RFT);
+}
+
 template<typename T>
 std::unique_ptr<T[]> AllocateCleared(std::size_t count)
 {
@@ -180,19 +195,19 @@ void CQVImageDecoder::SelectKernel3()
     const int C = m_Channels;
     const bool floating = K == 2;
 
-    if(auto* ct = FindFirstOfType(m_ExtraData, EImageExtraDataType_CT); ct && dynamic_cast<CQVImageExtraDataCT*>(ct))
+    if(FirstOfTypeIs<CQVImageExtraDataCT>(m_ExtraData, EImageExtraDataType_CT))
     {
         if(floating && (D == 32 || D == 64))
             InternalConvertQVImageCTToDIB();
         return;
     }
-    if(auto* st = FindFirstOfType(m_ExtraData, EImageExtraDataType_ST); st && dynamic_cast<CQVImageExtraDataST*>(st))
+    if(FirstOfTypeIs<CQVImageExtraDataST>(m_ExtraData, EImageExtraDataType_ST))
     {
         if(floating && (D == 32 || D == 64))
             InternalConvertQVImageSTToDIB();
         return;
     }
-    if(auto* xyz = FindFirstOfType(m_ExtraData, EImageExtraDataType_XYZ); xyz && dynamic_cast<CQVImageExtraDataXYZ*>(xyz))
+    if(FirstOfTypeIs<CQVImageExtraDataXYZ>(m_ExtraData, EImageExtraDataType_XYZ))
     {
         DispatchValueType(K, D, [this](auto tag) { InternalConvertQVImageXYZToDIB<typename decltype(tag)::Type>(); });
         return;
@@ -202,9 +217,7 @@ void CQVImageDecoder::SelectKernel3()
 
     if(C == 2 && floating)
     {
-        auto* ft = FindFirstOfType(m_ExtraData, EImageExtraDataType_FT);
-        auto* rft = FindFirstOfType(m_ExtraData, EImageExtraDataType_RFT);
-        if((ft && dynamic_cast<CQVImageExtraDataFT*>(ft)) || (rft && dynamic_cast<CQVImageExtraDataRFT*>(rft)))
+        if(HasFourierData(m_ExtraData))
         {
             InternalConvertQVImageFTToDIB();
             return;
@@ -257,9 +270,7 @@ void CQVImageDecoder::SelectKernel2()
         return;
     if(C == 2 && floating)
     {
-        auto* ft = FindFirstOfType(m_ExtraData, EImageExtraDataType_FT);
-        auto* rft = FindFirstOfType(m_ExtraData, EImageExtraDataType_RFT);
-        if((ft && dynamic_cast<CQVImageExtraDataFT*>(ft)) || (rft && dynamic_cast<CQVImageExtraDataRFT*>(rft)))
+        if(HasFourierData(m_ExtraData))
         {
             InternalConvertQVImageLogScaleCh2ToDIB();
             return;
