@@ -212,22 +212,6 @@ void BlitPixels(const SPixelBuffer& target, const CRectRegion& clip, RECT destin
     }
 }
 
-bool PatternOf(const CDeviceContext& dc, const CDrawAccess& access, SBrushPaint& paint)
-{
-    const std::shared_ptr<CGdiBrush>& brush = dc.state.brush;
-    if (!brush || brush->style == BS_NULL)
-    {
-        return false;
-    }
-    paint.color = BrushColor(dc, *brush);
-    paint.hatched = brush->style == BS_HATCHED;
-    paint.hatch = brush->hatch;
-    paint.background = dc.state.bkColor;
-    paint.origin = POINT{dc.state.brushOrigin.x + access.ShiftX() - dc.OffsetX(),
-                         dc.state.brushOrigin.y + access.ShiftY() - dc.OffsetY()};
-    return true;
-}
-
 BOOL StretchBetween(HDC dc, int x, int y, int width, int height, HDC sourceDc, int xSource, int ySource, int sourceWidth,
                     int sourceHeight, DWORD rop)
 {
@@ -270,7 +254,7 @@ BOOL StretchBetween(HDC dc, int x, int y, int width, int height, HDC sourceDc, i
         sourceHeight = -sourceHeight;
     }
     SBrushPaint pattern;
-    const bool hasPattern = UsesPattern(rop) && PatternOf(*context, access, pattern);
+    const bool hasPattern = UsesPattern(rop) && SetSelectedBrushPaint(*context, access, pattern);
     if (needsSource)
     {
         CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
@@ -581,7 +565,7 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
     }
     OffsetRect(&destination, access.ShiftX(), access.ShiftY());
     SBrushPaint pattern;
-    const bool hasPattern = UsesPattern(rop) && PatternOf(*context, access, pattern);
+    const bool hasPattern = UsesPattern(rop) && SetSelectedBrushPaint(*context, access, pattern);
     BlitPixels(access.Buffer(), access.Clip(), destination, &view.buffer, xSource, pictureY, sourceWidth, sourceHeight,
                rop, hasPattern ? &pattern : nullptr, mirrorX, mirrorY);
     access.MarkChanged();

@@ -70,13 +70,7 @@ void PaintRegion(HDC dc, const CRectRegion& logicalArea, HBRUSH brushHandle, boo
     }
     else
     {
-        paint.color = BrushColor(*context, *brush);
-        paint.hatched = brush->style == BS_HATCHED;
-        paint.hatch = brush->hatch;
-        paint.background = context->state.bkColor;
-        paint.opaqueBackground = context->state.bkMode == OPAQUE;
-        paint.origin = POINT{context->state.brushOrigin.x + access.ShiftX() - context->OffsetX(),
-                             context->state.brushOrigin.y + access.ShiftY() - context->OffsetY()};
+        SetBrushPaint(*context, *brush, access, paint);
         FillArea(access.Buffer(), clip, clip.GetBounds(), paint, R2_COPYPEN);
     }
     access.MarkChanged();

@@ -17,23 +17,6 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-bool MakeBrushPaint(const CDeviceContext& dc, const CDrawAccess& access, SBrushPaint& paint)
-{
-    const std::shared_ptr<CGdiBrush>& brush = dc.state.brush;
-    if (!brush || brush->style == BS_NULL)
-    {
-        return false;
-    }
-    paint.color = BrushColor(dc, *brush);
-    paint.hatched = brush->style == BS_HATCHED;
-    paint.hatch = brush->hatch;
-    paint.background = dc.state.bkColor;
-    paint.opaqueBackground = dc.state.bkMode == OPAQUE;
-    paint.origin = POINT{dc.state.brushOrigin.x + access.ShiftX() - dc.OffsetX(),
-                         dc.state.brushOrigin.y + access.ShiftY() - dc.OffsetY()};
-    return true;
-}
-
 bool HasPen(const CDeviceContext& dc)
 {
     return dc.state.pen && dc.state.pen->style != PS_NULL;
@@ -204,7 +187,7 @@ void StrokeCurve(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& pat
 void FillPath(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& path, EFillRule rule)
 {
     SBrushPaint paint;
-    if (!MakeBrushPaint(dc, access, paint))
+    if (!SetSelectedBrushPaint(dc, access, paint))
     {
         return;
     }
@@ -327,13 +310,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brushHandle)
     RECT area = *rect;
     OffsetRect(&area, access.ShiftX(), access.ShiftY());
     SBrushPaint paint;
-    paint.color = BrushColor(*context, *brush);
-    paint.hatched = brush->style == BS_HATCHED;
-    paint.hatch = brush->hatch;
-    paint.background = context->state.bkColor;
-    paint.opaqueBackground = context->state.bkMode == OPAQUE;
-    paint.origin = POINT{context->state.brushOrigin.x + access.ShiftX() - context->OffsetX(),
-                         context->state.brushOrigin.y + access.ShiftY() - context->OffsetY()};
+    SetBrushPaint(*context, *brush, access, paint);
     FillArea(access.Buffer(), access.Clip(), area, paint, R2_COPYPEN);
     access.MarkChanged();
     return 1;
@@ -412,7 +389,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     SBrushPaint paint;
     const bool pen = HasPen(*context);
     const bool cosmetic = pen && IsCosmetic(*context->state.pen);
-    if (MakeBrushPaint(*context, access, paint))
+    if (SetSelectedBrushPaint(*context, access, paint))
     {
         RECT inner = box;
         if (!pen || !cosmetic)

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "GdiInternal.h"
+#include "GdiRaster.h"
 
 namespace PixoriaLib
 {
@@ -257,6 +258,28 @@ COLORREF PenColor(const CDeviceContext& dc)
 COLORREF BrushColor(const CDeviceContext& dc, const CGdiBrush& brush)
 {
     return brush.dcBrush ? dc.state.dcBrushColor : brush.color;
+}
+
+void SetBrushPaint(const CDeviceContext& dc, const CGdiBrush& brush, const CDrawAccess& access, SBrushPaint& paint)
+{
+    paint.color = BrushColor(dc, brush);
+    paint.hatched = brush.style == BS_HATCHED;
+    paint.hatch = brush.hatch;
+    paint.background = dc.state.bkColor;
+    paint.opaqueBackground = dc.state.bkMode == OPAQUE;
+    paint.origin = POINT{dc.state.brushOrigin.x + access.ShiftX() - dc.OffsetX(),
+                         dc.state.brushOrigin.y + access.ShiftY() - dc.OffsetY()};
+}
+
+bool SetSelectedBrushPaint(const CDeviceContext& dc, const CDrawAccess& access, SBrushPaint& paint)
+{
+    const std::shared_ptr<CGdiBrush>& brush = dc.state.brush;
+    if (!brush || brush->style == BS_NULL)
+    {
+        return false;
+    }
+    SetBrushPaint(dc, *brush, access, paint);
+    return true;
 }
 
 HBRUSH CreatePermanentSolidBrush(COLORREF color)

@@ -15,6 +15,8 @@ namespace PixoriaLib
 {
 namespace Draw
 {
+struct SBrushPaint;
+
 enum class EGdiType
 {
     Pen,
@@ -238,5 +240,10 @@ std::shared_ptr<CGdiBitmap> DefaultBitmap(HGDIOBJ* handle);
 // Resolves the pen and brush colours that come from the device context.
 COLORREF PenColor(const CDeviceContext& dc);
 COLORREF BrushColor(const CDeviceContext& dc, const CGdiBrush& brush);
+// How the brush paints in the device context: its colour and hatch, the context's background and
+// the brush origin in the pixels of access.
+void SetBrushPaint(const CDeviceContext& dc, const CGdiBrush& brush, const CDrawAccess& access, SBrushPaint& paint);
+// The same for the brush selected into the device context; false when there is none to paint with.
+bool SetSelectedBrushPaint(const CDeviceContext& dc, const CDrawAccess& access, SBrushPaint& paint);
 } // namespace Draw
 } // namespace PixoriaLib
