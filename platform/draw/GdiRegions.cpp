@@ -75,6 +75,23 @@ void PaintRegion(HDC dc, const CRectRegion& logicalArea, HBRUSH brushHandle, boo
     }
     access.MarkChanged();
 }
+
+// Combines the clip region of a device context (everything when it has none) with a rectangle in
+// logical coordinates; the kind of the new clip region, or ERROR for an unknown context.
+int CombineClipWithRect(HDC dc, int left, int top, int right, int bottom,
+                        CRectRegion (CRectRegion::*combine)(const CRectRegion&) const)
+{
+    std::shared_ptr<CDeviceContext> context = LookupDC(dc);
+    if (!context)
+    {
+        return ERROR;
+    }
+    const POINT topLeft = context->ToDevice(left, top);
+    const POINT bottomRight = context->ToDevice(right, bottom);
+    const CRectRegion current = context->state.clip.value_or(CRectRegion(kEverything));
+    context->state.clip = (current.*combine)(CRectRegion(RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}));
+    return ClipKind(*context);
+}
 } // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
@@ -340,30 +357,12 @@ int GetClipBox(HDC dc, RECT* rect)
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)
 {
-    std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
-    {
-        return ERROR;
-    }
-    const POINT topLeft = context->ToDevice(left, top);
-    const POINT bottomRight = context->ToDevice(right, bottom);
-    const CRectRegion current = context->state.clip.value_or(CRectRegion(kEverything));
-    context->state.clip = current.Intersect(CRectRegion(RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}));
-    return ClipKind(*context);
+    return CombineClipWithRect(dc, left, top, right, bottom, &CRectRegion::Intersect);
 }
 
 int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom)
 {
-    std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
-    {
-        return ERROR;
-    }
-    const POINT topLeft = context->ToDevice(left, top);
-    const POINT bottomRight = context->ToDevice(right, bottom);
-    const CRectRegion current = context->state.clip.value_or(CRectRegion(kEverything));
-    context->state.clip = current.Subtract(CRectRegion(RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}));
-    return ClipKind(*context);
+    return CombineClipWithRect(dc, left, top, right, bottom, &CRectRegion::Subtract);
 }
 
 int OffsetClipRgn(HDC dc, int dx, int dy)
