@@ -195,6 +195,9 @@ protected:
     template<typename F> std::uint8_t FloatLevel(F value) const;
     // The level of a stored value of the page shown as it is (s = depth - 8).
     template<typename T> std::uint8_t DirectLevel(T value, int shift) const;
+    // The value (0 .. 1 or 0 .. 15) of channel ch of source column j of a page of 1 or 4 bits per
+    // sample, in the row that starts at rowPosition.
+    int ReadPackedValue(std::uint64_t rowPosition, int depth, std::int64_t j, int ch);
     // The values of the listed channels of the pixel at a source position.
     template<typename T, int N>
     void ReadChannelValues(std::uint64_t position, const int (&channels)[N], std::uint8_t* pixel, T (&values)[N]);

@@ -58,6 +58,16 @@ sPackedSample LocateSample(bool planar, std::int64_t planeSize, int n, int depth
 }
 } // namespace
 
+int CQVImageDecoder::ReadPackedValue(std::uint64_t rowPosition, int depth, std::int64_t j, int ch)
+{
+    const sPackedSample sample = LocateSample(m_IsPlanar, m_PlaneSize, m_Channels, depth, j, ch);
+    std::uint8_t byte = 0;
+    ReadPixelBytes(&byte, 1, rowPosition + sample.m_Byte);
+    if(depth == 1)
+        return (byte >> sample.m_Bit) & 1;
+    return Nibble(byte, sample.m_Bit == 4);
+}
+
 void CQVImageDecoder::InternalConvertQVImageCh1D1ToDIB()
 {
     if(!m_Source || m_PixelBytes < 1)
@@ -104,7 +114,6 @@ void CQVImageDecoder::InternalConvertQVImageCh3D1ToDIB()
     GetColorSequenceInfo(info);
     if(!info.m_ChannelIndex)
         return;
-    const int n = m_Channels;
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
     {
         std::uint8_t* row = ThumbRow(y);
@@ -112,12 +121,7 @@ void CQVImageDecoder::InternalConvertQVImageCh3D1ToDIB()
         for(std::int32_t x = 0; x < m_ThumbWidth; ++x)
         {
             for(int k = 0; k < 3; ++k)
-            {
-                const sPackedSample sample = LocateSample(m_IsPlanar, m_PlaneSize, n, 1, m_ColumnOffsets[x], info.m_ChannelIndex[k]);
-                std::uint8_t byte = 0;
-                ReadPixelBytes(&byte, 1, rowPosition + sample.m_Byte);
-                row[3 * x + k] = BitLevel(byte, sample.m_Bit);
-            }
+                row[3 * x + k] = ReadPackedValue(rowPosition, 1, m_ColumnOffsets[x], info.m_ChannelIndex[k]) ? 255 : 0;
         }
     }
     m_KernelDrew = true;
@@ -137,7 +141,6 @@ void CQVImageDecoder::InternalConvertQVImageCh3D4ToDIB()
     GetColorSequenceInfo(info);
     if(!info.m_ChannelIndex)
         return;
-    const int n = m_Channels;
     const std::int32_t sequence = info.m_ColorSequence;
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
     {
@@ -147,12 +150,7 @@ void CQVImageDecoder::InternalConvertQVImageCh3D4ToDIB()
         {
             int s[3];
             for(int k = 0; k < 3; ++k)
-            {
-                const sPackedSample sample = LocateSample(m_IsPlanar, m_PlaneSize, n, 4, m_ColumnOffsets[x], info.m_ChannelIndex[k]);
-                std::uint8_t byte = 0;
-                ReadPixelBytes(&byte, 1, rowPosition + sample.m_Byte);
-                s[k] = Nibble(byte, sample.m_Bit == 4);
-            }
+                s[k] = ReadPackedValue(rowPosition, 4, m_ColumnOffsets[x], info.m_ChannelIndex[k]);
             std::uint8_t* out = row + 3 * x;
             if(sequence == 9 || sequence == 10)
                 WriteHsvPixel(out, s[0] / 15.0 * 360.0, s[1] / 15.0, s[2] / 15.0);
@@ -177,7 +175,6 @@ void CQVImageDecoder::InternalConvertQVImageCh4D4ToDIB()
     GetColorSequenceInfo(info);
     if(!info.m_ChannelIndex)
         return;
-    const int n = m_Channels;
     const bool cmyk = info.m_ColorSequence == 11 || info.m_ColorSequence == 12;
     const int used = cmyk ? 4 : 3;
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
@@ -188,12 +185,7 @@ void CQVImageDecoder::InternalConvertQVImageCh4D4ToDIB()
         {
             int s[4] = {};
             for(int k = 0; k < used; ++k)
-            {
-                const sPackedSample sample = LocateSample(m_IsPlanar, m_PlaneSize, n, 4, m_ColumnOffsets[x], info.m_ChannelIndex[k]);
-                std::uint8_t byte = 0;
-                ReadPixelBytes(&byte, 1, rowPosition + sample.m_Byte);
-                s[k] = Nibble(byte, sample.m_Bit == 4);
-            }
+                s[k] = ReadPackedValue(rowPosition, 4, m_ColumnOffsets[x], info.m_ChannelIndex[k]);
             std::uint8_t* out = row + 3 * x;
             if(cmyk)
                 WriteCmykPixel(out, s[0] / 15.0, s[1] / 15.0, s[2] / 15.0, s[3] / 15.0);
@@ -221,12 +213,7 @@ void CQVImageDecoder::InternalConvertQVImageChOver5D1ToDIB()
         {
             std::uint16_t sum = 0;
             for(int ch = 0; ch < n; ++ch)
-            {
-                const sPackedSample sample = LocateSample(m_IsPlanar, m_PlaneSize, n, 1, m_ColumnOffsets[x], ch);
-                std::uint8_t byte = 0;
-                ReadPixelBytes(&byte, 1, rowPosition + sample.m_Byte);
-                sum = static_cast<std::uint16_t>(sum + BitLevel(byte, sample.m_Bit));
-            }
+                sum = static_cast<std::uint16_t>(sum + (ReadPackedValue(rowPosition, 1, m_ColumnOffsets[x], ch) ? 255 : 0));
             WriteGrey(row + 3 * x, static_cast<std::uint8_t>(sum / n));
         }
     }
@@ -246,12 +233,7 @@ void CQVImageDecoder::InternalConvertQVImageChOver5D4ToDIB()
         {
             std::uint16_t sum = 0;
             for(int ch = 0; ch < n; ++ch)
-            {
-                const sPackedSample sample = LocateSample(m_IsPlanar, m_PlaneSize, n, 4, m_ColumnOffsets[x], ch);
-                std::uint8_t byte = 0;
-                ReadPixelBytes(&byte, 1, rowPosition + sample.m_Byte);
-                sum = static_cast<std::uint16_t>(sum + Nibble(byte, sample.m_Bit == 4) * 17);
-            }
+                sum = static_cast<std::uint16_t>(sum + ReadPackedValue(rowPosition, 4, m_ColumnOffsets[x], ch) * 17);
             WriteGrey(row + 3 * x, static_cast<std::uint8_t>(sum / n));
         }
     }
