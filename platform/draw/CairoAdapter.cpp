@@ -167,8 +167,16 @@ void SetMatrix(cairo_t* cr, const SMatrix2D& transform)
     cairo_set_matrix(cr, &matrix);
 }
 
-// An A8 surface over the limit rectangle; the context's origin is the target's pixel origin.
-bool BeginMask(const RECT& limit, SCoverageMask& mask, cairo_surface_t** surface, cairo_t** cr)
+void EndMask(cairo_surface_t* surface, cairo_t* cr)
+{
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+}
+
+// An A8 surface over the limit rectangle, drawn with or without antialiasing; the context's origin
+// is the target's pixel origin. False (with nothing left to end) when there is nothing to draw on.
+bool BeginMask(const RECT& limit, bool antialias, SCoverageMask& mask, cairo_surface_t** surface, cairo_t** cr)
 {
     mask = SCoverageMask();
     const int width = limit.right - limit.left;
@@ -184,14 +192,13 @@ bool BeginMask(const RECT& limit, SCoverageMask& mask, cairo_surface_t** surface
     *cr = cairo_create(*surface);
     cairo_set_tolerance(*cr, kCurveTolerance);
     cairo_translate(*cr, -limit.left, -limit.top);
-    return cairo_status(*cr) == CAIRO_STATUS_SUCCESS;
-}
-
-void EndMask(cairo_surface_t* surface, cairo_t* cr)
-{
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    if (cairo_status(*cr) != CAIRO_STATUS_SUCCESS)
+    {
+        EndMask(*surface, *cr);
+        return false;
+    }
+    cairo_set_antialias(*cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    return true;
 }
 } // namespace
 
@@ -199,15 +206,10 @@ void RenderFillMask(const CVectorPath& path, EFillRule rule, bool antialias, con
 {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    if (!BeginMask(limit, mask, &surface, &cr))
+    if (!BeginMask(limit, antialias, mask, &surface, &cr))
     {
-        if (cr != nullptr)
-        {
-            EndMask(surface, cr);
-        }
         return;
     }
-    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, rule == EFillRule::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     AddPath(cr, path);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
@@ -220,15 +222,10 @@ void RenderStrokeMask(const CVectorPath& path, const SStrokeParameters& stroke, 
 {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    if (!BeginMask(limit, mask, &surface, &cr))
+    if (!BeginMask(limit, antialias, mask, &surface, &cr))
     {
-        if (cr != nullptr)
-        {
-            EndMask(surface, cr);
-        }
         return;
     }
-    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     ApplyStroke(cr, stroke);
     AddPath(cr, path);
