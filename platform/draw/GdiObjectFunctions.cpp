@@ -113,6 +113,17 @@ void CopyOut(const T& value, int size, LPVOID buffer)
     std::memcpy(buffer, &value, std::min(static_cast<size_t>(size), sizeof(T)));
 }
 
+// Selects an object into one slot of a device context; the handle selected before.
+template<typename T>
+HGDIOBJ ExchangeSelection(std::shared_ptr<T>& slot, HGDIOBJ& handleSlot, const std::shared_ptr<CGdiObject>& selected,
+                          HGDIOBJ handle)
+{
+    HGDIOBJ previous = handleSlot;
+    slot = std::static_pointer_cast<T>(selected);
+    handleSlot = handle;
+    return previous;
+}
+
 // Sets one attribute of a device context and gives its previous value; failure for an unknown
 // context (which also sets the last error) or a value the attribute does not take.
 template<typename T>
@@ -303,25 +314,13 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     switch (selected->GetType())
     {
     case EGdiType::Pen:
-        previous = state.penHandle;
-        state.pen = std::static_pointer_cast<CGdiPen>(selected);
-        state.penHandle = object;
-        return previous;
+        return ExchangeSelection(state.pen, state.penHandle, selected, object);
     case EGdiType::Brush:
-        previous = state.brushHandle;
-        state.brush = std::static_pointer_cast<CGdiBrush>(selected);
-        state.brushHandle = object;
-        return previous;
+        return ExchangeSelection(state.brush, state.brushHandle, selected, object);
     case EGdiType::Font:
-        previous = state.fontHandle;
-        state.font = std::static_pointer_cast<CGdiFont>(selected);
-        state.fontHandle = object;
-        return previous;
+        return ExchangeSelection(state.font, state.fontHandle, selected, object);
     case EGdiType::Palette:
-        previous = state.paletteHandle;
-        state.palette = std::static_pointer_cast<CGdiPalette>(selected);
-        state.paletteHandle = object;
-        return previous;
+        return ExchangeSelection(state.palette, state.paletteHandle, selected, object);
     case EGdiType::Bitmap:
     {
         auto bitmap = std::static_pointer_cast<CGdiBitmap>(selected);
