@@ -1,6 +1,7 @@
 #include "CRenderTarget.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "CCanvasBinding.h"
@@ -13,6 +14,24 @@ namespace Draw
 {
 namespace
 {
+// The smallest axis-aligned box around the corners: left, top, right, bottom.
+template<typename Point>
+auto BoxAround(const Point (&corners)[4])
+{
+    auto left = corners[0].x;
+    auto top = corners[0].y;
+    auto right = left;
+    auto bottom = top;
+    for (const Point& corner : corners)
+    {
+        left = std::min(left, corner.x);
+        top = std::min(top, corner.y);
+        right = std::max(right, corner.x);
+        bottom = std::max(bottom, corner.y);
+    }
+    return std::array<decltype(left), 4>{left, top, right, bottom};
+}
+
 // Pixels a path can touch, with room for the stroke and anti-aliasing.
 RECT DeviceBounds(const CVectorPath& path, const SMatrix2D& transform, double strokeReach)
 {
@@ -24,17 +43,7 @@ RECT DeviceBounds(const CVectorPath& path, const SMatrix2D& transform, double st
     const SPointD corners[] = {transform.Apply(SPointD{bounds.left, bounds.top}), transform.Apply(SPointD{bounds.right, bounds.top}),
                                transform.Apply(SPointD{bounds.left, bounds.bottom}),
                                transform.Apply(SPointD{bounds.right, bounds.bottom})};
-    double left = corners[0].x;
-    double top = corners[0].y;
-    double right = left;
-    double bottom = top;
-    for (const SPointD& corner : corners)
-    {
-        left = std::min(left, corner.x);
-        top = std::min(top, corner.y);
-        right = std::max(right, corner.x);
-        bottom = std::max(bottom, corner.y);
-    }
+    const auto [left, top, right, bottom] = BoxAround(corners);
     const double reach = strokeReach * transform.MaxScale() + 2.0;
     auto clampInt = [](double value) { return static_cast<LONG>(std::clamp(value, -1e9, 1e9)); };
     return RECT{clampInt(std::floor(left - reach)), clampInt(std::floor(top - reach)), clampInt(std::ceil(right + reach)),
@@ -153,17 +162,7 @@ void CRenderTarget::PushAxisAlignedClip(const SRectF& rect, EAntialiasMode mode)
                                m_transform.TransformPoint(SPointF{rect.right, rect.top}),
                                m_transform.TransformPoint(SPointF{rect.left, rect.bottom}),
                                m_transform.TransformPoint(SPointF{rect.right, rect.bottom})};
-    float left = corners[0].x;
-    float top = corners[0].y;
-    float right = left;
-    float bottom = top;
-    for (const SPointF& corner : corners)
-    {
-        left = std::min(left, corner.x);
-        top = std::min(top, corner.y);
-        right = std::max(right, corner.x);
-        bottom = std::max(bottom, corner.y);
-    }
+    const auto [left, top, right, bottom] = BoxAround(corners);
     RECT device{static_cast<LONG>(std::lround(std::clamp(left, -1e9f, 1e9f))), static_cast<LONG>(std::lround(std::clamp(top, -1e9f, 1e9f))),
                 static_cast<LONG>(std::lround(std::clamp(right, -1e9f, 1e9f))), static_cast<LONG>(std::lround(std::clamp(bottom, -1e9f, 1e9f)))};
     if (!m_clips.empty())
