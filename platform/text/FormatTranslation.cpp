@@ -209,6 +209,19 @@ EFormatTranslation Translate(const C* format, std::basic_string<C>& out, bool re
     out.append(copiedUpTo);
     return EFormatTranslation::Translated;
 }
+
+// The translated format without refusing anything; the format itself where nothing changes (empty
+// for none).
+template<typename C>
+std::basic_string<C> TranslatedOrSame(const C* format)
+{
+    if(!format)
+        return {};
+    std::basic_string<C> translated;
+    if(Translate(format, translated, false) == EFormatTranslation::Unchanged)
+        return format;
+    return translated;
+}
 } // namespace
 
 EFormatTranslation TranslateFormat(const char* format, std::string& translated)
@@ -223,22 +236,12 @@ EFormatTranslation TranslateFormat(const wchar_t* format, std::wstring& translat
 
 std::wstring TranslateWideFormat(const wchar_t* format)
 {
-    if(!format)
-        return {};
-    std::wstring translated;
-    if(Translate(format, translated, false) == EFormatTranslation::Unchanged)
-        return format;
-    return translated;
+    return TranslatedOrSame(format);
 }
 
 std::string TranslateNarrowFormat(const char* format)
 {
-    if(!format)
-        return {};
-    std::string translated;
-    if(Translate(format, translated, false) == EFormatTranslation::Unchanged)
-        return format;
-    return translated;
+    return TranslatedOrSame(format);
 }
 } // namespace Text
 } // namespace PixoriaLib
