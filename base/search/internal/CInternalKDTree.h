@@ -164,29 +164,9 @@ public:
         return found;
     }
 
-    void OperateAdd(const P& offset)
-    {
-        for(Element& element : m_elements)
-            for(int a = 0; a < kDimensions; ++a)
-                Component(element.first, a) = Add(Component(element.first, a), Component(offset, a));
-        for(int a = 0; a < kDimensions; ++a)
-        {
-            Component(m_minimum, a) = Add(Component(m_minimum, a), Component(offset, a));
-            Component(m_maximum, a) = Add(Component(m_maximum, a), Component(offset, a));
-        }
-    }
+    void OperateAdd(const P& offset) { OperateComponentwise(offset, [](T a, T b) { return Add(a, b); }); }
 
-    void OperateMultiply(const P& factors)
-    {
-        for(Element& element : m_elements)
-            for(int a = 0; a < kDimensions; ++a)
-                Component(element.first, a) = Multiply(Component(element.first, a), Component(factors, a));
-        for(int a = 0; a < kDimensions; ++a)
-        {
-            Component(m_minimum, a) = Multiply(Component(m_minimum, a), Component(factors, a));
-            Component(m_maximum, a) = Multiply(Component(m_maximum, a), Component(factors, a));
-        }
-    }
+    void OperateMultiply(const P& factors) { OperateComponentwise(factors, [](T a, T b) { return Multiply(a, b); }); }
 
     // For tests of the structure.
     std::int32_t Root() const { return m_root; }
@@ -207,6 +187,21 @@ private:
     };
 
     static WideCoordinate Wide(T value) { return static_cast<WideCoordinate>(value); }
+
+    // Replaces every component of the stored points and of the bounds by operation(component, the
+    // operand's component on that axis).
+    template<typename Operation>
+    void OperateComponentwise(const P& operand, Operation operation)
+    {
+        for(Element& element : m_elements)
+            for(int a = 0; a < kDimensions; ++a)
+                Component(element.first, a) = operation(Component(element.first, a), Component(operand, a));
+        for(int a = 0; a < kDimensions; ++a)
+        {
+            Component(m_minimum, a) = operation(Component(m_minimum, a), Component(operand, a));
+            Component(m_maximum, a) = operation(Component(m_maximum, a), Component(operand, a));
+        }
+    }
 
     // Integer arithmetic wraps, as the stored values are defined to.
     static T Add(T a, T b)
