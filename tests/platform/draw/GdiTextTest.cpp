@@ -2,45 +2,34 @@
 
 #include <string>
 
+#include "DibCanvas.h"
 #include "PlatformTestSupport.h"
 
 using namespace PlatformTest;
 
 namespace
 {
-class CTextCanvas
+// A 24-bit canvas, white at first, that draws text with a transparent background.
+class CTextCanvas : public CDibCanvas
 {
 public:
-    CTextCanvas(int width, int height) : m_width(width), m_height(height)
+    CTextCanvas(int width, int height) : CDibCanvas(width, height, 24)
     {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
-        m_dc = CreateCompatibleDC(nullptr);
-        SelectObject(m_dc, m_bitmap);
-        const RECT all{0, 0, width, height};
-        FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetBkMode(m_dc, TRANSPARENT);
+        Clear();
+        SetBkMode(Dc(), TRANSPARENT);
     }
     ~CTextCanvas()
     {
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
         if (m_font != nullptr)
         {
             DeleteObject(m_font);
         }
     }
-    HDC Dc() const { return m_dc; }
     void UseFont(const wchar_t* face, int height, int weight = FW_NORMAL)
     {
         HFONT font = CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
-        SelectObject(m_dc, font);
+        SelectObject(Dc(), font);
         if (m_font != nullptr)
         {
             DeleteObject(m_font);
@@ -50,18 +39,18 @@ public:
     SIZE Extent(const std::wstring& text) const
     {
         SIZE size{};
-        GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
+        GetTextExtentPoint32W(Dc(), text.c_str(), static_cast<int>(text.size()), &size);
         return size;
     }
     // The bounding box of pixels that are not white.
     RECT Ink() const
     {
-        RECT box{m_width, m_height, -1, -1};
-        for (int y = 0; y < m_height; ++y)
+        RECT box{Width(), Height(), -1, -1};
+        for (int y = 0; y < Height(); ++y)
         {
-            for (int x = 0; x < m_width; ++x)
+            for (int x = 0; x < Width(); ++x)
             {
-                if (GetPixel(m_dc, x, y) != RGB(255, 255, 255))
+                if (GetPixel(Dc(), x, y) != RGB(255, 255, 255))
                 {
                     box.left = std::min(box.left, static_cast<LONG>(x));
                     box.top = std::min(box.top, static_cast<LONG>(y));
@@ -74,16 +63,11 @@ public:
     }
     void Clear()
     {
-        const RECT all{0, 0, m_width, m_height};
-        FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const RECT all{0, 0, Width(), Height()};
+        FillRect(Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
 
 private:
-    int m_width;
-    int m_height;
-    void* m_bits = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HDC m_dc = nullptr;
     HFONT m_font = nullptr;
 };
 

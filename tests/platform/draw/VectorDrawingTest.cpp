@@ -8,6 +8,7 @@
 #include "CPathGeometry.h"
 #include "CRenderTarget.h"
 #include "CSvgDocument.h"
+#include "DibCanvas.h"
 #include "PlatformTestSupport.h"
 
 using namespace PlatformTest;
@@ -18,40 +19,18 @@ namespace
 constexpr double kPi = 3.14159265358979323846;
 
 // A 24-bit bottom-up DIB section in a memory device context, white at first.
-class CBackBuffer
+class CBackBuffer : public CDibCanvas
 {
 public:
-    CBackBuffer(int width, int height) : m_width(width), m_height(height)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &m_bits, nullptr, 0);
-        m_dc = CreateCompatibleDC(nullptr);
-        SelectObject(m_dc, m_bitmap);
-        std::memset(m_bits, 0xFF, Size());
-    }
-    ~CBackBuffer()
-    {
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-    }
-    HDC Dc() const { return m_dc; }
-    int RowBytes() const { return ((m_width * 24 + 31) / 32) * 4; }
-    size_t Size() const { return static_cast<size_t>(RowBytes()) * m_height; }
-    const BYTE* Bytes() const { return static_cast<const BYTE*>(m_bits); }
-    const BYTE* At(int x, int y) const { return Bytes() + static_cast<size_t>(m_height - 1 - y) * RowBytes() + x * 3; }
-    COLORREF Pixel(int x, int y) const { return RGB(At(x, y)[2], At(x, y)[1], At(x, y)[0]); }
+    CBackBuffer(int width, int height) : CDibCanvas(width, height, 24) { Fill(0xFF); }
+    const BYTE* Bytes() const { return Bits(); }
     // How much of the picture is covered by black ink drawn on white.
     double Ink() const
     {
         double total = 0.0;
-        for (int y = 0; y < m_height; ++y)
+        for (int y = 0; y < Height(); ++y)
         {
-            for (int x = 0; x < m_width; ++x)
+            for (int x = 0; x < Width(); ++x)
             {
                 total += (255.0 - At(x, y)[1]) / 255.0;
             }
@@ -61,22 +40,15 @@ public:
     int Count(COLORREF color) const
     {
         int count = 0;
-        for (int y = 0; y < m_height; ++y)
+        for (int y = 0; y < Height(); ++y)
         {
-            for (int x = 0; x < m_width; ++x)
+            for (int x = 0; x < Width(); ++x)
             {
                 count += Pixel(x, y) == color ? 1 : 0;
             }
         }
         return count;
     }
-
-private:
-    int m_width;
-    int m_height;
-    void* m_bits = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HDC m_dc = nullptr;
 };
 
 std::shared_ptr<CPathGeometry> Rectangle(float left, float top, float right, float bottom)
