@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "CKDTreeGroup.h"
+#include "SearchResultVector.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
 
 namespace
 {
-template<typename Array>
-std::vector<unsigned long long> ToVector(const Array& array)
-{
-    std::vector<unsigned long long> out;
-    for(long long i = 0; i < array.GetCount(); ++i)
-        out.push_back(static_cast<unsigned long long>(array[i]));
-    return out;
-}
-
 struct Fixture
 {
     CQVArray<TPoint<double>> points;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CKDTree.h"
+#include "SearchResultVector.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
@@ -33,14 +34,6 @@ TPoint3<double> P3(double x, double y, double z)
     return TPoint3<double>(x, y, z);
 }
 
-template<typename Array>
-std::vector<unsigned long long> ToVector(const Array& array)
-{
-    std::vector<unsigned long long> out;
-    for(long long i = 0; i < array.GetCount(); ++i)
-        out.push_back(static_cast<unsigned long long>(array[i]));
-    return out;
-}
 } // namespace
 
 TEST(KDTreeTest, EmptyTreeAnswersNoData)

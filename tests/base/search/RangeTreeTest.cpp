@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "CRangeTree.h"
+#include "SearchResultVector.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
 
 namespace
 {
-template<typename Array>
-std::vector<unsigned long long> ToVector(const Array& array)
-{
-    std::vector<unsigned long long> out;
-    for(long long i = 0; i < array.GetCount(); ++i)
-        out.push_back(static_cast<unsigned long long>(array[i]));
-    return out;
-}
-
 TRange<double> Box(double x0, double y0, double x1, double y1)
 {
     return TRange<double>(x0, y0, x1, y1);
