@@ -245,17 +245,22 @@ const CResult CQVImageCodecQVIF::InternalDecode(CQVImageFileData& data, CQVImage
                                                 unsigned int decodeType, CQVArray<int> pages,
                                                 CQVImageFileWorkStatus* status) const
 {
+    // A decode that fails before a version's decoder takes over also leaves one empty page.
+    auto fail = [&image](EResult code) -> CResult {
+        image.Clear();
+        return code;
+    };
     if(decodeType == 0)
-        return EResult_InvalidParameter;
+        return fail(EResult_InvalidParameter);
     if(!data.IsDelayLoad() && (!GetBuffer(data) || !GetBufferSize(data)))
-        return EResult_NullPointer;
+        return fail(EResult_NullPointer);
     CQVImageDecodeDataBase* source = data.GetImageDecodeData();
     if(!source || source->GetSize() < Qvif::HeaderSize)
-        return EResult_InvalidFile;
+        return fail(EResult_InvalidFile);
     unsigned char head[Qvif::VersionOffset + 1];
     if(!source->SetPosition(0).IsOK() || !source->Read(head, sizeof(head)).IsOK() ||
        std::memcmp(head, Signature, SignatureLength) != 0)
-        return EResult_InvalidFile;
+        return fail(EResult_InvalidFile);
     source->SetPosition(0);
     switch(static_cast<signed char>(head[Qvif::VersionOffset]))
     {
@@ -272,7 +277,7 @@ const CResult CQVImageCodecQVIF::InternalDecode(CQVImageFileData& data, CQVImage
     case 6:
         return DecodeVer6(data, image, verify, decodeType, pages, status);
     default:
-        return EResult_UnsupportedVersion;
+        return fail(EResult_UnsupportedVersion);
     }
 }
 
