@@ -257,11 +257,6 @@ const CResult CQVImagePage::SetBuffer(const unsigned char* buffer, long long wid
                                       long long widthStep)
 {
     unsigned char* handed = const_cast<unsigned char*>(buffer);
-    if(format == 0)
-    {
-        Clear();
-        return EResult_InvalidParameter;
-    }
 
     // The page's own buffer handed back in is kept through the clearing below, not freed.
     CPageBufferHolder* keptHolder = nullptr;
@@ -289,6 +284,9 @@ const CResult CQVImagePage::SetBuffer(const unsigned char* buffer, long long wid
         return code;
     };
 
+    // A buffer handed over for the page to own is released on every failure, also this one.
+    if(format == 0)
+        return fail(EResult_InvalidParameter);
     if(clearFirst)
         Clear();
     if(!handed)
