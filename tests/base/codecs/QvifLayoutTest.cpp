@@ -316,3 +316,41 @@ TEST(QvifLayoutTest, PageOfWidthZeroKeepsItsInformation)
     EXPECT_EQ(read.GetPixelFormat(), EPixelFormat_C3_U16);
     EXPECT_EQ(read.GetChannels(), 3);
 }
+
+TEST(QvifLayoutTest, SignatureCheck)
+{
+    const CQVImageCodecQVIF codec;
+    const std::string file = Encoded(SampleImage(), {6, true});
+    EXPECT_EQ(codec.CheckSignature(DataOf(file)).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(DataOf(file.substr(0, 23))).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(DataOf(file.substr(0, 22))).GetResultCode(), 16);
+    EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), 16);
+    std::string other = file;
+    other[22] = '?';
+    EXPECT_EQ(codec.CheckSignature(DataOf(other)).GetResultCode(), 51);
+}
+
+// The page count is delivered before the header digest of version 6 is checked.
+TEST(QvifLayoutTest, PageCountWithVersion6HeaderDigest)
+{
+    ScratchFolder folder;
+    const CQVImageCodecQVIF codec;
+    std::string file = Encoded(SampleImage(), {6, false});
+    file[48] = 0;
+    ScratchFolder::WriteBytes(folder.File("header.qvif"), file);
+    const std::wstring path = folder.WideFile("header.qvif");
+    int count = 0;
+    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), 30);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, false).GetResultCode(), 0);
+    ScratchFolder::WriteBytes(folder.File("short.qvif"), file.substr(0, 51));
+    EXPECT_EQ(codec.GetPageCount(folder.WideFile("short.qvif").c_str(), count).GetResultCode(), 30);
+    EXPECT_EQ(codec.GetPageCount(folder.WideFile("missing.qvif").c_str(), count).GetResultCode(), 27);
+    EXPECT_EQ(codec.GetPageCount(L"", count).GetResultCode(), 19);
+    // A delay-loaded decode checks the version 6 digests too.
+    CQVArray<int> pages;
+    pages.PushBack(0);
+    CQVImage read;
+    EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, true).GetResultCode(), 103);
+    EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, false, true).GetResultCode(), 0);
+}
