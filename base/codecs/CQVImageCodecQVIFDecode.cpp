@@ -245,8 +245,10 @@ CResult CQVImageCodecQVIF::CPageDecoder::OpenHead(CFieldReader& file, long long 
         const long long pixelOffset = file.Field<long long>();
         if(!file.IsOK())
             return EResult_InvalidFile;
+        if(pixelOffset <= Qvif::DigestSize)
+            return EResult_BrokenData;
         const long long covered = pixelOffset - Qvif::DigestSize;
-        if(pixelOffset < Qvif::DigestSize || covered <= 0 || covered > file.Limit() - pageStart - Qvif::DigestSize)
+        if(covered > file.Limit() - pageStart - Qvif::DigestSize)
             return EResult_BrokenData;
         bool mustFree = false;
         file.Seek(pageStart);

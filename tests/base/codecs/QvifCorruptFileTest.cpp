@@ -306,3 +306,19 @@ TEST(QvifCorruptFileTest, CompressedLengthsThatDoNotMatch)
         }
     }
 }
+
+// The page digest of version 6 covers the bytes before the pixel offset: any stored offset, however
+// large or small, is checked before it is used (found by the fuzz target).
+TEST(QvifCorruptFileTest, Version6PixelOffsetOfThePageDigest)
+{
+    const std::string file = Encoded(SmallImage(), {6, false});
+    const size_t page = FirstPage(file);
+    for(const long long offset : {LLONG_MIN, -1LL, 0LL, 32LL, 33LL, LLONG_MAX, static_cast<long long>(file.size())})
+    {
+        std::string changed = file;
+        SetFieldAt<long long>(changed, page + 16, offset);
+        CQVImage read;
+        EXPECT_EQ(Decoded(changed, read, true), 103) << offset;
+        EXPECT_EQ(read.GetPageCount(), 1);
+    }
+}
