@@ -1,4 +1,5 @@
-// The codec of multi-page TIFF files.
+// The codec of multi-page TIFF files: every directory one page, read and written in memory through
+// libtiff; the pages of a file on disk counted, and one page of it read.
 #pragma once
 
 #include "CQVImageCodecBase.h"
@@ -7,6 +8,21 @@ namespace PixoriaLib
 {
 namespace Base
 {
+// Decoding makes one page per directory (rows aligned to 4 bytes):
+// - 1-bit gray: a 1-bit page, bit 1 white, the first pixel in the lowest bit;
+// - gray, RGB and RGBA of 8 and 16 bits, and of 32 or 64 bits as the SampleFormat says (unsigned,
+//   signed or floating point; 16-bit signed too): pages of that depth and kind, colour as B, G, R (A)
+//   with a colour block; gray with extra samples keeps the gray sample;
+// - every other kind libtiff can render (palette, CMYK, YCbCr, Lab, 2- and 4-bit, ...): 8-bit pages
+//   through libtiff's RGBA interface, one channel (luma) for palette and gray, else 3 or 4 channels;
+// - LogLuv: three floating channels of linear RGB.
+// A page that cannot be read whole keeps what was read (the rest 0) and the decode goes on with the
+// next directory; the result is then the code of the first such page, never 0.
+//
+// Encoding writes every page (or only the selected one when the data asks for the current page only)
+// as a directory marked as a page with its page number: 1-bit gray, unsigned 8- to 16-bit gray, RGB
+// and RGBA (depths 9 to 15 as 16-bit samples), 32- and 64-bit floating gray and RGB. Every page to be
+// written is checked before anything is written; a failure leaves the data's bytes as they were.
 class PIXORIALIB_API CQVImageCodecTIFF : public CQVImageCodecBase
 {
 public:
@@ -15,6 +31,36 @@ public:
     ~CQVImageCodecTIFF() override;
 
     PIXORIA_DECLARE_CODEC()
+
+    // 0 for data beginning with "II*" or "MM", 51 for anything else, 16 for empty data or fewer than
+    // 2 bytes. The decode source's position does not move.
+    const CResult CheckSignature(const CQVImageFileData& data) const override;
+    // LZW with horizontal differencing for 8- to 16-bit pages when compress is set and the level is
+    // above 0. 13 data without buffer object; 39 channels 0, 2 or above 4, floating pages of 2 or 4
+    // channels, 1-bit pages of several channels; 38 depths 4, 17 to 31, 33 to 63, above 64, and
+    // integer pages of 32 or 64 bits; 47 channel-separated or signed pages, rows not aligned to 4
+    // bytes; 15 a page without pixels; 37 when libtiff refuses a tag or a row; 29 when a directory
+    // cannot be written; 14 out of memory; 112 aborted.
+    const CResult Encode(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
+                         CQVImageFileWorkStatus* status) const override;
+    // Replaces the image's pages by the directories of the file and selects page 0. The codes of
+    // Load; 13 data without bytes; 37 when the data is no readable TIFF, or for the first page that
+    // could not be read whole (a directory without size or photometric interpretation, a strip or tile
+    // not read); 38 for an unsupported sample size, 14 out of memory, 112 aborted, and the code of
+    // creating a page end the decode with the pages made so far.
+    const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const override;
+
+    // The directories of the file that have a width, a length and a photometric interpretation. 13 null
+    // path or count; the code of reading the file; 37 when it is no TIFF. The count is 0 on failure.
+    virtual const CResult GetPageCount(const wchar_t* path, int* count) const;
+    virtual const CResult GetPageCount(const wchar_t* path, int& count) const;
+    // The same through the codec interface (verify has no meaning for TIFF).
+    const CResult GetPageCount(const wchar_t* path, int* count, bool verify) const override;
+    const CResult GetPageCount(const wchar_t* path, int& count, bool verify) const override;
+    using CQVImageCodecBase::DecodeSpecificPage;
+    // Directory page (from 0) of the file as the image's only page. 13 null path or image; 12 a page
+    // outside the file's directories; the code of reading the file; else as Decode for that page.
+    const CResult DecodeSpecificPage(const wchar_t* path, int page, CQVImage* image, bool flag = false) const override;
 };
 } // namespace Base
 } // namespace PixoriaLib
