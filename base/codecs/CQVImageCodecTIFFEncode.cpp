@@ -179,8 +179,9 @@ const CResult CQVImageCodecTIFF::Encode(const CQVImage& image, CQVImageFileData&
             return checked;
     }
 
+    // Room for the first page uncompressed: an uncompressed single page never grows the block.
     Tiff::CTiffWriter writer;
-    if(!writer.Open(static_cast<size_t>(pages.front()->GetImageSizeByte() / 2)))
+    if(!writer.Open(static_cast<size_t>(pages.front()->GetImageSizeByte() + 65536)))
         return writer.IsOutOfMemory() ? EResult_NotEnoughMemory : EResult_FailedToProcess;
     const int pageCount = static_cast<int>(pages.size());
     for(int index = 0; index < pageCount; ++index)

@@ -120,8 +120,6 @@ bool Reserve(SBlock* block, uint64_t needed)
         block->outOfMemory = true;
         return false;
     }
-    // Bytes skipped by a seek past the end read as 0.
-    std::memset(data + block->capacity, 0, static_cast<size_t>(capacity - block->capacity));
     block->data = data;
     block->capacity = capacity;
     return true;
@@ -145,8 +143,11 @@ tmsize_t BlockWrite(thandle_t client, void* buffer, tmsize_t count)
     if(count < 0)
         return -1;
     const uint64_t after = block->position + static_cast<uint64_t>(count);
-    if(!Reserve(block, after))
+    if(after > (uint64_t(1) << 62) || !Reserve(block, after))
         return -1;
+    // Bytes that a seek past the end skipped read as 0.
+    if(block->position > block->end)
+        std::memset(block->data + block->end, 0, static_cast<size_t>(block->position - block->end));
     std::memcpy(block->data + block->position, buffer, static_cast<size_t>(count));
     block->position = after;
     if(after > block->end)
@@ -164,7 +165,7 @@ toff_t BlockSeek(thandle_t client, toff_t offset, int whence)
         target = block->position + offset;
     else if(whence == SEEK_END)
         target = block->end + offset;
-    if(target > (uint64_t(1) << 62) || !Reserve(block, target))
+    if(target > (uint64_t(1) << 62))
         return static_cast<toff_t>(-1);
     block->position = target;
     return target;
