@@ -177,6 +177,65 @@ void CopyPixels(int bytesPerSample, unsigned char* destination, const unsigned c
     }
 }
 
+// Exchanges samples 0 and 2 of count pixels of channels samples each: R, G, B (A) to B, G, R (A).
+template<typename T>
+void SwapRedBlue(unsigned char* pixels, long long count, int channels)
+{
+    T* p = reinterpret_cast<T*>(pixels);
+    for(long long x = 0; x < count; ++x, p += channels)
+    {
+        const T first = p[0];
+        p[0] = p[2];
+        p[2] = first;
+    }
+}
+
+void SwapRedBlue(int bytesPerSample, unsigned char* pixels, long long count, int channels)
+{
+    switch(bytesPerSample)
+    {
+    case 1:
+        SwapRedBlue<uint8_t>(pixels, count, channels);
+        break;
+    case 2:
+        SwapRedBlue<uint16_t>(pixels, count, channels);
+        break;
+    case 4:
+        SwapRedBlue<uint32_t>(pixels, count, channels);
+        break;
+    default:
+        SwapRedBlue<uint64_t>(pixels, count, channels);
+        break;
+    }
+}
+
+// Strips whose rows are exactly the page's rows are decoded straight into the page.
+SOutcome ReadStripsInPlace(Tiff::CTiffReader& reader, const SDirectory& directory, const SPlan& plan, CQVImage& image,
+                           uint32_t bandHeight)
+{
+    const uint32_t height = directory.length;
+    const int bytesPerSample = plan.depth / 8;
+    const long long stride = image.GetWidthStepByte();
+    unsigned char* const* rows = image.GetYOffsetTable();
+    bool damaged = false;
+    for(uint32_t band = 0; band < height; band += bandHeight)
+    {
+        const uint32_t bandRows = std::min(bandHeight, height - band);
+        unsigned char* target = rows[band];
+        const long long needed = stride * bandRows;
+        const long long got = reader.ReadStrip(reader.ComputeStrip(band, 0), target, needed);
+        if(got < needed)
+        {
+            damaged = true;
+            const long long kept = std::max<long long>(got, 0);
+            std::memset(target + kept, 0, static_cast<size_t>(needed - kept));
+        }
+        if(plan.channels >= 3)
+            SwapRedBlue(bytesPerSample, target, static_cast<long long>(directory.width) * bandRows, plan.channels);
+    }
+    return damaged ? Damaged() : SOutcome();
+}
+
 // The band geometry of a striped or tiled directory: columns per unit and rows per band.
 bool BandGeometry(const SDirectory& directory, uint32_t width, uint32_t height, uint32_t& unitWidth,
                   uint32_t& bandHeight)
@@ -230,6 +289,9 @@ SOutcome ReadSamples(Tiff::CTiffReader& reader, const SDirectory& directory, con
     const bool planar = directory.planarConfiguration == Tiff::PlanarSeparate && plan.samplesPerPixel > 1;
     const long long samplesInUnit = planar ? 1 : plan.samplesPerPixel;
     const long long unitRowBytes = static_cast<long long>(unitWidth) * samplesInUnit * bytesPerSample;
+    if(!directory.tiled && !planar && !plan.logLuv && !IsBottomUp(directory) &&
+       plan.channels == plan.samplesPerPixel && unitRowBytes == image.GetWidthStepByte())
+        return ReadStripsInPlace(reader, directory, plan, image, bandHeight);
     const unsigned long long unitBytes = static_cast<unsigned long long>(unitRowBytes) * bandHeight;
     int planes = 1;
     if(planar)

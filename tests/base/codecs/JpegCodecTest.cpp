@@ -481,6 +481,9 @@ TEST(JpegCodecTest, ImageSaveAndLoad)
     EXPECT_EQ(loaded.GetWidth(), 64);
     EXPECT_EQ(loaded.GetHeight(), 48);
     EXPECT_GE(Psnr(PageBytes(page), PageBytes(loaded)), 40.0);
+    CQVImage delayed;
+    ASSERT_EQ(delayed.Load(scratch.WideFile("saved.jpg").c_str(), false, nullptr, true).GetResultCode(), EResult_OK);
+    EXPECT_TRUE(PageBytes(delayed) == PageBytes(loaded));
     // The JPEG that PIL reads from that file is the same picture.
     const std::vector<PilReference::SFrame> pil = PilReference::Decode(scratch.File("saved.jpg"), scratch, "RGB");
     ASSERT_EQ(pil.size(), 1u);

@@ -668,14 +668,18 @@ TEST(TiffCodecTest, ImageSaveAndLoad)
         FillSelectedPage(image, 30 + page, 20, page == 1 ? EPixelFormat_C3_U8 : EPixelFormat_C1_U16, page);
     }
     ASSERT_EQ(image.Save(scratch.WideFile("saved.tif").c_str(), false, true, 6).GetResultCode(), EResult_OK);
-    CQVImage loaded;
-    ASSERT_EQ(loaded.Load(scratch.WideFile("saved.tif").c_str()).GetResultCode(), EResult_OK);
-    ASSERT_EQ(loaded.GetPageCount(), 3);
-    for(int page = 0; page < 3; ++page)
+    for(const bool delayLoad : {false, true})
     {
-        image.SelectPage(page);
-        loaded.SelectPage(page);
-        EXPECT_TRUE(PageBytes(loaded) == PageBytes(image)) << page;
+        CQVImage loaded;
+        ASSERT_EQ(loaded.Load(scratch.WideFile("saved.tif").c_str(), false, nullptr, delayLoad).GetResultCode(),
+                  EResult_OK);
+        ASSERT_EQ(loaded.GetPageCount(), 3);
+        for(int page = 0; page < 3; ++page)
+        {
+            image.SelectPage(page);
+            loaded.SelectPage(page);
+            EXPECT_TRUE(PageBytes(loaded) == PageBytes(image)) << page;
+        }
     }
 }
 
