@@ -100,6 +100,7 @@ struct SPilCase
     int page;
     const char* pilMode; // mode PIL reports for the page
     EPixelFormat format; // the page we make
+    int tolerance = 0;   // largest sample difference allowed (colour conversions of different code)
 };
 
 void PrintTo(const SPilCase& item, std::ostream* out)
@@ -134,7 +135,13 @@ TEST_P(TiffAgainstPil, PixelsEqualPil)
     if(mode == "RGB" || mode == "RGBA")
     {
         const int channels = mode == "RGB" ? 3 : 4;
-        EXPECT_TRUE(page == SwapRedBlue(frame.pixels, channels));
+        const std::string expected = SwapRedBlue(frame.pixels, channels);
+        ASSERT_EQ(page.size(), expected.size());
+        int largest = 0;
+        for(size_t i = 0; i < page.size(); ++i)
+            largest = std::max(largest, std::abs(static_cast<unsigned char>(page[i]) -
+                                                 static_cast<unsigned char>(expected[i])));
+        EXPECT_LE(largest, item.tolerance);
         EXPECT_EQ(SequenceOf(image), channels == 3 ? EColorSequence_BGR : EColorSequence_BGRA);
     }
     else if(mode == "1")
@@ -195,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SPilCase{"bilevel-g4.tif", 0, "1", EPixelFormat_C1_U1},
                     SPilCase{"cmyk.tif", 0, "CMYK", EPixelFormat_C4_U8},
                     SPilCase{"planar8.tif", 0, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"tiled8.tif", 0, "RGB", EPixelFormat_C3_U8}),
+                    SPilCase{"tiled8.tif", 0, "RGB", EPixelFormat_C3_U8},
+                    SPilCase{"rgb-jpeg.tif", 0, "RGB", EPixelFormat_C3_U8},
+                    SPilCase{"ycbcr-jpeg.tif", 0, "RGB", EPixelFormat_C3_U8, 3},
+                    SPilCase{"palette-bottom-up.tif", 0, "P", EPixelFormat_C1_U8}),
     [](const testing::TestParamInfo<SPilCase>& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.')) + "_" + std::to_string(info.param.page);
@@ -253,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Files, TiffBuiltFiles,
                                          SBuiltCase{"rgb-uint32", EPixelFormat_C3_U32},
                                          SBuiltCase{"float32-rgb", EPixelFormat_C3_F32},
                                          SBuiltCase{"float64-gray", EPixelFormat_C1_F64},
-                                         SBuiltCase{"float64-rgb-tiled", EPixelFormat_C3_F64}),
+                                         SBuiltCase{"float64-rgb-tiled", EPixelFormat_C3_F64},
+                                         SBuiltCase{"bottom-up16", EPixelFormat_C1_U16}),
                          [](const testing::TestParamInfo<SBuiltCase>& info) {
                              std::string name = info.param.name;
                              for(char& c : name)

@@ -27,12 +27,13 @@ def value(kind, bits, x, y, sample):
 
 class Page:
     def __init__(self, width, height, samples, bits, kind=1, photometric=None, planar=False, tile=None,
-                 rows_per_strip=None, extra=None, sample_format_tag=True, pixels=None):
+                 rows_per_strip=None, extra=None, sample_format_tag=True, pixels=None, orientation=None):
         self.width, self.height, self.samples, self.bits, self.kind = width, height, samples, bits, kind
         self.photometric = photometric if photometric is not None else (1 if samples <= 2 else 2)
         self.planar, self.tile, self.extra = planar, tile, extra
         self.rows_per_strip = rows_per_strip or max(1, height // 3)
         self.sample_format_tag = sample_format_tag
+        self.orientation = orientation
         self.lost_strips = False  # strip offsets pointing past the end of the file
         self.lost_strip = None    # the index of one such strip
         self.raw_units = None     # encoded strips given as they are
@@ -110,6 +111,8 @@ def write_tiff(path, pages):
         else:
             entries += [(273, LONG, offsets), (278, LONG, [page.rows_per_strip]),
                         (279, LONG, [len(u) for u in units])]
+        if page.orientation:
+            entries.append((274, SHORT, [page.orientation]))
         if page.extra:
             entries.append((338, SHORT, page.extra))
         if page.sample_format_tag:
@@ -195,6 +198,16 @@ def main():
     built(folder, "float32-rgb", [Page(15, 9, 3, 32, kind=3)], 3, bgr)
     built(folder, "float64-gray", [Page(15, 9, 1, 64, kind=3)], 1, [0])
     built(folder, "float64-rgb-tiled", [Page(20, 18, 3, 64, kind=3, tile=(16, 16))], 3, bgr)
+    # Bottom-up rows (Orientation 4): the page shows the last file row first, as PIL does.
+    bottom_up = Page(10, 7, 1, 16, orientation=4, rows_per_strip=3)
+    write_tiff(folder + "/bottom-up16.tif", [bottom_up])
+    with open(folder + "/bottom-up16.page", "wb") as out:
+        out.write(bottom_up.pack([v for row in reversed(bottom_up.pixels) for pixel in row for v in pixel]))
+    pattern("L", 37, 29).convert("P", palette=Image.ADAPTIVE, colors=40).save(
+        folder + "/palette-bottom-up.tif", tiffinfo={274: 4})
+    # JPEG compression of RGB samples, and of YCbCr (read through libtiff's RGBA rendering).
+    pattern("RGB", 64, 48).save(folder + "/rgb-jpeg.tif", compression="jpeg", quality=95)
+    pattern("RGB", 64, 48).convert("YCbCr").save(folder + "/ycbcr-jpeg.tif", compression="jpeg", quality=95)
     # 1-bit rows of one byte 0x80 (first pixel set), min-is-white and min-is-black.
     for photometric in (0, 1):
         page = Page(8, 2, 1, 8, photometric=photometric, sample_format_tag=False)
