@@ -103,14 +103,17 @@ const CResult CQVImageCodecPNG::Encode(const CQVImage& image, CQVImageFileData& 
     unsigned long long capacity = static_cast<unsigned long long>(*sizeField);
     unsigned long long written = 0;
     const Png::EWriteOutcome outcome = Png::Write(request, buffer, capacity, written);
-    // The adapter may have moved and grown the buffer.
+    // The adapter may have moved and grown the buffer. Resizing it to the file's length (or keeping
+    // the capacity after a failure) also drops a decode source made over the old buffer.
     *bufferField = reinterpret_cast<signed char*>(buffer);
     *sizeField = static_cast<long long>(capacity);
+    const long long length = static_cast<long long>(outcome == Png::EWriteOutcome_Written ? written : capacity);
+    if(!data.Realloc(length).IsOK())
+        *sizeField = length;
     if(outcome == Png::EWriteOutcome_OutOfMemory)
         return EResult_NotEnoughMemory;
     if(outcome != Png::EWriteOutcome_Written)
         return EResult_UnknownError;
-    *sizeField = static_cast<long long>(written);
     if(status)
         status->SetCurrentNumber(status->GetCurrentNumber() + 1);
     return EResult_OK;

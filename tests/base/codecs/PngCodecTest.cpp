@@ -443,3 +443,24 @@ TEST_F(PngFiles, DecodeReportsItsWorkAndHonoursAbort)
     EXPECT_EQ(CQVImageCodecPNG().Decode(data, image, &status).GetResultCode(), EResult_Abort);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
 }
+
+// Encoding into file data that already holds a file (and a decode source over it) replaces the
+// bytes; the codecs read the new file afterwards.
+TEST(PngCodec, EncodingIntoUsedDataReplacesItsFile)
+{
+    CQVImage page(300, 200, CMultiVar<double>(0.0), CQVImage::MakePixelFormat(3, 8, EValueType_Unsigned, false));
+    unsigned char* pixels = const_cast<unsigned char*>(page.GetBuffer());
+    for(long long k = 0; k < page.GetImageSizeByte(); ++k)
+        pixels[k] = static_cast<unsigned char>(k * 13 % 256);
+    CQVImageFileData data = DataOf(std::string(5000, 'x'));
+    const CQVImageCodecPNG codec;
+    EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_DifferentType);
+    for(int round = 0; round < 2; ++round)
+    {
+        ASSERT_EQ(codec.Encode(page, data, round == 0, 9, nullptr).GetResultCode(), 0);
+        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 0);
+        CQVImage back;
+        ASSERT_EQ(codec.Decode(data, back, nullptr).GetResultCode(), 0);
+        EXPECT_TRUE(PageSamples(back) == PageSamples(page));
+    }
+}
