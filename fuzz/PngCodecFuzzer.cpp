@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include <zlib.h>
 
 #include "CQVImage.h"
 #include "CQVImageCodecPNG.h"
@@ -16,6 +19,27 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
+std::uint32_t BigEndian32(const unsigned char* at)
+{
+    return static_cast<std::uint32_t>(at[0]) << 24 | at[1] << 16 | at[2] << 8 | at[3];
+}
+
+// Gives every whole chunk its right check sum, so that changed bytes reach the pixel decoding
+// instead of stopping at libpng's check sum test.
+void FixCheckSums(std::vector<unsigned char>& file)
+{
+    for(size_t at = 8; at + 12 <= file.size();)
+    {
+        const std::uint32_t length = BigEndian32(&file[at]);
+        if(length > file.size() - at - 12)
+            break;
+        const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, &file[at + 4], length + 4));
+        for(int k = 0; k < 4; ++k)
+            file[at + 8 + length + k] = static_cast<unsigned char>(crc >> (24 - 8 * k));
+        at += 12 + length;
+    }
+}
+
 unsigned Touch(const CQVImage& image)
 {
     unsigned sum = 0;
@@ -30,10 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if(size == 0)
         return 0;
+    std::vector<unsigned char> bytes(data, data + size);
+    // Half of the inputs keep their check sums as they are.
+    if(size % 2 == 0)
+        FixCheckSums(bytes);
     CQVImageFileData file;
     if(!file.Alloc(static_cast<long long>(size)).IsOK())
         return 0;
-    std::memcpy(file.GetBuffer(), data, size);
+    std::memcpy(file.GetBuffer(), bytes.data(), size);
     const CQVImageCodecPNG codec;
     CQVImage image;
     const CResult result = codec.Decode(file, image, nullptr);
