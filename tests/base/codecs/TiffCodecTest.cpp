@@ -264,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(Files, TiffBuiltFiles,
                                          SBuiltCase{"float32-rgb", EPixelFormat_C3_F32},
                                          SBuiltCase{"float64-gray", EPixelFormat_C1_F64},
                                          SBuiltCase{"float64-rgb-tiled", EPixelFormat_C3_F64},
-                                         SBuiltCase{"bottom-up16", EPixelFormat_C1_U16}),
+                                         SBuiltCase{"bottom-up16", EPixelFormat_C1_U16},
+                                         SBuiltCase{"big-endian-rgb16", EPixelFormat_C3_U16},
+                                         SBuiltCase{"big-endian-float64", EPixelFormat_C1_F64},
+                                         SBuiltCase{"big-endian-int32", EPixelFormat_C1_S32}),
                          [](const testing::TestParamInfo<SBuiltCase>& info) {
                              std::string name = info.param.name;
                              for(char& c : name)

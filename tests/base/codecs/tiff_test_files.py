@@ -41,10 +41,10 @@ class Page:
         self.pixels = pixels or [[[value(kind, bits, x, y, s) for s in range(samples)] for x in range(width)]
                                  for y in range(height)]
 
-    def pack(self, values):
-        return struct.pack("<%d%s" % (len(values), FORMAT_CHARS[(self.kind, self.bits)]), *values)
+    def pack(self, values, order="<"):
+        return struct.pack("%s%d%s" % (order, len(values), FORMAT_CHARS[(self.kind, self.bits)]), *values)
 
-    def units(self):
+    def units(self, order="<"):
         """Encoded strips or tiles in file order (plane by plane when planar)."""
         if self.raw_units is not None:
             return self.raw_units
@@ -68,13 +68,13 @@ class Page:
                         values = []
                         for y in range(ty, ty + th):
                             values += row_values(y, tx, tx + tw)
-                        units.append(self.pack(values))
+                        units.append(self.pack(values, order))
             else:
                 for sy in range(0, self.height, self.rows_per_strip):
                     values = []
                     for y in range(sy, min(self.height, sy + self.rows_per_strip)):
                         values += row_values(y, 0, self.width)
-                    units.append(self.pack(values))
+                    units.append(self.pack(values, order))
         return units
 
     def page_bytes(self, channels, order):
@@ -85,11 +85,11 @@ class Page:
         return self.pack(values)
 
 
-def write_tiff(path, pages):
-    data = bytearray(b"II*\0\0\0\0\0")
+def write_tiff(path, pages, order="<"):
+    data = bytearray(b"II*\0\0\0\0\0" if order == "<" else b"MM\0*\0\0\0\0")
     link_at = 4
     for index, page in enumerate(pages):
-        units = page.units()
+        units = page.units(order)
         offsets = []
         for unit in units:
             offsets.append(len(data))
@@ -121,27 +121,27 @@ def write_tiff(path, pages):
         # Values longer than 4 bytes go before the directory.
         blobs = {}
         for tag, kind, values in entries:
-            packed = struct.pack("<%d%s" % (len(values), "H" if kind == SHORT else "I"), *values)
+            packed = struct.pack("%s%d%s" % (order, len(values), "H" if kind == SHORT else "I"), *values)
             if len(packed) > 4:
                 blobs[tag] = len(data)
                 data += packed
                 if len(data) % 2:
                     data += b"\0"
         directory = len(data)
-        struct.pack_into("<I", data, link_at, directory)
-        data += struct.pack("<H", len(entries))
+        struct.pack_into(order + "I", data, link_at, directory)
+        data += struct.pack(order + "H", len(entries))
         for tag, kind, values in entries:
-            packed = struct.pack("<%d%s" % (len(values), "H" if kind == SHORT else "I"), *values)
-            field = struct.pack("<I", blobs[tag]) if tag in blobs else packed.ljust(4, b"\0")
-            data += struct.pack("<HHI", tag, kind, len(values)) + field
+            packed = struct.pack("%s%d%s" % (order, len(values), "H" if kind == SHORT else "I"), *values)
+            field = struct.pack(order + "I", blobs[tag]) if tag in blobs else packed.ljust(4, b"\0")
+            data += struct.pack(order + "HHI", tag, kind, len(values)) + field
         link_at = len(data)
         data += b"\0\0\0\0"
     with open(path, "wb") as out:
         out.write(bytes(data))
 
 
-def built(folder, name, pages, channels, order):
-    write_tiff("%s/%s.tif" % (folder, name), pages)
+def built(folder, name, pages, channels, order, byte_order="<"):
+    write_tiff("%s/%s.tif" % (folder, name), pages, byte_order)
     with open("%s/%s.page" % (folder, name), "wb") as out:
         out.write(pages[0].page_bytes(channels, order))
 
@@ -198,6 +198,10 @@ def main():
     built(folder, "float32-rgb", [Page(15, 9, 3, 32, kind=3)], 3, bgr)
     built(folder, "float64-gray", [Page(15, 9, 1, 64, kind=3)], 1, [0])
     built(folder, "float64-rgb-tiled", [Page(20, 18, 3, 64, kind=3, tile=(16, 16))], 3, bgr)
+    # Big-endian files ("MM"): the samples arrive in the machine's order.
+    built(folder, "big-endian-rgb16", [Page(19, 11, 3, 16)], 3, bgr, ">")
+    built(folder, "big-endian-float64", [Page(15, 9, 1, 64, kind=3, tile=(16, 16))], 1, [0], ">")
+    built(folder, "big-endian-int32", [Page(12, 7, 1, 32, kind=2)], 1, [0], ">")
     # Bottom-up rows (Orientation 4): the page shows the last file row first, as PIL does.
     bottom_up = Page(10, 7, 1, 16, orientation=4, rows_per_strip=3)
     write_tiff(folder + "/bottom-up16.tif", [bottom_up])
