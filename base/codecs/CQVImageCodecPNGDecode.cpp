@@ -1,6 +1,7 @@
 // Reading PNG files through the libpng adapter into one page.
 #include "CQVImageCodecPNG.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -66,12 +67,19 @@ unsigned GreyLevel(const Png::SColor& colour)
     return (colour.blue * 1868u + colour.green * 9617u + colour.red * 4899u + 8192u) >> 14;
 }
 
-// The bits of a 1-bit file, one byte per sample (gray bit or palette index), into a 1-bit page.
-CResult PackOneBitPage(const CQVImage& samples, const Png::CReader& reader, bool palette, CQVImage& target)
+// The page bit of each sample value of a 1-bit file: the gray bit itself, or for a palette 1 for the
+// brighter of its two colours (for two equally bright colours, index 1).
+struct SOneBitPacker
 {
     bool bitOf[2] = {false, true};
-    if(palette)
+    unsigned char* bits = nullptr;
+    long long stride = 0;
+    long long width = 0;
+
+    SOneBitPacker(const Png::CReader& reader, bool palette)
     {
+        if(!palette)
+            return;
         const unsigned first = GreyLevel(reader.GetPaletteEntry(0));
         const unsigned second = GreyLevel(reader.GetPaletteEntry(1));
         if(first != second)
@@ -80,23 +88,42 @@ CResult PackOneBitPage(const CQVImage& samples, const Png::CReader& reader, bool
             bitOf[1] = second > first;
         }
     }
-    const long long width = samples.GetWidth();
+
+    // One row of samples, one byte each, into the zeroed 1-bit row y.
+    void PackRow(long long y, const unsigned char* samples) const
+    {
+        unsigned char* row = bits + y * stride;
+        for(long long x = 0; x < width; ++x)
+            if(bitOf[samples[x] & 1])
+                row[x >> 3] = static_cast<unsigned char>(row[x >> 3] | 1 << (x & 7));
+    }
+
+    static void OnRow(void* context, unsigned long long y, const unsigned char* samples)
+    {
+        static_cast<const SOneBitPacker*>(context)->PackRow(static_cast<long long>(y), samples);
+    }
+};
+
+// Packs a page of 1-bit samples held one byte each (interlaced files) into a new 1-bit page.
+CResult PackOneBitPage(const CQVImage& samples, SOneBitPacker& packer, CQVImage& target)
+{
     const long long height = samples.GetHeight();
-    const CResult created = target.Create(width, height, CMultiVar<double>(0.0),
+    const CResult created = target.Create(samples.GetWidth(), height, CMultiVar<double>(0.0),
                                           CQVImage::MakePixelFormat(1, 1, EValueType_Unsigned, false), 4);
     if(!created.IsOK())
         return created;
-    unsigned char* bits = const_cast<unsigned char*>(target.GetBuffer());
+    packer.bits = const_cast<unsigned char*>(target.GetBuffer());
+    packer.stride = target.GetWidthStepByte();
+    packer.width = samples.GetWidth();
     for(long long y = 0; y < height; ++y)
-    {
-        const unsigned char* source = samples.GetBuffer() + y * samples.GetWidthStepByte();
-        unsigned char* row = bits + y * target.GetWidthStepByte();
-        for(long long x = 0; x < width; ++x)
-            if(bitOf[source[x] & 1])
-                row[x >> 3] = static_cast<unsigned char>(row[x >> 3] | 1 << (x & 7));
-    }
+        packer.PackRow(y, samples.GetBuffer() + y * samples.GetWidthStepByte());
     return EResult_OK;
 }
+
+struct CFreeBlock
+{
+    void operator()(void* block) const { std::free(block); }
+};
 
 void ClearRows(const CQVImage& image, long long first, long long count)
 {
@@ -140,16 +167,44 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatu
     if(!CanHoldThePixels(header, fileSize))
         return EResult_FailedToRead;
 
-    // 1-bit files are read one byte per sample and then packed into a 1-bit page.
+    // 1-bit files are read one byte per sample and packed into a 1-bit page: row by row straight into
+    // the page, or (interlaced, whose rows fill pass by pass) through a page of one byte per sample.
     const bool oneBit = header.bitDepth == 1;
+    const bool packEachRow = oneBit && !header.interlaced;
     const int channels = oneBit ? 1 : PageChannels(header);
     const int depth = header.bitDepth == 16 ? 16 : 8;
     image.Clear();
     const CResult created =
-        image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height), CMultiVar<double>(),
-                     CQVImage::MakePixelFormat(channels, depth, EValueType_Unsigned, false), 4);
+        packEachRow ? image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height),
+                                   CMultiVar<double>(0.0), CQVImage::MakePixelFormat(1, 1, EValueType_Unsigned, false), 4)
+                    : image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height),
+                                   CMultiVar<double>(), CQVImage::MakePixelFormat(channels, depth, EValueType_Unsigned, false),
+                                   4);
     if(!created.IsOK())
         return created;
+    SOneBitPacker packer(reader, header.colorType == Png::EColorType_Palette);
+    if(packEachRow)
+    {
+        // Every row is read into one buffer and packed before the next; rows not read stay 0.
+        const long long width = image.GetWidth();
+        const long long height = image.GetHeight();
+        std::unique_ptr<unsigned char, CFreeBlock> samples(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(width))));
+        std::unique_ptr<unsigned char*[]> rows(new(std::nothrow) unsigned char*[static_cast<size_t>(height)]);
+        if(!samples || !rows)
+            return EResult_NotEnoughMemory;
+        for(long long y = 0; y < height; ++y)
+            rows[static_cast<size_t>(y)] = samples.get();
+        packer.bits = const_cast<unsigned char*>(image.GetBuffer());
+        packer.stride = image.GetWidthStepByte();
+        packer.width = width;
+        Png::SRowObserver observer;
+        observer.rowDone = &SOneBitPacker::OnRow;
+        observer.context = &packer;
+        unsigned long long rowsDone = 0;
+        return reader.ReadPixels(1, true, rows.get(), static_cast<size_t>(width), rowsDone, &observer)
+                   ? EResult_OK
+                   : EResult_NoResult;
+    }
     const long long height = image.GetHeight();
     const long long stride = image.GetWidthStepByte();
     if(header.bitDepth == 2 || header.bitDepth == 4)
@@ -183,7 +238,7 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatu
     if(oneBit)
     {
         CQVImage packed;
-        const CResult packing = PackOneBitPage(image, reader, header.colorType == Png::EColorType_Palette, packed);
+        const CResult packing = PackOneBitPage(image, packer, packed);
         if(!packing.IsOK())
             return packing;
         image.Swap(packed);

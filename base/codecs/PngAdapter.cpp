@@ -106,7 +106,7 @@ bool ReadHeaderGuarded(png_structp png, png_infop info, SHeader& header)
 }
 
 bool ReadPixelsGuarded(png_structp png, png_infop info, int pageChannels, bool unpackedSamples, unsigned char** rows,
-                       size_t rowCapacity, unsigned long long* rowsDone)
+                       size_t rowCapacity, unsigned long long* rowsDone, const SRowObserver* observer)
 {
     if(setjmp(png_jmpbuf(png)))
         return false;
@@ -143,6 +143,8 @@ bool ReadPixelsGuarded(png_structp png, png_infop info, int pageChannels, bool u
         for(png_uint_32 y = 0; y < height; ++y)
         {
             png_read_row(png, rows[y], nullptr);
+            if(observer && observer->rowDone)
+                observer->rowDone(observer->context, y, rows[y]);
             *rowsDone = y + 1;
         }
     return true;
@@ -227,11 +229,11 @@ SColor CReader::GetPaletteEntry(int index) const
 }
 
 bool CReader::ReadPixels(int pageChannels, bool unpackedSamples, unsigned char** rows, std::size_t rowCapacity,
-                         unsigned long long& rowsDone)
+                         unsigned long long& rowsDone, const SRowObserver* observer)
 {
     rowsDone = 0;
     return IsCreated() && ReadPixelsGuarded(m_state->png, m_state->info, pageChannels, unpackedSamples, rows,
-                                            rowCapacity, &rowsDone);
+                                            rowCapacity, &rowsDone, observer);
 }
 
 EWriteOutcome Write(const SWriteRequest& request, unsigned char*& buffer, unsigned long long& capacity,

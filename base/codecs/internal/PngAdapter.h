@@ -43,6 +43,13 @@ struct SColor
     unsigned char blue = 0;
 };
 
+// Told after each row of a file without interlacing is whole: its index from the top and its bytes.
+struct SRowObserver
+{
+    void (*rowDone)(void* context, unsigned long long row, const unsigned char* bytes) = nullptr;
+    void* context = nullptr;
+};
+
 // One decode: the header first, then the pixels once.
 class CReader
 {
@@ -64,9 +71,10 @@ public:
     // into the colour samples, palette and transparency expanded), 16-bit samples little-endian.
     // rowCapacity is the byte length of every row. False for a libpng error (also for rows that
     // would not fit); rowsDone then tells how many rows (from the top) are whole, 0 for interlaced
-    // files.
+    // files. The observer (when given) sees every row as soon as it is whole, so that rows may share
+    // one buffer.
     bool ReadPixels(int pageChannels, bool unpackedSamples, unsigned char** rows, std::size_t rowCapacity,
-                    unsigned long long& rowsDone);
+                    unsigned long long& rowsDone, const SRowObserver* observer = nullptr);
 
 private:
     struct SState;

@@ -108,6 +108,8 @@ const SPngCase PngCases[] = {
     {"palette1_white_black.png", 1, 1, "L", false},
     {"palette1_colours.png", 1, 1, "L", false},
     {"rgb8_interlaced.png", 3, 8, "RGB", false},
+    {"gray1_interlaced.png", 1, 1, "L", false},
+    {"palette1_interlaced.png", 1, 1, "L", false},
 };
 
 // A 1-bit palette pixel is 1 when its colour is the brighter of the two: PIL's grey levels become
@@ -358,7 +360,7 @@ TEST(PngCodec, SignatureCheck)
 TEST_F(PngFiles, DamagedFilesGiveCodes)
 {
     for(const char* name : {"rgb8.png", "palette8_trns.png", "rgb16.png", "gray1.png", "palette1_colours.png",
-                            "rgb8_interlaced.png"})
+                            "rgb8_interlaced.png", "palette1_interlaced.png"})
     {
         SCOPED_TRACE(name);
         const std::string whole = Bytes(name);

@@ -28,13 +28,18 @@ def chunk(kind, data):
 
 def png_file(width, height, bit_depth, colour_type, rows, interlaced=False, extra=b""):
     """rows[y][x] is the list of samples of pixel (x, y) in file order."""
-    samples = {0: 1, 2: 3, 4: 2, 6: 4}[colour_type]
+    samples = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour_type]
     fmt = ">H" if bit_depth == 16 else ">B"
 
     def scanlines(xs, ys):
         data = bytearray()
         for y in ys:
             data.append(0)
+            if bit_depth == 1:
+                bits = [s for x in xs for s in rows[y][x]]
+                data += bytes(sum(bit << (7 - k) for k, bit in enumerate(bits[start:start + 8]))
+                              for start in range(0, len(bits), 8))
+                continue
             for x in xs:
                 for s in rows[y][x]:
                     data += struct.pack(fmt, s)
@@ -131,6 +136,10 @@ def main():
     rows = [[[value(x, y, c) for c in range(3)] for x in range(WIDTH)] for y in range(HEIGHT)]
     write(folder, "rgb8_interlaced.png", png_file(WIDTH, HEIGHT, 8, 2, rows, interlaced=True))
     write(folder, "rgb8_plain_twin.png", png_file(WIDTH, HEIGHT, 8, 2, rows))
+    bits = [[[value(x, y, 0) % 2] for x in range(WIDTH)] for y in range(HEIGHT)]
+    write(folder, "gray1_interlaced.png", png_file(WIDTH, HEIGHT, 1, 0, bits, interlaced=True))
+    write(folder, "palette1_interlaced.png",
+          png_file(WIDTH, HEIGHT, 1, 3, bits, interlaced=True, extra=chunk(b"PLTE", bytes([90, 90, 90, 30, 30, 30]))))
     return 0
 
 
