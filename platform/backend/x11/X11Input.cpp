@@ -7,10 +7,12 @@
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include "CX11Display.h"
+#include "TextConversion.h"
 #include "WinBasics.h"
 #include "WinKeys.h"
 #include "WindowInputEvents.h"
@@ -47,6 +49,23 @@ bool CX11Display::SetUpKeyboard()
     }
     m_keyboardDevice = xkb_x11_get_core_keyboard_device_id(m_connection);
     ReloadKeymap();
+    // Compose sequences (dead keys) of the user's locale, as the environment names it.
+    const char* locale = nullptr;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != 0)
+        {
+            locale = value;
+            break;
+        }
+    }
+    m_composeTable = xkb_compose_table_new_from_locale(m_xkbContext, locale != nullptr ? locale : "C",
+                                                       XKB_COMPOSE_COMPILE_NO_FLAGS);
+    if (m_composeTable != nullptr)
+    {
+        m_composeState = xkb_compose_state_new(m_composeTable, XKB_COMPOSE_STATE_NO_FLAGS);
+    }
     const std::uint16_t events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY |
                                  XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
     const std::uint16_t mapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
@@ -306,18 +325,10 @@ void CX11Display::HandleKey(const void* raw, bool press)
     {
         return;
     }
-    wchar_t character = 0;
-    if (press)
+    wchar_t character = press ? ComposedCharacter(keycode) : 0;
+    if (press && character == 0 && virtualKey == VK_BACK)
     {
-        const std::uint32_t utf32 = xkb_state_key_get_utf32(m_keyState, keycode);
-        if (utf32 != 0 && utf32 != 0x7F && !(utf32 >= 0xD800 && utf32 <= 0xDFFF) && utf32 <= 0x10FFFF)
-        {
-            character = static_cast<wchar_t>(utf32);
-        }
-        else if (virtualKey == VK_BACK)
-        {
-            character = L'\b';
-        }
+        character = L'\b';
     }
     Win::DeliverKey(hwnd, virtualKey, ScanCodeOfEvdevCode(evdev, virtualKey), IsExtendedEvdevCode(evdev), press, character,
                     LayerTime(event->time));
@@ -330,6 +341,51 @@ void CX11Display::NoteFocusRequest(std::uint32_t sequence)
     {
         m_focusRequestSequence = sequence;
         m_focusRequestKnown = true;
+    }
+}
+
+wchar_t CX11Display::ComposedCharacter(std::uint32_t keycode)
+{
+    auto usable = [](std::uint32_t utf32) {
+        return utf32 != 0 && utf32 != 0x7F && !(utf32 >= 0xD800 && utf32 <= 0xDFFF) && utf32 <= 0x10FFFF;
+    };
+    const std::uint32_t plain = xkb_state_key_get_utf32(m_keyState, keycode);
+    if (m_composeState == nullptr)
+    {
+        return usable(plain) ? static_cast<wchar_t>(plain) : 0;
+    }
+    const xkb_keysym_t symbol = xkb_state_key_get_one_sym(m_keyState, keycode);
+    if (xkb_compose_state_feed(m_composeState, symbol) == XKB_COMPOSE_FEED_IGNORED)
+    {
+        // Modifier keys take no part in a sequence.
+        return usable(plain) ? static_cast<wchar_t>(plain) : 0;
+    }
+    switch (xkb_compose_state_get_status(m_composeState))
+    {
+    case XKB_COMPOSE_COMPOSING:
+        return 0;
+    case XKB_COMPOSE_COMPOSED:
+    {
+        std::uint32_t composed = xkb_keysym_to_utf32(xkb_compose_state_get_one_sym(m_composeState));
+        if (!usable(composed))
+        {
+            // A result of several characters: the first is as much as one key message carries.
+            char text[64] = {};
+            if (xkb_compose_state_get_utf8(m_composeState, text, sizeof(text)) > 0)
+            {
+                const std::wstring wide = Text::Utf8ToWide(text);
+                composed = wide.empty() ? 0 : static_cast<std::uint32_t>(wide[0]);
+            }
+        }
+        xkb_compose_state_reset(m_composeState);
+        return usable(composed) ? static_cast<wchar_t>(composed) : 0;
+    }
+    case XKB_COMPOSE_CANCELLED:
+        // A key that ends no sequence: neither it nor the dead key gives a character.
+        xkb_compose_state_reset(m_composeState);
+        return 0;
+    default:
+        return usable(plain) ? static_cast<wchar_t>(plain) : 0;
     }
 }
 

@@ -22,6 +22,8 @@ struct xcb_connection_t;
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
+struct xkb_compose_table;
+struct xkb_compose_state;
 
 namespace PixoriaLib
 {
@@ -246,6 +248,9 @@ private:
     void HandleMotion(const void* event);
     void HandleCrossing(const void* event, bool enter);
     void HandleKey(const void* event, bool press);
+    // The character a key press gives, through the compose sequences of the locale (a dead key
+    // gives none, the key after it the composed one).
+    wchar_t ComposedCharacter(std::uint32_t keycode);
     void HandleFocus(const void* event, bool in);
     // Our last request that moves the keyboard focus (by the request's sequence number).
     void NoteFocusRequest(std::uint32_t sequence);
@@ -329,6 +334,8 @@ private:
     xkb_context* m_xkbContext = nullptr;
     xkb_keymap* m_keymap = nullptr;
     xkb_state* m_keyState = nullptr;
+    xkb_compose_table* m_composeTable = nullptr; // dead keys and compose sequences of the locale
+    xkb_compose_state* m_composeState = nullptr;
     std::int32_t m_keyboardDevice = -1;
     bool m_timeOffsetValid = false;
     std::int64_t m_timeOffset = 0;

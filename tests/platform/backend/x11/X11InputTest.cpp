@@ -344,3 +344,29 @@ TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
     Settle();
     EXPECT_TRUE(Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE}).empty());
 }
+
+TEST_F(X11Input, DeadKeysComposeWithTheNextKey)
+{
+    // A layout with dead keys: the apostrophe key is a dead acute accent.
+    std::string output;
+    if (RunProgram({"setxkbmap", "-layout", "us", "-variant", "intl"}, output) != 0)
+    {
+        GTEST_SKIP() << "setxkbmap is missing (scripts/install-deps.sh installs it)";
+    }
+    Settle();
+    CServer& server = CServer::Get();
+    const bool typed = server.Key(XKB_KEY_dead_acute, true) && server.Key(XKB_KEY_dead_acute, false) &&
+                       server.Key(XKB_KEY_e, true) && server.Key(XKB_KEY_e, false) && server.Key(XKB_KEY_x, true) &&
+                       server.Key(XKB_KEY_x, false);
+    Settle();
+    RunProgram({"setxkbmap", "-layout", "us"}, output);
+    ASSERT_TRUE(typed);
+    std::wstring characters;
+    for (const SRecordedMessage& entry : Only({WM_CHAR}))
+    {
+        characters.push_back(static_cast<wchar_t>(entry.wParam));
+    }
+    EXPECT_EQ(characters, L"éx");
+    // The dead key still is a key with its own virtual-key code.
+    EXPECT_EQ(Only({WM_KEYDOWN}).size(), 3u);
+}
