@@ -98,6 +98,14 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     EXPECT_NE(hand.pixels, arrow.pixels);
     EXPECT_NE(hand.pixels, cross.pixels);
 
+    // The sizing, text, waiting and refusing shapes each look different from the arrow.
+    for (LPCWSTR id : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_IBEAM, IDC_WAIT, IDC_NO})
+    {
+        CServer::SCursorImage stock;
+        ASSERT_TRUE(showWith(LoadCursorW(nullptr, id), stock)) << reinterpret_cast<std::uintptr_t>(id);
+        EXPECT_NE(stock.pixels, arrow.pixels) << reinterpret_cast<std::uintptr_t>(id);
+    }
+
     // A picture cursor: its pixels, premultiplied, and its hot spot.
     CServer::SCursorImage drawn;
     ASSERT_TRUE(showWith(picture, drawn));

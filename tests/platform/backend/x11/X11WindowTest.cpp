@@ -143,6 +143,13 @@ TEST_F(X11Window, PaintedPatternIsReadBackFromTheServerExactly)
     ASSERT_TRUE(WaitUntil([&]() { return CServer::Get().Geometry(Native(hwnd), screen) && screen.right - screen.left == 401; }));
     EXPECT_EQ(screen.bottom - screen.top, 303);
     EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) { return PatternAt(x, y, 77); }));
+
+    // Unmapped, the server forgets the picture; shown again, it is presented anew.
+    thread.Run([&]() { ShowWindow(hwnd, SW_HIDE); });
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, false, kGenerousTimeout));
+    thread.Run([&]() { ShowWindow(hwnd, SW_SHOW); });
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) { return PatternAt(x, y, 77); }));
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
