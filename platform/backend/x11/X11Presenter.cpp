@@ -79,8 +79,11 @@ void CX11Display::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RE
     {
         return;
     }
-    RECT area{std::max<LONG>(changed.left, 0), std::max<LONG>(changed.top, 0), std::min<LONG>(changed.right, picture.width),
-              std::min<LONG>(changed.bottom, picture.height)};
+    // The X window is at most 32767 pixels wide and high: nothing beyond is shown.
+    const LONG shownWidth = std::min<LONG>(picture.width, 32767);
+    const LONG shownHeight = std::min<LONG>(picture.height, 32767);
+    RECT area{std::max<LONG>(changed.left, 0), std::max<LONG>(changed.top, 0), std::min<LONG>(changed.right, shownWidth),
+              std::min<LONG>(changed.bottom, shownHeight)};
     if (area.right <= area.left || area.bottom <= area.top)
     {
         return;
@@ -93,7 +96,7 @@ void CX11Display::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RE
     const int width = picture.width;
     const int height = picture.height;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    if (m_sharedMemory && EnsureSharedImage(*record, rowBytes * static_cast<size_t>(height)))
+    if (m_sharedMemory && width <= 0xFFFF && height <= 0xFFFF && EnsureSharedImage(*record, rowBytes * static_cast<size_t>(height)))
     {
         for (int y = area.top; y < area.bottom; ++y)
         {

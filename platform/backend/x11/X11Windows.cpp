@@ -34,14 +34,22 @@ constexpr std::uint32_t kWindowEvents =
 constexpr std::uint32_t kStateRemove = 0;
 constexpr std::uint32_t kStateAdd = 1;
 
+// X keeps positions in 16 bits with sign and sizes in 16 bits: larger values are held at the limits.
+constexpr std::int64_t kMaxCoordinate = 32767;
+
 int Width(const RECT& rect)
 {
-    return std::max(1, static_cast<int>(rect.right - rect.left));
+    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.right) - rect.left, 1, kMaxCoordinate));
 }
 
 int Height(const RECT& rect)
 {
-    return std::max(1, static_cast<int>(rect.bottom - rect.top));
+    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.bottom) - rect.top, 1, kMaxCoordinate));
+}
+
+int Coordinate(LONG value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate - 1, kMaxCoordinate));
 }
 
 // A window of our own that the display shows without a frame of its own: a pop-up without caption
@@ -101,8 +109,8 @@ void CX11Display::CreateNativeWindow(const SNativeWindowState& state)
     record->overrideRedirect = IsOverrideRedirect(state);
     const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_GRAVITY_NORTH_WEST, XCB_GRAVITY_STATIC,
                                     record->overrideRedirect ? 1u : 0u, kWindowEvents};
-    xcb_create_window(m_connection, m_depth, record->id, m_root, static_cast<std::int16_t>(state.rect.left),
-                      static_cast<std::int16_t>(state.rect.top), static_cast<std::uint16_t>(Width(state.rect)),
+    xcb_create_window(m_connection, m_depth, record->id, m_root, static_cast<std::int16_t>(Coordinate(state.rect.left)),
+                      static_cast<std::int16_t>(Coordinate(state.rect.top)), static_cast<std::uint16_t>(Width(state.rect)),
                       static_cast<std::uint16_t>(Height(state.rect)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, m_visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_BIT_GRAVITY | XCB_CW_WIN_GRAVITY |
                           XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
@@ -241,15 +249,15 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
         {
             // The window manager is told that the position was chosen on purpose.
             xcb_size_hints_t hints{};
-            xcb_icccm_size_hints_set_position(&hints, 1, state.rect.left, state.rect.top);
+            xcb_icccm_size_hints_set_position(&hints, 1, Coordinate(state.rect.left), Coordinate(state.rect.top));
             xcb_icccm_size_hints_set_size(&hints, 1, Width(state.rect), Height(state.rect));
             xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_STATIC);
             xcb_icccm_set_wm_normal_hints(m_connection, record.id, &hints);
         }
         if (!initial)
         {
-            const std::uint32_t values[] = {static_cast<std::uint32_t>(state.rect.left),
-                                            static_cast<std::uint32_t>(state.rect.top),
+            const std::uint32_t values[] = {static_cast<std::uint32_t>(Coordinate(state.rect.left)),
+                                            static_cast<std::uint32_t>(Coordinate(state.rect.top)),
                                             static_cast<std::uint32_t>(Width(state.rect)),
                                             static_cast<std::uint32_t>(Height(state.rect))};
             const xcb_void_cookie_t cookie = xcb_configure_window(

@@ -456,3 +456,26 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
         side.thread.Run([&side]() { DestroyWindow(side.hwnd); });
     }
 }
+
+TEST_F(X11Window, PlacementsBeyondTheServersRangeAreHeldAtItsLimits)
+{
+    CTestWindow record;
+    CUiThread thread;
+    HWND hwnd = thread.Run([&]() {
+        return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{-70000, 50, -70000 + 40000, 60});
+    });
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    RECT screen{};
+    ASSERT_TRUE(CServer::Get().Geometry(Native(hwnd), screen));
+    EXPECT_EQ(screen.left, -32768);
+    EXPECT_EQ(screen.right - screen.left, 32767);
+    EXPECT_EQ(screen.bottom - screen.top, 10);
+    thread.Run([&]() { SetWindowPos(hwnd, nullptr, 90000, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER); });
+    ASSERT_TRUE(WaitUntil([&]() { return CServer::Get().Geometry(Native(hwnd), screen) && screen.left == 32767; }));
+    EXPECT_EQ(screen.top, 20);
+    // The layer keeps its own placement.
+    RECT layer{};
+    GetWindowRect(hwnd, &layer);
+    EXPECT_EQ(layer.left, 90000);
+    thread.Run([&]() { DestroyWindow(hwnd); });
+}
