@@ -224,6 +224,10 @@ void CX11Display::HandleEvent(const void* raw)
             }
             break;
         }
+        if ((notify->atom == m_atoms.wmState || notify->atom == m_atoms.netWmState) && HandleWindowState(raw))
+        {
+            break;
+        }
         HandlePropertyNotify(raw);
         break;
     }

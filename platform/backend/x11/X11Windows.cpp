@@ -293,7 +293,7 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
             xcb_icccm_wm_hints_set_input(&hints, 1);
             xcb_icccm_set_wm_hints(m_connection, record.id, &hints);
         }
-        xcb_map_window(m_connection, record.id);
+        NoteStateRequest(record, xcb_map_window(m_connection, record.id).sequence);
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(m_connection, record.id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
@@ -314,18 +314,20 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
                 message.window = record.id;
                 message.type = m_atoms.wmChangeState;
                 message.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
-                xcb_send_event(m_connection, 0, m_root,
-                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                               reinterpret_cast<const char*>(&message));
+                NoteStateRequest(record, xcb_send_event(m_connection, 0, m_root,
+                                                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
+                                                            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                                        reinterpret_cast<const char*>(&message))
+                                             .sequence);
             }
             else
             {
-                xcb_unmap_window(m_connection, record.id);
+                NoteStateRequest(record, xcb_unmap_window(m_connection, record.id).sequence);
             }
         }
         else
         {
-            xcb_unmap_window(m_connection, record.id);
+            NoteStateRequest(record, xcb_unmap_window(m_connection, record.id).sequence);
             if (!record.overrideRedirect)
             {
                 // ICCCM: a withdrawn window also tells the root, for window managers that reparented it.
@@ -369,8 +371,10 @@ void CX11Display::SetNetWmState(SWindowRecord& record, XId property1, XId proper
         message.data.data32[1] = property1;
         message.data.data32[2] = property2;
         message.data.data32[3] = 1; // a normal application
-        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        NoteStateRequest(record, xcb_send_event(m_connection, 0, m_root,
+                                                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                                reinterpret_cast<const char*>(&message))
+                                     .sequence);
         return;
     }
     // An unmapped window sets the property itself; the window manager reads it when mapping.
@@ -406,8 +410,9 @@ void CX11Display::SetNetWmState(SWindowRecord& record, XId property1, XId proper
     {
         return;
     }
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, m_atoms.netWmState, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(states.size()), states.data());
+    NoteStateRequest(record, xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, m_atoms.netWmState,
+                                                 XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()), states.data())
+                                 .sequence);
 }
 
 void CX11Display::SetIcon(SWindowRecord& record, HICON icon)
@@ -602,6 +607,76 @@ void CX11Display::HandleConfigureNotify(const void* raw)
         return;
     }
     Win::DeliverNativeGeometry(record->hwnd, reported);
+}
+
+void CX11Display::NoteStateRequest(SWindowRecord& record, std::uint32_t sequence)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!record.stateRequestKnown || static_cast<std::int32_t>(sequence - record.stateRequestSequence) > 0)
+    {
+        record.stateRequestSequence = sequence;
+        record.stateRequestKnown = true;
+    }
+}
+
+bool CX11Display::HandleWindowState(const void* raw)
+{
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(raw);
+    std::shared_ptr<SWindowRecord> record = FindRecordByNative(notify->window);
+    if (!record)
+    {
+        return false;
+    }
+    if (record->overrideRedirect)
+    {
+        return true;
+    }
+    {
+        // A change from before our own latest request about the window reached the server is out
+        // of date: the window manager is still to answer that request.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::uint32_t sequence = static_cast<const xcb_generic_event_t*>(raw)->full_sequence;
+        if (record->stateRequestKnown && static_cast<std::int32_t>(sequence - record->stateRequestSequence) < 0)
+        {
+            return true;
+        }
+    }
+    bool iconic = false;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, record->id, m_atoms.wmState, m_atoms.wmState, 0, 2), nullptr))
+    {
+        if (xcb_get_property_value_length(reply) >= 4)
+        {
+            iconic = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == XCB_ICCCM_WM_STATE_ICONIC;
+        }
+        std::free(reply);
+    }
+    bool vertical = false;
+    bool horizontal = false;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, record->id, m_atoms.netWmState, XCB_ATOM_ATOM, 0, 64), nullptr))
+    {
+        const auto* values = static_cast<const XId*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count; ++i)
+        {
+            vertical |= values[i] == m_atoms.netWmStateMaximizedVert;
+            horizontal |= values[i] == m_atoms.netWmStateMaximizedHorz;
+            iconic |= values[i] == m_atoms.netWmStateHidden;
+        }
+        std::free(reply);
+    }
+    const bool maximized = vertical && horizontal;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        changed = iconic != record->applied.minimized || maximized != record->applied.maximized;
+    }
+    if (changed)
+    {
+        Win::DeliverNativeShowState(record->hwnd, iconic, maximized);
+    }
+    return true;
 }
 
 void CX11Display::HandleClientMessage(const void* raw)

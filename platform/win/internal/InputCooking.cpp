@@ -534,6 +534,31 @@ void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect)
     });
 }
 
+void DeliverNativeShowState(HWND topLevel, bool minimized, bool maximized)
+{
+    PostToWindowThread(topLevel, [topLevel, minimized, maximized]() {
+        if (!IsWindowVisible(topLevel))
+        {
+            return;
+        }
+        const bool iconic = IsIconic(topLevel) != FALSE;
+        const bool zoomed = IsZoomed(topLevel) != FALSE;
+        WPARAM command = 0;
+        if (minimized != iconic)
+        {
+            command = minimized ? SC_MINIMIZE : SC_RESTORE;
+        }
+        else if (!minimized && maximized != zoomed)
+        {
+            command = maximized ? SC_MAXIMIZE : SC_RESTORE;
+        }
+        if (command != 0)
+        {
+            SendMessageW(topLevel, WM_SYSCOMMAND, command, 0);
+        }
+    });
+}
+
 void DeliverActivation(HWND topLevel, bool active)
 {
     PostToWindowThread(topLevel, [topLevel, active]() {

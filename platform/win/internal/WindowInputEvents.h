@@ -30,6 +30,9 @@ void DeliverKey(HWND topLevel, int virtualKey, UINT scanCode, bool extended, boo
 void DeliverCloseRequest(HWND topLevel);
 // The display moved or resized the window itself (applied on the owning thread; the caller does not wait).
 void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect);
+// The display (its window manager) minimised, maximised or restored the window itself: the window
+// gets the matching WM_SYSCOMMAND on its thread where its state differs. The caller does not wait.
+void DeliverNativeShowState(HWND topLevel, bool minimized, bool maximized);
 // The display gave the keyboard to the window (active true) or to a window of another program
 // (active false). Applied on the owning thread; the caller does not wait.
 void DeliverActivation(HWND topLevel, bool active);

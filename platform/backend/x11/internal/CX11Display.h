@@ -115,6 +115,8 @@ struct SWindowRecord
     bool mappedOnServer = false;
     bool focusRequested = false;
     std::uint32_t configureSequence = 0; // of our last move or resize of the window
+    bool stateRequestKnown = false;
+    std::uint32_t stateRequestSequence = 0; // of our last request to minimise, maximise, show or hide it
     XId cursor = 0;
     HICON appliedIcon = nullptr;
 
@@ -233,6 +235,10 @@ private:
     void HandleMapState(XId window, bool mapped);
     void HandleExpose(const void* event);
     void HandleClientMessage(const void* event);
+    // WM_STATE or _NET_WM_STATE of one of our windows changed (a window manager minimised,
+    // maximised or restored it); false when the window is not ours.
+    bool HandleWindowState(const void* event);
+    void NoteStateRequest(SWindowRecord& record, std::uint32_t sequence);
     std::shared_ptr<SWindowRecord> FindRecord(HWND hwnd) const;
     std::shared_ptr<SWindowRecord> FindRecordByNative(XId id) const;
 

@@ -171,6 +171,14 @@ std::vector<std::uint8_t> CServer::ReadProperty(std::uint32_t window, const std:
     return value;
 }
 
+void CServer::SetProperty32(std::uint32_t window, const std::string& name, const std::string& type,
+                            const std::vector<std::uint32_t>& values)
+{
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, Atom(name), Atom(type), 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+    Sync();
+}
+
 void CServer::SetRootCardinals(const std::string& name, const std::vector<std::uint32_t>& values)
 {
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, Atom(name), XCB_ATOM_CARDINAL, 32,

@@ -36,6 +36,9 @@ public:
     void SetFocus(std::uint32_t window);
     // A property's bytes and the name of its type; empty when it is not set.
     std::vector<std::uint8_t> ReadProperty(std::uint32_t window, const std::string& name, std::string* typeName = nullptr);
+    // Sets a property of 32-bit values of the type named, as a window manager sets WM_STATE.
+    void SetProperty32(std::uint32_t window, const std::string& name, const std::string& type,
+                       const std::vector<std::uint32_t>& values);
     // Sets a CARDINAL property of the root window, as a window manager does for _NET_WORKAREA.
     void SetRootCardinals(const std::string& name, const std::vector<std::uint32_t>& values);
     // Asks a window to close, as a window manager's close button does (WM_DELETE_WINDOW).

@@ -296,6 +296,50 @@ TEST_F(X11Window, MaximiseAndTopmostAreAskedOfTheWindowManager)
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
+TEST_F(X11Window, TheWindowManagersMinimiseMaximiseAndRestoreReachTheWindow)
+{
+    CTestWindow record;
+    CUiThread thread;
+    HWND hwnd = thread.Run([&]() {
+        return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{150, 150, 450, 350});
+    });
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    const std::uint32_t native = Native(hwnd);
+    CServer& server = CServer::Get();
+    auto state = [&]() { return thread.Run([&]() { return std::make_pair(IsIconic(hwnd) != FALSE, IsZoomed(hwnd) != FALSE); }); };
+    auto commands = [&]() {
+        std::vector<WPARAM> result;
+        for (const SRecordedMessage& entry : record.Log())
+        {
+            if (entry.message == WM_SYSCOMMAND)
+            {
+                result.push_back(entry.wParam & 0xFFF0);
+            }
+        }
+        return result;
+    };
+    record.Clear();
+
+    // As a window manager does when the user minimises the window from the task bar, and restores it.
+    server.SetProperty32(native, "WM_STATE", "WM_STATE", {3, 0});
+    EXPECT_TRUE(WaitUntil([&]() { return state().first; }));
+    server.SetProperty32(native, "WM_STATE", "WM_STATE", {1, 0});
+    EXPECT_TRUE(WaitUntil([&]() { return !state().first; }));
+    // Maximised and back through the EWMH state.
+    const std::uint32_t vertical = server.Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    const std::uint32_t horizontal = server.Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    server.SetProperty32(native, "_NET_WM_STATE", "ATOM", {vertical, horizontal});
+    EXPECT_TRUE(WaitUntil([&]() { return state().second; }));
+    // Only one of the two directions is no maximised window.
+    server.SetProperty32(native, "_NET_WM_STATE", "ATOM", {vertical});
+    EXPECT_TRUE(WaitUntil([&]() { return !state().second; }));
+    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(thread.WaitIdle());
+    const std::vector<WPARAM> expected = {SC_MINIMIZE, SC_RESTORE, SC_MAXIMIZE, SC_RESTORE};
+    EXPECT_EQ(commands(), expected);
+    thread.Run([&]() { DestroyWindow(hwnd); });
+}
+
 TEST_F(X11Window, ThePopupAppearsAtItsScreenPosition)
 {
     CTestWindow ownerRecord;
