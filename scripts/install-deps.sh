@@ -16,7 +16,7 @@ PACKAGES="
   libxcb-icccm4-dev libxcb-ewmh-dev libxcb-cursor-dev libxcb-image0-dev
   libxcb-xfixes0-dev libxcb-render0-dev
   libxkbcommon-dev libxkbcommon-x11-dev
-  xvfb xauth xclip x11-utils x11-xkb-utils
+  xvfb xauth xclip x11-utils x11-xkb-utils openbox
   shared-mime-info file python3-pil python3-numpy
   libopencv-dev
   ffmpeg

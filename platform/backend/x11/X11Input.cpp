@@ -414,12 +414,6 @@ void CX11Display::HandleFocus(const void* raw, bool in)
     {
         return;
     }
-    if (std::shared_ptr<SWindowRecord> record = FindRecord(hwnd))
-    {
-        // What the display did needs no echo back to it.
-        std::lock_guard<std::mutex> lock(m_mutex);
-        record->applied.active = in;
-    }
     // A focus change between two of our windows reports the loss first: the loss only counts when
     // no gain follows among the events at hand.
     if (in)

@@ -243,7 +243,24 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
     {
         SetIcon(record, state.icon != nullptr ? state.icon : state.smallIcon);
     }
-    if (initial || !EqualRect(&state.rect, &before.rect))
+    // State requests go before the placement: a window manager that restores a maximised window
+    // puts it back where it had it, and our placement must come after that.
+    if (initial || state.maximized != before.maximized)
+    {
+        SetNetWmState(record, m_atoms.netWmStateMaximizedVert, m_atoms.netWmStateMaximizedHorz, state.maximized, initial);
+    }
+    if (initial || state.topmost != before.topmost)
+    {
+        SetNetWmState(record, m_atoms.netWmStateAbove, 0, state.topmost, initial);
+    }
+    if (initial || state.toolWindow != before.toolWindow)
+    {
+        SetNetWmState(record, m_atoms.netWmStateSkipTaskbar, 0, state.toolWindow, initial);
+    }
+
+    // A maximised window that a window manager shows is placed by it; the layer follows its reports.
+    const bool placedByManager = state.maximized && !initial && wasShown && !record.overrideRedirect && HasWindowManager();
+    if ((initial || !EqualRect(&state.rect, &before.rect)) && !placedByManager)
     {
         if (!record.overrideRedirect)
         {
@@ -267,19 +284,6 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
             record.configureSequence = cookie.sequence;
         }
     }
-    if (initial || state.maximized != before.maximized)
-    {
-        SetNetWmState(record, m_atoms.netWmStateMaximizedVert, m_atoms.netWmStateMaximizedHorz, state.maximized, initial);
-    }
-    if (initial || state.topmost != before.topmost)
-    {
-        SetNetWmState(record, m_atoms.netWmStateAbove, 0, state.topmost, initial);
-    }
-    if (initial || state.toolWindow != before.toolWindow)
-    {
-        SetNetWmState(record, m_atoms.netWmStateSkipTaskbar, 0, state.toolWindow, initial);
-    }
-
     if (shown && !wasShown)
     {
         {
@@ -441,8 +445,12 @@ void CX11Display::RequestFocus(SWindowRecord& record)
         message.format = 32;
         message.window = record.id;
         message.type = m_atoms.netActiveWindow;
-        message.data.data32[0] = 1; // a normal application
-        message.data.data32[1] = LastServerTime();
+        // The layer activates a window when the program asks for it, as Windows does for the
+        // program the user works with: the request speaks for the user (source 2), which window
+        // managers honour rather than taking it for a program stealing the focus. No time goes with
+        // it: the time of our last event may be older than the window manager's last focus change.
+        message.data.data32[0] = 2;
+        message.data.data32[1] = XCB_CURRENT_TIME;
         NoteFocusRequest(xcb_send_event(m_connection, 0, m_root,
                                         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                                         reinterpret_cast<const char*>(&message))
@@ -587,21 +595,22 @@ void CX11Display::HandleConfigureNotify(const void* raw)
         }
         known = record->applied.rect;
     }
-    POINT origin{event->x, event->y};
-    const bool synthetic = (event->response_type & 0x80) != 0;
-    if (!synthetic)
+    // The event may be one of several that a window manager's frame produced on the way: what
+    // counts is where the window is now (the events still queued report the rest).
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, event->window), nullptr);
+    xcb_translate_coordinates_reply_t* position = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, event->window, m_root, 0, 0), nullptr);
+    if (geometry == nullptr || position == nullptr)
     {
-        // Coordinates relative to the parent: a window manager's frame may hold the window.
-        xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-            m_connection, xcb_translate_coordinates(m_connection, event->window, m_root, 0, 0), nullptr);
-        if (reply == nullptr)
-        {
-            return;
-        }
-        origin = POINT{reply->dst_x, reply->dst_y};
-        std::free(reply);
+        std::free(geometry);
+        std::free(position);
+        return;
     }
-    const RECT reported{origin.x, origin.y, origin.x + event->width, origin.y + event->height};
+    const RECT reported{position->dst_x, position->dst_y, position->dst_x + geometry->width,
+                        position->dst_y + geometry->height};
+    std::free(geometry);
+    std::free(position);
     if (EqualRect(&reported, &known))
     {
         return;

@@ -171,6 +171,22 @@ std::vector<std::uint8_t> CServer::ReadProperty(std::uint32_t window, const std:
     return value;
 }
 
+void CServer::SendRootMessage(std::uint32_t window, const std::string& type, const std::vector<std::uint32_t>& data)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(type);
+    for (size_t i = 0; i < data.size() && i < 5; ++i)
+    {
+        message.data.data32[i] = data[i];
+    }
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    Sync();
+}
+
 void CServer::SetProperty32(std::uint32_t window, const std::string& name, const std::string& type,
                             const std::vector<std::uint32_t>& values)
 {

@@ -32,10 +32,13 @@ public:
     bool IsViewable(std::uint32_t window);
     // True when the window is an override-redirect one (placed by us, not by a window manager).
     bool IsOverrideRedirect(std::uint32_t window);
+    std::uint32_t Root() const { return m_root; }
     std::uint32_t FocusWindow();
     void SetFocus(std::uint32_t window);
     // A property's bytes and the name of its type; empty when it is not set.
     std::vector<std::uint8_t> ReadProperty(std::uint32_t window, const std::string& name, std::string* typeName = nullptr);
+    // Sends a client message about the window to the root window, as requests to a window manager go.
+    void SendRootMessage(std::uint32_t window, const std::string& type, const std::vector<std::uint32_t>& data);
     // Sets a property of 32-bit values of the type named, as a window manager sets WM_STATE.
     void SetProperty32(std::uint32_t window, const std::string& name, const std::string& type,
                        const std::vector<std::uint32_t>& values);
