@@ -392,6 +392,16 @@ wchar_t CX11Display::ComposedCharacter(std::uint32_t keycode)
 void CX11Display::HandleFocus(const void* raw, bool in)
 {
     const auto* event = static_cast<const xcb_focus_in_event_t*>(raw);
+    if (!in)
+    {
+        // A window that lost the focus, even in a report that is out of date, asks for it again
+        // when the layer activates it next.
+        if (std::shared_ptr<SWindowRecord> record = FindRecordByNative(event->event))
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            record->applied.active = false;
+        }
+    }
     {
         // A focus change from before our latest focus request reached the server is out of date:
         // handing it to the layer would undo that request (and two windows would take the focus
@@ -413,6 +423,12 @@ void CX11Display::HandleFocus(const void* raw, bool in)
     if (hwnd == nullptr)
     {
         return;
+    }
+    if (std::shared_ptr<SWindowRecord> record = FindRecord(hwnd))
+    {
+        // What the display did needs no echo back to it.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        record->applied.active = in;
     }
     // A focus change between two of our windows reports the loss first: the loss only counts when
     // no gain follows among the events at hand.

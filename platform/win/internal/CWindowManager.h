@@ -72,6 +72,9 @@ struct SSendRecord
     bool abandoned = false;
     bool replied = false;
     bool notifyOnly = false;
+    // Work handed over by the display: it runs only while the thread waits for no reply of its own,
+    // so that display reports cannot nest inside the sends they cause.
+    bool deferWhileSending = false;
     std::weak_ptr<CThreadQueue> sender;
 };
 

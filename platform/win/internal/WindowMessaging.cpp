@@ -8,6 +8,22 @@
 
 using namespace PixoriaLib::Win;
 
+
+namespace
+{
+// Sends the thread may handle now: while it waits for a reply of its own, not the display's work.
+bool HasRunnableSends(const PixoriaLib::Win::CThreadQueue& queue)
+{
+    if (queue.sendDepth == 0)
+    {
+        return !queue.sends.empty();
+    }
+    return std::any_of(queue.sends.begin(), queue.sends.end(), [](const std::shared_ptr<PixoriaLib::Win::SSendRecord>& record) {
+        return !record->abandoned && !record->deferWhileSending;
+    });
+}
+} // namespace
+
 namespace
 {
 constexpr size_t kPostedMessageLimit = 10000;
@@ -191,7 +207,7 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return ERetrieve::InvalidFilter;
         }
-        if (!queue->sends.empty())
+        if (HasRunnableSends(*queue))
         {
             continue;
         }
@@ -451,7 +467,7 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     ++own->sendDepth;
     while (!record->done)
     {
-        if ((flags & SMTO_BLOCK) == 0 && !own->sends.empty())
+        if ((flags & SMTO_BLOCK) == 0 && HasRunnableSends(*own))
         {
             lock.unlock();
             ProcessIncomingSends(own);
@@ -503,6 +519,7 @@ bool PostToWindowThread(HWND hwnd, std::function<void()> work)
         return 0;
     };
     record->notifyOnly = true;
+    record->deferWhileSending = true;
     window->queue->sends.push_back(record);
     WakeQueue(*window->queue);
     return true;
@@ -546,7 +563,7 @@ bool RunOnWindowThread(HWND hwnd, const std::function<void()>& work)
     WakeQueue(*target);
     while (!record->done)
     {
-        if (!own->sends.empty())
+        if (HasRunnableSends(*own))
         {
             lock.unlock();
             ProcessIncomingSends(own);
@@ -592,12 +609,19 @@ void ProcessIncomingSends(const std::shared_ptr<CThreadQueue>& queue)
             {
                 queue->sends.pop_front();
             }
-            if (queue->sends.empty())
+            auto next = queue->sends.begin();
+            if (queue->sendDepth > 0)
+            {
+                next = std::find_if(queue->sends.begin(), queue->sends.end(), [](const std::shared_ptr<SSendRecord>& candidate) {
+                    return !candidate->abandoned && !candidate->deferWhileSending;
+                });
+            }
+            if (next == queue->sends.end())
             {
                 return;
             }
-            record = queue->sends.front();
-            queue->sends.pop_front();
+            record = *next;
+            queue->sends.erase(next);
             record->started = true;
             SWindow* window = manager.FindUsable(record->hwnd);
             if (window == nullptr || window->threadId != queue->threadId)
@@ -776,7 +800,7 @@ BOOL WaitMessage()
         ProcessIncomingSends(queue);
         PresentPendingWindows(queue);
         std::unique_lock<std::mutex> lock(manager.mutex);
-        if (!queue->sends.empty())
+        if (HasRunnableSends(*queue))
         {
             continue;
         }
@@ -825,7 +849,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
         const ULONGLONG now = GetTickCount64();
         CheckHoverLocked(manager, *queue, now);
         bool ready = false;
-        ready |= (wakeMask & QS_SENDMESSAGE) != 0 && !queue->sends.empty();
+        ready |= (wakeMask & QS_SENDMESSAGE) != 0 && HasRunnableSends(*queue);
         ready |= (wakeMask & QS_POSTMESSAGE) != 0 && (!queue->posted.empty() || queue->quit);
         ready |= (wakeMask & QS_INPUT) != 0 && (!queue->cookedInput.empty() || !queue->rawInput.empty());
         ready |= (wakeMask & QS_PAINT) != 0 && HasVisiblePaint(manager, *queue, nullptr, nullptr);

@@ -32,7 +32,10 @@ protected:
     {
         const std::vector<std::uint8_t> bytes = CServer::Get().ReadProperty(window, "_NET_WM_STATE");
         std::vector<std::uint32_t> atoms(bytes.size() / 4);
-        std::memcpy(atoms.data(), bytes.data(), atoms.size() * 4);
+        if (!atoms.empty())
+        {
+            std::memcpy(atoms.data(), bytes.data(), atoms.size() * 4);
+        }
         return std::find(atoms.begin(), atoms.end(), CServer::Get().Atom(name)) != atoms.end();
     }
     static std::string Describe(HWND hwnd)
