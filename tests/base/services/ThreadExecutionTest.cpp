@@ -81,7 +81,6 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
     CThreadExecution execution;
     execution.Initialize();
     std::atomic<bool> firstStarted{false};
-    std::atomic<bool> releaseFirst{false};
     std::atomic<int> queuedRuns{0};
 
     int firstResult = -100;
@@ -89,7 +88,9 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
         firstResult = execution
                           .Execute([&] {
                               firstStarted = true;
-                              while(!releaseFirst.load())
+                              // Finishes only once Terminate has stopped the worker, so the worker
+                              // cannot take a queued request after this one.
+                              while(execution.IsInitialized())
                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
                               return CResult(EResult_OK);
                           })
@@ -110,9 +111,7 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(30)); // let the three requests queue up
 
-    std::thread terminator([&] { execution.Terminate(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    releaseFirst = true; // the running request finishes normally
+    std::thread terminator([&] { execution.Terminate(); }); // the running request finishes normally
     terminator.join();
     first.join();
     for(std::thread& thread : queued)
