@@ -275,6 +275,8 @@ void DestroyTree(HWND hwnd)
         }
         if (lostCapture != nullptr)
         {
+            // The display lets the pointer go as ReleaseCapture would.
+            Backend::GetDisplayBackend().CaptureChanged(nullptr);
             CallWindowProcedure(window, WM_CAPTURECHANGED, 0, 0);
         }
         CallWindowProcedure(window, WM_DESTROY, 0, 0);

@@ -345,6 +345,25 @@ TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
     EXPECT_TRUE(Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE}).empty());
 }
 
+TEST_F(X11Input, DestroyingTheCaptureWindowLetsThePointerGo)
+{
+    CServer& server = CServer::Get();
+    CTestWindow childRecord;
+    const HWND child = m_thread.Run([&]() {
+        const HWND hwnd = CreateTestWindow(childRecord, WS_CHILD | WS_VISIBLE, RECT{10, 10, 60, 60}, m_hwnd);
+        SetCapture(hwnd);
+        return hwnd;
+    });
+    ASSERT_NE(child, nullptr);
+    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(server.PointerGrabbedElsewhere());
+    m_thread.Run([child]() { DestroyWindow(child); });
+    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    EXPECT_EQ(m_thread.Run([]() { return GetCapture(); }), nullptr);
+    // The grab the capture took is gone with it.
+    EXPECT_FALSE(server.PointerGrabbedElsewhere());
+}
+
 TEST_F(X11Input, DeadKeysComposeWithTheNextKey)
 {
     // A layout with dead keys: the apostrophe key is a dead acute accent.

@@ -407,6 +407,23 @@ void CServer::MovePointer(int x, int y)
     Sync();
 }
 
+bool CServer::PointerGrabbedElsewhere()
+{
+    xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+        m_connection,
+        xcb_grab_pointer(m_connection, 0, m_root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                         XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    const bool grabbedElsewhere = reply != nullptr && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+    if (reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS)
+    {
+        xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+        Sync();
+    }
+    free(reply);
+    return grabbedElsewhere;
+}
+
 void CServer::Button(int button, bool press)
 {
     xcb_test_fake_input(m_connection, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, static_cast<std::uint8_t>(button),

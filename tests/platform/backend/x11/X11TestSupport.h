@@ -74,6 +74,8 @@ public:
     // XTEST input. Buttons: 1 left, 2 middle, 3 right, 4/5 wheel up/down, 6/7 wheel left/right.
     void MovePointer(int x, int y);
     void Button(int button, bool press);
+    // True while another client holds the pointer grab.
+    bool PointerGrabbedElsewhere();
     // A key by its key symbol (the first key that carries it); false when no key does.
     bool Key(std::uint32_t keySym, bool press);
     // Waits until the server has handled every request sent so far.
