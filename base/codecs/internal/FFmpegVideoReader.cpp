@@ -34,6 +34,9 @@ constexpr std::string_view StillPictureBrands[] = {
     "mif1", "msf1", "heic", "heix", "heim", "heis", "avif", "avci", "jp2 ", "jpx ", "crx ",
 };
 
+// Frames of at least this many pixels are decoded on several threads.
+constexpr long long SmallestThreadedFrame = 320 * 240;
+
 bool IsAcceptedContainer(const AVInputFormat* format)
 {
     if(!format || !format->name)
@@ -337,7 +340,10 @@ const CResult CVideoFrameReader::Open(CQVImageDecodeDataBase& source, bool prepa
         if(avcodec_parameters_to_context(state->decoder.get(), stream->codecpar) < 0)
             return EResult_UnsupportedType;
         state->decoder->pkt_timebase = stream->time_base;
-        state->decoder->thread_count = 0;
+        // Decoding threads pay off for large frames; for small ones, starting them costs more than
+        // the whole decode.
+        const long long pixels = static_cast<long long>(stream->codecpar->width) * stream->codecpar->height;
+        state->decoder->thread_count = pixels >= SmallestThreadedFrame ? 0 : 1;
         if(avcodec_open2(state->decoder.get(), codec, nullptr) < 0)
             return EResult_UnsupportedType;
         state->cursor.readingFrames = true;
