@@ -96,6 +96,54 @@ HGLOBAL CopyToBlock(const void* bytes, SIZE_T size)
     return block;
 }
 
+// A packed DIB (header, colour table or masks, rows) as a bitmap. Null when the block is too short
+// for what its header says or the drawing layer cannot read its pixel layout.
+HBITMAP PackedDibToBitmap(HGLOBAL block)
+{
+    const SIZE_T size = GlobalSize(block);
+    const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(block));
+    if (bytes == nullptr)
+    {
+        return nullptr;
+    }
+    HBITMAP bitmap = nullptr;
+    BITMAPINFOHEADER header{};
+    if (size >= sizeof(header))
+    {
+        std::memcpy(&header, bytes, sizeof(header));
+    }
+    const long long width = header.biWidth;
+    const long long height = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
+    if (header.biSize >= sizeof(header) && header.biSize <= size && width > 0 && height > 0 && header.biBitCount > 0 &&
+        header.biBitCount <= 32)
+    {
+        unsigned long long tableBytes = 0;
+        if (header.biBitCount <= 8)
+        {
+            tableBytes = 4ull * (header.biClrUsed != 0 ? header.biClrUsed : (1ull << header.biBitCount));
+        }
+        else if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(header))
+        {
+            tableBytes = 12;
+        }
+        const unsigned long long rowBytes = ((static_cast<unsigned long long>(width) * header.biBitCount + 31) / 32) * 4;
+        const unsigned long long needed = header.biSize + tableBytes + rowBytes * static_cast<unsigned long long>(height);
+        if (header.biClrUsed <= 65536 && needed <= size && width <= 0x7FFFFFFF && height <= 0x7FFFFFFF)
+        {
+            bitmap = CreateCompatibleBitmap(nullptr, static_cast<int>(width), static_cast<int>(height));
+            const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes);
+            if (bitmap != nullptr && SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(height),
+                                               bytes + header.biSize + tableBytes, info, DIB_RGB_COLORS) == 0)
+            {
+                DeleteObject(bitmap);
+                bitmap = nullptr;
+            }
+        }
+    }
+    GlobalUnlock(block);
+    return bitmap;
+}
+
 void NotifyChange(DWORD sequence, const std::vector<HWND>& listeners)
 {
     for (HWND listener : listeners)
@@ -369,6 +417,24 @@ HANDLE GetClipboardData(UINT format)
         }
         return converted;
     }
+    if (format == CF_BITMAP)
+    {
+        // A device-independent picture is offered as a bitmap too, made on first request and kept
+        // with the clipboard's other contents.
+        for (const auto& item : clipboard.items)
+        {
+            if (item.first != CF_DIB)
+            {
+                continue;
+            }
+            HBITMAP bitmap = PackedDibToBitmap(item.second);
+            if (bitmap != nullptr)
+            {
+                clipboard.items.emplace_back(CF_BITMAP, bitmap);
+            }
+            return bitmap;
+        }
+    }
     return nullptr;
 }
 
@@ -379,7 +445,7 @@ BOOL IsClipboardFormatAvailable(UINT format)
     for (const auto& item : clipboard.items)
     {
         if (item.first == format || (format == CF_TEXT && item.first == CF_UNICODETEXT) ||
-            (format == CF_UNICODETEXT && item.first == CF_TEXT))
+            (format == CF_UNICODETEXT && item.first == CF_TEXT) || (format == CF_BITMAP && item.first == CF_DIB))
         {
             return TRUE;
         }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ClipboardBridge.h"
 #include "PlatformTestSupport.h"
@@ -166,4 +168,48 @@ TEST_F(ClipboardTest, ContentFromTheDisplayReplacesTheClipboard)
     EXPECT_EQ(contents[0].format, format);
     EXPECT_EQ(contents[0].formatName, L"Pixoria.Test.Format");
     EXPECT_EQ(contents[0].bytes, (std::vector<std::uint8_t>{9, 8, 7}));
+}
+
+TEST_F(ClipboardTest, PictureIsOfferedAsBitmapToo)
+{
+    // A 3 x 2 bottom-up 24-bit picture with a distinct colour per pixel.
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = 3;
+    header.biHeight = 2;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    const size_t rowBytes = 12;
+    std::vector<std::uint8_t> dib(sizeof(header) + rowBytes * 2, 0);
+    std::memcpy(dib.data(), &header, sizeof(header));
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 3; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                dib[sizeof(header) + row * rowBytes + x * 3 + channel] = static_cast<std::uint8_t>(10 * (row * 3 + x) + channel + 1);
+
+    const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_DIB, Block(dib.data(), dib.size()));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    const HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(GetClipboardData(CF_BITMAP), bitmap); // made once
+    BITMAPINFO request{};
+    request.bmiHeader = header;
+    std::vector<std::uint8_t> rows(rowBytes * 2, 0xEE);
+    ASSERT_EQ(GetDIBits(nullptr, bitmap, 0, 2, rows.data(), &request, DIB_RGB_COLORS), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(std::equal(rows.begin() + row * rowBytes, rows.begin() + row * rowBytes + 9,
+                               dib.begin() + sizeof(header) + row * rowBytes))
+            << row;
+    EmptyClipboard();
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objects);
+
+    // A picture shorter than its header says gives no bitmap.
+    SetClipboardData(CF_DIB, Block(dib.data(), dib.size() - 1));
+    EXPECT_EQ(GetClipboardData(CF_BITMAP), nullptr);
+    EmptyClipboard();
+    CloseClipboard();
 }
