@@ -14,9 +14,8 @@ constexpr size_t MaxValueOffset = 32;
 static_assert(MaxValueOffset + sizeof(double) == CQVImageExtraDataCT::RecordSize);
 } // namespace
 
-CQVImageExtraDataCT::CQVImageExtraDataCT() : CQVImageExtraDataBase(EImageExtraDataType_CT, 1, RecordSize)
+CQVImageExtraDataCT::CQVImageExtraDataCT() : CQVImageExtraDataTransform(EImageExtraDataType_CT)
 {
-    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
     ExtraDataRecord::Store<double>(m_record, MaxValueOffset, 0.0);
 }
 
@@ -24,7 +23,6 @@ CQVImageExtraDataCT::~CQVImageExtraDataCT() = default;
 
 PIXORIA_DEFINE_OBJECT(CQVImageExtraDataCT)
 PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataCT)
-PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataCT)
 
 const CResult CQVImageExtraDataCT::SetMaxValue(double maxValue)
 {

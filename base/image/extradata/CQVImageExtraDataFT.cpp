@@ -15,9 +15,8 @@ constexpr size_t MaxValueOffset = 33;
 static_assert(MaxValueOffset + sizeof(double) == CQVImageExtraDataFT::RecordSize);
 } // namespace
 
-CQVImageExtraDataFT::CQVImageExtraDataFT() : CQVImageExtraDataBase(EImageExtraDataType_FT, 1, RecordSize)
+CQVImageExtraDataFT::CQVImageExtraDataFT() : CQVImageExtraDataTransform(EImageExtraDataType_FT)
 {
-    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
     ExtraDataRecord::StoreFlag(m_record, ShiftStateOffset, false);
     ExtraDataRecord::Store<double>(m_record, MaxValueOffset, 0.0);
 }
@@ -26,7 +25,6 @@ CQVImageExtraDataFT::~CQVImageExtraDataFT() = default;
 
 PIXORIA_DEFINE_OBJECT(CQVImageExtraDataFT)
 PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataFT)
-PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataFT)
 
 const CResult CQVImageExtraDataFT::SetShiftState(bool shifted)
 {

@@ -15,9 +15,8 @@ constexpr size_t MaxValueOffset = 33;
 static_assert(MaxValueOffset + sizeof(double) == CQVImageExtraDataRFT::RecordSize);
 } // namespace
 
-CQVImageExtraDataRFT::CQVImageExtraDataRFT() : CQVImageExtraDataBase(EImageExtraDataType_RFT, 1, RecordSize)
+CQVImageExtraDataRFT::CQVImageExtraDataRFT() : CQVImageExtraDataTransform(EImageExtraDataType_RFT)
 {
-    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
     ExtraDataRecord::StoreFlag(m_record, ShiftStateOffset, false);
     ExtraDataRecord::Store<double>(m_record, MaxValueOffset, 0.0);
 }
@@ -26,7 +25,6 @@ CQVImageExtraDataRFT::~CQVImageExtraDataRFT() = default;
 
 PIXORIA_DEFINE_OBJECT(CQVImageExtraDataRFT)
 PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataRFT)
-PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataRFT)
 
 const CResult CQVImageExtraDataRFT::SetShiftState(bool shifted)
 {

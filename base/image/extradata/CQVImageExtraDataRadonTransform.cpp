@@ -19,9 +19,8 @@ static_assert(RangePreservationOffset + 1 == CQVImageExtraDataRadonTransform::Re
 } // namespace
 
 CQVImageExtraDataRadonTransform::CQVImageExtraDataRadonTransform()
-    : CQVImageExtraDataBase(EImageExtraDataType_RadonTransform, 1, RecordSize)
+    : CQVImageExtraDataTransform(EImageExtraDataType_RadonTransform)
 {
-    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
     ExtraDataRecord::Store<double>(m_record, StartAngleOffset, 0.0);
     ExtraDataRecord::Store<double>(m_record, EndAngleOffset, 0.0);
     ExtraDataRecord::StoreFlag(m_record, IncludeEndAngleOffset, false);
@@ -33,7 +32,6 @@ CQVImageExtraDataRadonTransform::~CQVImageExtraDataRadonTransform() = default;
 
 PIXORIA_DEFINE_OBJECT(CQVImageExtraDataRadonTransform)
 PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataRadonTransform)
-PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataRadonTransform)
 
 const CResult CQVImageExtraDataRadonTransform::SetStartAngle(double angle)
 {

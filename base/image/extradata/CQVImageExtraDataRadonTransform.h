@@ -4,18 +4,15 @@
 // flags: end angle included (48), inscribed circle only (49), range preservation (50).
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
-#include "EPixelFormat.h"
+#include "CQVImageExtraDataTransform.h"
 
 namespace PixoriaLib
 {
 namespace Base
 {
-class PIXORIALIB_API CQVImageExtraDataRadonTransform : public CQVImageExtraDataBase
+class PIXORIALIB_API CQVImageExtraDataRadonTransform : public CQVImageExtraDataTransform<51>
 {
 public:
-    static constexpr int RecordSize = 51;
-
     CQVImageExtraDataRadonTransform();
     CQVImageExtraDataRadonTransform(const CQVImageExtraDataRadonTransform& other);
     explicit CQVImageExtraDataRadonTransform(const CQVImageExtraDataRadonTransform* other);
@@ -24,26 +21,11 @@ public:
 
     PIXORIA_DECLARE_OBJECT()
 
-    long long GetDataSize(int version) const override;
-    const unsigned char* GetBuffer() const override;
-    // Takes a record of layout version 1 unchecked; -1 for null data or another version.
-    const CResult SetBuffer(const unsigned char* data, int version) override;
-
     using CQVImageExtraDataBase::Set;
     // The base fields and the whole record of other; 13 for null.
     const CResult Set(const CQVImageExtraDataRadonTransform& other);
     const CResult Set(const CQVImageExtraDataRadonTransform* other);
 
-    const CResult SetOriginalWidth(long long width);
-    long long GetOriginalWidth() const;
-    const CResult SetOriginalHeight(long long height);
-    long long GetOriginalHeight() const;
-    const CResult SetOriginalAlignByte(int alignByte);
-    int GetOriginalAlignByte() const;
-    const CResult SetOriginalWidthStepByte(long long widthStep);
-    long long GetOriginalWidthStepByte() const;
-    const CResult SetOriginalPixelFormat(EPixelFormat format);
-    EPixelFormat GetOriginalPixelFormat() const;
     const CResult SetStartAngle(double angle);
     double GetStartAngle() const;
     const CResult SetEndAngle(double angle);
@@ -54,9 +36,6 @@ public:
     bool IsInscribedCircleOnlyEnabled() const;
     const CResult EnableRangePreservation(bool enable);
     bool IsRangePreservationEnabled() const;
-
-private:
-    unsigned char m_record[RecordSize];
 };
 } // namespace Base
 } // namespace PixoriaLib

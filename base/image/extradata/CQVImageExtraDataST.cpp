@@ -14,9 +14,8 @@ constexpr size_t MaxValueOffset = 32;
 static_assert(MaxValueOffset + sizeof(double) == CQVImageExtraDataST::RecordSize);
 } // namespace
 
-CQVImageExtraDataST::CQVImageExtraDataST() : CQVImageExtraDataBase(EImageExtraDataType_ST, 1, RecordSize)
+CQVImageExtraDataST::CQVImageExtraDataST() : CQVImageExtraDataTransform(EImageExtraDataType_ST)
 {
-    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
     ExtraDataRecord::Store<double>(m_record, MaxValueOffset, 0.0);
 }
 
@@ -24,7 +23,6 @@ CQVImageExtraDataST::~CQVImageExtraDataST() = default;
 
 PIXORIA_DEFINE_OBJECT(CQVImageExtraDataST)
 PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataST)
-PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataST)
 
 const CResult CQVImageExtraDataST::SetMaxValue(double maxValue)
 {

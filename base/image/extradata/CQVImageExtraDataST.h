@@ -3,18 +3,15 @@
 // format (4), then the largest value (double) at 32.
 #pragma once
 
-#include "CQVImageExtraDataBase.h"
-#include "EPixelFormat.h"
+#include "CQVImageExtraDataTransform.h"
 
 namespace PixoriaLib
 {
 namespace Base
 {
-class PIXORIALIB_API CQVImageExtraDataST : public CQVImageExtraDataBase
+class PIXORIALIB_API CQVImageExtraDataST : public CQVImageExtraDataTransform<40>
 {
 public:
-    static constexpr int RecordSize = 40;
-
     CQVImageExtraDataST();
     CQVImageExtraDataST(const CQVImageExtraDataST& other);
     explicit CQVImageExtraDataST(const CQVImageExtraDataST* other);
@@ -23,32 +20,14 @@ public:
 
     PIXORIA_DECLARE_OBJECT()
 
-    long long GetDataSize(int version) const override;
-    const unsigned char* GetBuffer() const override;
-    // Takes a record of layout version 1 unchecked; -1 for null data or another version.
-    const CResult SetBuffer(const unsigned char* data, int version) override;
-
     using CQVImageExtraDataBase::Set;
     // The base fields and the whole record of other; 13 for null.
     const CResult Set(const CQVImageExtraDataST& other);
     const CResult Set(const CQVImageExtraDataST* other);
 
-    const CResult SetOriginalWidth(long long width);
-    long long GetOriginalWidth() const;
-    const CResult SetOriginalHeight(long long height);
-    long long GetOriginalHeight() const;
-    const CResult SetOriginalAlignByte(int alignByte);
-    int GetOriginalAlignByte() const;
-    const CResult SetOriginalWidthStepByte(long long widthStep);
-    long long GetOriginalWidthStepByte() const;
-    const CResult SetOriginalPixelFormat(EPixelFormat format);
-    EPixelFormat GetOriginalPixelFormat() const;
     // The largest value, for display scaling.
     const CResult SetMaxValue(double maxValue);
     double GetMaxValue() const;
-
-private:
-    unsigned char m_record[RecordSize];
 };
 } // namespace Base
 } // namespace PixoriaLib

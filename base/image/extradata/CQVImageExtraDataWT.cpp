@@ -16,9 +16,8 @@ constexpr size_t OutputSubbandOffset = 44;
 static_assert(OutputSubbandOffset + sizeof(int) == CQVImageExtraDataWT::RecordSize);
 } // namespace
 
-CQVImageExtraDataWT::CQVImageExtraDataWT() : CQVImageExtraDataBase(EImageExtraDataType_WT, 1, RecordSize)
+CQVImageExtraDataWT::CQVImageExtraDataWT() : CQVImageExtraDataTransform(EImageExtraDataType_WT)
 {
-    ExtraDataRecord::OriginalImage::SetDefaults(m_record);
     ExtraDataRecord::Store<long long>(m_record, DecompositionLevelOffset, 0);
     ExtraDataRecord::Store<int>(m_record, BasisFunctionOffset, 0);
     ExtraDataRecord::Store<int>(m_record, OutputSubbandOffset, ESubband_Approximation);
@@ -28,7 +27,6 @@ CQVImageExtraDataWT::~CQVImageExtraDataWT() = default;
 
 PIXORIA_DEFINE_OBJECT(CQVImageExtraDataWT)
 PIXORIA_DEFINE_TRANSFORM_COPIES(CQVImageExtraDataWT)
-PIXORIA_DEFINE_ORIGINAL_IMAGE_ACCESSORS(CQVImageExtraDataWT)
 
 const CResult CQVImageExtraDataWT::SetDecompositionLevel(long long level)
 {
