@@ -13,6 +13,7 @@
 #include "CQVImageExtraDataColor.h"
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
+#include "FileDataBytes.h"
 #include "PilPageComparison.h"
 #include "ScratchFolder.h"
 
@@ -21,22 +22,12 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-CQVImageFileData DataOf(const std::string& bytes)
-{
-    CQVImageFileData data;
-    if(!bytes.empty() && data.Alloc(static_cast<long long>(bytes.size())).IsOK())
-        std::memcpy(data.GetBuffer(), bytes.data(), bytes.size());
-    return data;
-}
-
-std::string BytesOf(const CQVImageFileData& data)
-{
-    return std::string(reinterpret_cast<const char*>(data.GetBuffer()), static_cast<size_t>(data.GetBufferSize()));
-}
+using FileDataBytes::DataOrNoBufferOf;
+using FileDataBytes::BytesOf;
 
 int DecodeBytes(const std::string& bytes, CQVImage& image)
 {
-    CQVImageFileData data = DataOf(bytes);
+    CQVImageFileData data = DataOrNoBufferOf(bytes);
     return CQVImageCodecBMP().Decode(data, image, nullptr).GetResultCode();
 }
 
@@ -336,9 +327,9 @@ TEST(BmpCodec, EncodeRefusesPagesItCannotWrite)
 TEST(BmpCodec, SignatureCheck)
 {
     const CQVImageCodecBMP codec;
-    EXPECT_EQ(codec.CheckSignature(DataOf("BMxxxx")).GetResultCode(), 0);
-    EXPECT_EQ(codec.CheckSignature(DataOf("BAxxxx")).GetResultCode(), EResult_DifferentType);
-    EXPECT_EQ(codec.CheckSignature(DataOf("B")).GetResultCode(), EResult_NoData);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("BMxxxx")).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("BAxxxx")).GetResultCode(), EResult_DifferentType);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("B")).GetResultCode(), EResult_NoData);
     EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), EResult_NoData);
 }
 

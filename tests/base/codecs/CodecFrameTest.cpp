@@ -15,6 +15,7 @@
 #include "CQVImageCodecTIFF.h"
 #include "CQVImageCodecVideo.h"
 #include "CQVImageFileData.h"
+#include "FileDataBytes.h"
 #include "ScratchFolder.h"
 #include "TestPageCodec.h"
 
@@ -23,6 +24,8 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
+using FileDataBytes::DataOf;
+
 // A codec that takes everything and answers decoding and encoding with its own marks.
 class CMarkCodec : public CQVImageCodecBase
 {
@@ -44,13 +47,6 @@ private:
     int m_mark;
 };
 
-CQVImageFileData DataOf(const std::string& bytes)
-{
-    CQVImageFileData data;
-    data.Alloc(static_cast<long long>(bytes.size()));
-    std::memcpy(data.GetBuffer(), bytes.data(), bytes.size());
-    return data;
-}
 } // namespace
 
 TEST(CodecFrameTest, ListHoldsTheSixCodecsInOrder)

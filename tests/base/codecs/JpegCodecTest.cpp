@@ -14,6 +14,7 @@
 #include "CQVImageExtraDataColor.h"
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
+#include "FileDataBytes.h"
 #include "PilReference.h"
 #include "ScratchFolder.h"
 
@@ -22,19 +23,9 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-CQVImageFileData DataOf(const std::string& bytes)
-{
-    CQVImageFileData data;
-    data.Alloc(static_cast<long long>(bytes.size()));
-    if(!bytes.empty())
-        std::memcpy(data.GetBuffer(), bytes.data(), bytes.size());
-    return data;
-}
-
-std::string BytesOf(const CQVImageFileData& data)
-{
-    return std::string(reinterpret_cast<const char*>(data.GetBuffer()), static_cast<size_t>(data.GetBufferSize()));
-}
+using FileDataBytes::DataOf;
+using FileDataBytes::BytesOf;
+using FileDataBytes::PageBytes;
 
 // The files PIL writes for these tests, made once per test program.
 const ScratchFolder& Files()
@@ -49,17 +40,6 @@ const ScratchFolder& Files()
 std::string FileBytes(const std::string& name)
 {
     return ScratchFolder::ReadBytes(Files().File(name));
-}
-
-// The page's samples row by row without the row padding.
-std::string PageBytes(const CQVImage& image)
-{
-    std::string bytes;
-    const long long rowBytes = image.GetWidth() * image.GetPixelSizeByte();
-    for(long long y = 0; y < image.GetHeight(); ++y)
-        bytes.append(reinterpret_cast<const char*>(image.GetBuffer() + y * image.GetWidthStepByte()),
-                     static_cast<size_t>(rowBytes));
-    return bytes;
 }
 
 // R, G, B samples as B, G, R.

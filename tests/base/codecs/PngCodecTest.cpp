@@ -16,6 +16,7 @@
 #include "CQVImageExtraDataColor.h"
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
+#include "FileDataBytes.h"
 #include "PilPageComparison.h"
 #include "ScratchFolder.h"
 
@@ -24,22 +25,12 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-CQVImageFileData DataOf(const std::string& bytes)
-{
-    CQVImageFileData data;
-    if(!bytes.empty() && data.Alloc(static_cast<long long>(bytes.size())).IsOK())
-        std::memcpy(data.GetBuffer(), bytes.data(), bytes.size());
-    return data;
-}
-
-std::string BytesOf(const CQVImageFileData& data)
-{
-    return std::string(reinterpret_cast<const char*>(data.GetBuffer()), static_cast<size_t>(data.GetBufferSize()));
-}
+using FileDataBytes::DataOrNoBufferOf;
+using FileDataBytes::BytesOf;
 
 int DecodeBytes(const std::string& bytes, CQVImage& image)
 {
-    CQVImageFileData data = DataOf(bytes);
+    CQVImageFileData data = DataOrNoBufferOf(bytes);
     return CQVImageCodecPNG().Decode(data, image, nullptr).GetResultCode();
 }
 
@@ -348,9 +339,9 @@ TEST(PngCodec, SignatureCheck)
 {
     const CQVImageCodecPNG codec;
     const std::string signature("\x89PNG\r\n\x1a\n", 8);
-    EXPECT_EQ(codec.CheckSignature(DataOf(signature)).GetResultCode(), 0);
-    EXPECT_EQ(codec.CheckSignature(DataOf("\x89PNG\r\n\x1a\r")).GetResultCode(), EResult_DifferentType);
-    EXPECT_EQ(codec.CheckSignature(DataOf(signature.substr(0, 7))).GetResultCode(), EResult_NoData);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf(signature)).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("\x89PNG\r\n\x1a\r")).GetResultCode(), EResult_DifferentType);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf(signature.substr(0, 7))).GetResultCode(), EResult_NoData);
     EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), EResult_NoData);
 }
 
@@ -435,7 +426,7 @@ TEST_F(PngFiles, ImpossibleSizesAreRefusedBeforeAnyAllocation)
 
 TEST_F(PngFiles, DecodeReportsItsWorkAndHonoursAbort)
 {
-    CQVImageFileData data = DataOf(Bytes("gray8.png"));
+    CQVImageFileData data = DataOrNoBufferOf(Bytes("gray8.png"));
     CQVImageFileWorkStatus status;
     CQVImage image;
     ASSERT_EQ(CQVImageCodecPNG().Decode(data, image, &status).GetResultCode(), 0);
@@ -454,7 +445,7 @@ TEST(PngCodec, EncodingIntoUsedDataReplacesItsFile)
     unsigned char* pixels = const_cast<unsigned char*>(page.GetBuffer());
     for(long long k = 0; k < page.GetImageSizeByte(); ++k)
         pixels[k] = static_cast<unsigned char>(k * 13 % 256);
-    CQVImageFileData data = DataOf(std::string(5000, 'x'));
+    CQVImageFileData data = DataOrNoBufferOf(std::string(5000, 'x'));
     const CQVImageCodecPNG codec;
     EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_DifferentType);
     for(int round = 0; round < 2; ++round)

@@ -10,9 +10,13 @@
 #include "CQVImageCodecQVIF.h"
 #include "CQVImageFileData.h"
 #include "CSecureHashAlgorithm.h"
+#include "FileDataBytes.h"
 
 namespace QvifTest
 {
+using FileDataBytes::BytesOf;
+using FileDataBytes::DataOf;
+
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
 
@@ -35,20 +39,6 @@ inline std::string FormName(const SForm& form)
     name += std::to_string(form.version);
     name += form.compressed ? "Compressed" : "Plain";
     return name;
-}
-
-inline std::string BytesOf(const CQVImageFileData& data)
-{
-    return std::string(reinterpret_cast<const char*>(data.GetBuffer()), static_cast<size_t>(data.GetBufferSize()));
-}
-
-inline CQVImageFileData DataOf(const std::string& bytes)
-{
-    CQVImageFileData data;
-    data.Alloc(static_cast<long long>(bytes.size()));
-    if(!bytes.empty())
-        std::memcpy(data.GetBuffer(), bytes.data(), bytes.size());
-    return data;
 }
 
 // The file of the image in a form; empty when the encode fails.
