@@ -31,6 +31,18 @@ static_assert(CQVImageCodecQVIF::SignatureLength == Qvif::SignatureLength);
 
 namespace
 {
+// The start of the decodes of a file by path: clears the image (before the path is looked at, so a
+// failed decode leaves it empty) and reads the file into data; 13 for a null image or path.
+CResult ClearImageAndRead(const wchar_t* path, CQVImage* image, bool delayLoad, CQVImageFileData& data)
+{
+    if(!image)
+        return EResult_NullPointer;
+    image->Clear();
+    if(!path)
+        return EResult_NullPointer;
+    return data.Read(CQVString<wchar_t>(path), 0, nullptr, delayLoad);
+}
+
 // Opens a QVIF file and reads its header: 13, 19, 27 or 30 as the path operations answer.
 CResult OpenHeader(const wchar_t* path, Sys::CBinaryFile& file, unsigned char (&header)[Qvif::HeaderSize])
 {
@@ -208,13 +220,8 @@ const CResult CQVImageCodecQVIF::DecodeOnlyFigures(const wchar_t* path, CQVImage
 const CResult CQVImageCodecQVIF::DecodeOnlyFigures(const wchar_t* path, CQVImage* image, bool verify,
                                                    bool delayLoad) const
 {
-    if(!image)
-        return EResult_NullPointer;
-    image->Clear();
-    if(!path)
-        return EResult_NullPointer;
     CQVImageFileData data;
-    const CResult read = data.Read(CQVString<wchar_t>(path), 0, nullptr, delayLoad);
+    const CResult read = ClearImageAndRead(path, image, delayLoad, data);
     if(!read.IsOK())
         return read;
     return Decode(data, *image, verify, true, nullptr);
@@ -229,13 +236,8 @@ const CResult CQVImageCodecQVIF::DecodeOnlyInformation(const wchar_t* path, CQVI
 const CResult CQVImageCodecQVIF::DecodeOnlyInformation(const wchar_t* path, CQVImage* image, bool verify,
                                                        bool delayLoad) const
 {
-    if(!image)
-        return EResult_NullPointer;
-    image->Clear();
-    if(!path)
-        return EResult_NullPointer;
     CQVImageFileData data;
-    const CResult read = data.Read(CQVString<wchar_t>(path), 0, nullptr, delayLoad);
+    const CResult read = ClearImageAndRead(path, image, delayLoad, data);
     if(!read.IsOK())
         return read;
     return InternalDecode(data, *image, verify, EDecodeType_Information, CQVArray<int>(), nullptr);
