@@ -8,6 +8,23 @@ namespace PixoriaLib
 {
 namespace Base
 {
+namespace
+{
+// The common shape of the queries: 13 for a null answer, 111 once the stream is closed, else the
+// value that value() gives; the closed flag is read under the lock, so it is taken by reference.
+template<typename T, typename Value>
+CResult AnswerWhileOpen(std::mutex& lock, const bool& closed, T* answer, Value value)
+{
+    if(!answer)
+        return EResult_NullPointer;
+    std::lock_guard<std::mutex> hold(lock);
+    if(closed)
+        return EResult_Stop;
+    *answer = value();
+    return EResult_OK;
+}
+} // namespace
+
 CMemoryByteStream::CMemoryByteStream() = default;
 
 CMemoryByteStream::~CMemoryByteStream() = default;
@@ -29,24 +46,14 @@ int CMemoryByteStream::GetReferenceCount() const
 
 const CResult CMemoryByteStream::GetCapabilities(unsigned int* capabilities) const
 {
-    if(!capabilities)
-        return EResult_NullPointer;
-    std::lock_guard<std::mutex> hold(m_lock);
-    if(m_closed)
-        return EResult_Stop;
-    *capabilities = ECapability_Readable | ECapability_Writable | ECapability_Seekable;
-    return EResult_OK;
+    return AnswerWhileOpen(m_lock, m_closed, capabilities, [] {
+        return static_cast<unsigned int>(ECapability_Readable | ECapability_Writable | ECapability_Seekable);
+    });
 }
 
 const CResult CMemoryByteStream::GetLength(unsigned long long* length) const
 {
-    if(!length)
-        return EResult_NullPointer;
-    std::lock_guard<std::mutex> hold(m_lock);
-    if(m_closed)
-        return EResult_Stop;
-    *length = m_storage.size();
-    return EResult_OK;
+    return AnswerWhileOpen(m_lock, m_closed, length, [&] { return m_storage.size(); });
 }
 
 bool CMemoryByteStream::GrowTo(unsigned long long length)
@@ -85,13 +92,7 @@ const CResult CMemoryByteStream::SetLength(unsigned long long length)
 
 const CResult CMemoryByteStream::GetCurrentPosition(unsigned long long* position) const
 {
-    if(!position)
-        return EResult_NullPointer;
-    std::lock_guard<std::mutex> hold(m_lock);
-    if(m_closed)
-        return EResult_Stop;
-    *position = m_position;
-    return EResult_OK;
+    return AnswerWhileOpen(m_lock, m_closed, position, [&] { return m_position; });
 }
 
 const CResult CMemoryByteStream::SetCurrentPosition(unsigned long long position)
@@ -105,13 +106,7 @@ const CResult CMemoryByteStream::SetCurrentPosition(unsigned long long position)
 
 const CResult CMemoryByteStream::IsEndOfStream(bool* end) const
 {
-    if(!end)
-        return EResult_NullPointer;
-    std::lock_guard<std::mutex> hold(m_lock);
-    if(m_closed)
-        return EResult_Stop;
-    *end = m_position >= m_storage.size();
-    return EResult_OK;
+    return AnswerWhileOpen(m_lock, m_closed, end, [&] { return m_position >= m_storage.size(); });
 }
 
 const CResult CMemoryByteStream::Read(unsigned char* buffer, unsigned int count, unsigned int* read)
