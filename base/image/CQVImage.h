@@ -361,7 +361,8 @@ public:
     virtual const CResult ClearFigures(int index = -1);
     virtual const CResult ClearFiguresAllPages();
     virtual CQVArray<wchar_t*>* GetFigures() const;
-    // Same page count and every page spec-equal to its counterpart.
+    // Same page count and every page of the same layout as its counterpart (size, row step, format and
+    // extra data; pixel values are not compared).
     virtual bool IsSpecEqual(const CQVImage& image) const;
     virtual bool IsSpecEqual(const CQVImage* image) const;
     virtual bool IsPageSpecEqual(const CQVImagePage& page, int index = -1) const;
