@@ -1,14 +1,12 @@
 #include "IniTextFile.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "CFileReplacement.h"
 #include "TextConversion.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace PixoriaLib
 {
@@ -64,39 +62,19 @@ bool ReadAll(FILE* file, std::string& bytes)
 // can be made beside it (a folder without write access), the file is rewritten in place.
 CResult ReplaceFileContent(const std::string& path, const std::string& bytes)
 {
-    std::string target = path;
     struct stat status = {};
-    const bool exists = ::stat(path.c_str(), &status) == 0;
-    if(exists)
+    if(::stat(path.c_str(), &status) == 0)
     {
-        if(char* resolved = ::realpath(path.c_str(), nullptr))
+        Sys::CFileReplacement replacement;
+        if(replacement.Open(Text::Utf8ToWide(path)))
         {
-            target = resolved;
-            std::free(resolved);
-        }
-        std::string temporary = target + ".XXXXXX";
-        const int descriptor = ::mkstemp(temporary.data());
-        if(descriptor >= 0)
-        {
-            ::fchmod(descriptor, status.st_mode & 07777);
-            bool written = true;
-            for(size_t done = 0; written && done < bytes.size();)
-            {
-                const ssize_t step = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-                if(step < 0 && errno == EINTR)
-                    continue;
-                written = step > 0;
-                if(written)
-                    done += static_cast<size_t>(step);
-            }
-            const bool closed = ::close(descriptor) == 0;
-            if(written && closed && ::rename(temporary.c_str(), target.c_str()) == 0)
+            const long long size = static_cast<long long>(bytes.size());
+            if(replacement.Write(bytes.data(), size) == size && replacement.Commit())
                 return EResult_OK;
-            ::unlink(temporary.c_str());
             return EResult_FailedToWrite;
         }
     }
-    FILE* opened = std::fopen(target.c_str(), "wb");
+    FILE* opened = std::fopen(path.c_str(), "wb");
     if(!opened)
         return EResult_FailedToOpen;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), opened) == bytes.size();
