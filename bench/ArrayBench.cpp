@@ -14,8 +14,8 @@ namespace
 {
 constexpr int kPushCount = 10000000;
 constexpr int kSortCount = 10000000;
-constexpr int kInsertBase = 100000;   // elements in the array before the insertions
-constexpr int kInsertCount = 10000;   // insertions per run
+constexpr int kInsertBase = 100000; // elements in the array before the insertions
+constexpr int kInsertCount = 10000; // insertions per run
 
 bool Less(const int& a, const int& b)
 {

@@ -53,8 +53,9 @@ const cv::Mat& Picture()
 // The same pixels as a page (rows of 12000 bytes need no padding).
 const CQVImage& Page()
 {
-    static const CQVImage page(Width, Height, Picture().data, CQVImage::MakePixelFormat(3, 8, EValueType_Unsigned, false),
-                               4, static_cast<long long>(Picture().step));
+    static const CQVImage page(Width, Height, Picture().data,
+                               CQVImage::MakePixelFormat(3, 8, EValueType_Unsigned, false), 4,
+                               static_cast<long long>(Picture().step));
     return page;
 }
 
@@ -116,14 +117,38 @@ void DecodeOpenCv(benchmark::State& state, const char* extension, const std::vec
 
 const std::vector<int> PngParameters = {cv::IMWRITE_PNG_COMPRESSION, PngLevel};
 
-void Bmp_Decode_Library(benchmark::State& state) { DecodeLibrary(state, CQVImageCodecBMP()); }
-void Bmp_Decode_OpenCV(benchmark::State& state) { DecodeOpenCv(state, ".bmp", {}); }
-void Bmp_Encode_Library(benchmark::State& state) { EncodeLibrary(state, CQVImageCodecBMP()); }
-void Bmp_Encode_OpenCV(benchmark::State& state) { EncodeOpenCv(state, ".bmp", {}); }
-void Png_Decode_Library(benchmark::State& state) { DecodeLibrary(state, CQVImageCodecPNG()); }
-void Png_Decode_OpenCV(benchmark::State& state) { DecodeOpenCv(state, ".png", PngParameters); }
-void Png_Encode_Library(benchmark::State& state) { EncodeLibrary(state, CQVImageCodecPNG()); }
-void Png_Encode_OpenCV(benchmark::State& state) { EncodeOpenCv(state, ".png", PngParameters); }
+void Bmp_Decode_Library(benchmark::State& state)
+{
+    DecodeLibrary(state, CQVImageCodecBMP());
+}
+void Bmp_Decode_OpenCV(benchmark::State& state)
+{
+    DecodeOpenCv(state, ".bmp", {});
+}
+void Bmp_Encode_Library(benchmark::State& state)
+{
+    EncodeLibrary(state, CQVImageCodecBMP());
+}
+void Bmp_Encode_OpenCV(benchmark::State& state)
+{
+    EncodeOpenCv(state, ".bmp", {});
+}
+void Png_Decode_Library(benchmark::State& state)
+{
+    DecodeLibrary(state, CQVImageCodecPNG());
+}
+void Png_Decode_OpenCV(benchmark::State& state)
+{
+    DecodeOpenCv(state, ".png", PngParameters);
+}
+void Png_Encode_Library(benchmark::State& state)
+{
+    EncodeLibrary(state, CQVImageCodecPNG());
+}
+void Png_Encode_OpenCV(benchmark::State& state)
+{
+    EncodeOpenCv(state, ".png", PngParameters);
+}
 } // namespace
 
 BENCHMARK(Bmp_Decode_Library)->Unit(benchmark::kMillisecond)->MinTime(2.0);

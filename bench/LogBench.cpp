@@ -37,7 +37,8 @@ void BM_LogWriteNarrowWithWideText(benchmark::State& state)
     LogToTemporaryFolder();
     long long line = 0;
     for(auto _ : state)
-        benchmark::DoNotOptimize(CLog::Write("thread %d line %lld %S", state.thread_index(), ++line, L"Gr\u00FC\u00DFe"));
+        benchmark::DoNotOptimize(
+            CLog::Write("thread %d line %lld %S", state.thread_index(), ++line, L"Gr\u00FC\u00DFe"));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LogWriteNarrowWithWideText)->Threads(1)->Threads(8)->UseRealTime();

@@ -133,7 +133,8 @@ void FreadRaw(benchmark::State& state)
     }
     for(auto _ : state)
     {
-        std::unique_ptr<unsigned char, CFree> pixels(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size))));
+        std::unique_ptr<unsigned char, CFree> pixels(
+            static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size))));
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if(!file || std::fread(pixels.get(), 1, static_cast<size_t>(size), file) != static_cast<size_t>(size))
             state.SkipWithError("fread failed");

@@ -10,10 +10,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -29,7 +29,8 @@ struct BenchFiles
 
     BenchFiles()
     {
-        folder = (std::filesystem::temp_directory_path() / ("pixoria-thumbnail-bench-" + std::to_string(::getpid()))).string();
+        folder = (std::filesystem::temp_directory_path() / ("pixoria-thumbnail-bench-" + std::to_string(::getpid())))
+                     .string();
         std::filesystem::create_directories(folder);
         QvifTest::Page page;
         page.width = kSide;
@@ -84,10 +85,19 @@ void Thumbnail(benchmark::State& state, const std::string& path)
     state.counters["file MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 
-void BM_ThumbnailPlainV6(benchmark::State& state) { Thumbnail(state, Files().plainV6); }
-void BM_ThumbnailCompressedV6(benchmark::State& state) { Thumbnail(state, Files().compressedV6); }
+void BM_ThumbnailPlainV6(benchmark::State& state)
+{
+    Thumbnail(state, Files().plainV6);
+}
+void BM_ThumbnailCompressedV6(benchmark::State& state)
+{
+    Thumbnail(state, Files().compressedV6);
+}
 // Versions 1 to 5 guard the whole file with one digest: the whole file is read and hashed.
-void BM_ThumbnailPlainV5(benchmark::State& state) { Thumbnail(state, Files().plainV5); }
+void BM_ThumbnailPlainV5(benchmark::State& state)
+{
+    Thumbnail(state, Files().plainV5);
+}
 
 // Reading the whole plain file once, in 1 MiB pieces: the cost of reading the file alone.
 void BM_ReadWholePlainFile(benchmark::State& state)

@@ -20,7 +20,7 @@ namespace
 {
 LRESULT PaintInColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_PAINT)
+    if(message == WM_PAINT)
     {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
@@ -39,7 +39,7 @@ LRESULT PaintInColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 void Pump()
 {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    while(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
     {
         DispatchMessageW(&message);
     }
@@ -84,7 +84,7 @@ void ComposeTopLevelWithChildren(benchmark::State& state)
     HWND top = CreateWindowExW(0, L"PixoriaBenchWindow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 1920, 1080, nullptr, nullptr,
                                nullptr, nullptr);
     SetWindowLongPtrW(top, GWLP_USERDATA, RGB(30, 30, 30));
-    for (int i = 0; i < 20; ++i)
+    for(int i = 0; i < 20; ++i)
     {
         // Twenty children of 400 x 300 spread over the window, some overlapping.
         const int x = (i % 5) * 380 + 10;
@@ -96,7 +96,7 @@ void ComposeTopLevelWithChildren(benchmark::State& state)
     InvalidateRect(top, nullptr, TRUE);
     Pump();
     Win::SComposedPicture picture;
-    for (auto _ : state)
+    for(auto _ : state)
     {
         Win::ComposeTopLevel(top, picture, true);
         benchmark::DoNotOptimize(picture.pixels.data());
@@ -117,7 +117,7 @@ void RoundTrip24To32To24(benchmark::State& state)
     view.stride = -buffer.rowBytes;
     Draw::CCanvasBinding binding;
     binding.Bind(view);
-    for (auto _ : state)
+    for(auto _ : state)
     {
         binding.Begin();
         binding.Prepare(RECT{0, 0, 1920, 1080});
@@ -135,7 +135,7 @@ void AntialiasedSegments(benchmark::State& state)
     std::uniform_real_distribution<float> y(0.0f, 1080.0f);
     std::uniform_real_distribution<float> step(-40.0f, 40.0f);
     std::vector<Draw::SPointF> points;
-    for (int i = 0; i < 10000; ++i)
+    for(int i = 0; i < 10000; ++i)
     {
         const Draw::SPointF from{x(random), y(random)};
         points.push_back(from);
@@ -144,10 +144,10 @@ void AntialiasedSegments(benchmark::State& state)
     Draw::CRenderTarget target;
     target.BindDC(buffer.dc, RECT{0, 0, 1920, 1080});
     Draw::CSolidColorBrush brush(Draw::SColorF{0.1f, 0.9f, 0.2f, 1.0f});
-    for (auto _ : state)
+    for(auto _ : state)
     {
         target.BeginDraw();
-        for (size_t i = 0; i < points.size(); i += 2)
+        for(size_t i = 0; i < points.size(); i += 2)
         {
             target.DrawLine(points[i], points[i + 1], brush, 1.5f);
         }
@@ -167,7 +167,7 @@ void AntialiasedSegmentsAsOneGeometry(benchmark::State& state)
     auto geometry = Draw::CPathGeometry::Create();
     {
         auto sink = geometry->Open();
-        for (int i = 0; i < 10000; ++i)
+        for(int i = 0; i < 10000; ++i)
         {
             const Draw::SPointF from{x(random), y(random)};
             sink->BeginFigure(from, Draw::EFigureBegin::Hollow);
@@ -179,7 +179,7 @@ void AntialiasedSegmentsAsOneGeometry(benchmark::State& state)
     Draw::CRenderTarget target;
     target.BindDC(buffer.dc, RECT{0, 0, 1920, 1080});
     Draw::CSolidColorBrush brush(Draw::SColorF{0.1f, 0.9f, 0.2f, 1.0f});
-    for (auto _ : state)
+    for(auto _ : state)
     {
         target.BeginDraw();
         target.DrawGeometry(*geometry, brush, 1.5f);

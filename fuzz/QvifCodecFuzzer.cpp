@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <cwchar>
+#include <string>
 
 #include "CQVArray.h"
 #include "CQVImage.h"
@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 for(const unsigned int decodeType : {7u, 2u})
                 {
                     CQVImage image;
-                    const CResult result = codec.InternalDecode(file, image, true, decodeType, CQVArray<int>(), nullptr);
+                    const CResult result =
+                        codec.InternalDecode(file, image, true, decodeType, CQVArray<int>(), nullptr);
                     CheckOutcome(result, image);
                     sink = sink + Touch(image);
                 }

@@ -35,7 +35,7 @@ struct CBusState
 CBusState& Bus()
 {
     alignas(CBusState) static unsigned char storage[sizeof(CBusState)];
-    static CBusState* state = new(storage) CBusState();
+    static CBusState* state = new (storage) CBusState();
     return *state;
 }
 

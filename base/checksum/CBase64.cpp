@@ -57,8 +57,7 @@ CResult DecodeText(const char* text, size_t length, CQVData& target)
 {
     try
     {
-        const std::vector<unsigned char> bytes =
-            Base64::Decode(reinterpret_cast<const unsigned char*>(text), length);
+        const std::vector<unsigned char> bytes = Base64::Decode(reinterpret_cast<const unsigned char*>(text), length);
         const CResult result = target.Assign(bytes.data(), static_cast<unsigned int>(bytes.size()), true);
         return result.IsStrictOK() ? result : CResult(EResult_UnknownError);
     }

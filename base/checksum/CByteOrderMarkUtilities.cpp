@@ -21,8 +21,8 @@ struct CMarkBytes
 
 // Indexed by EByteOrderMark.
 constexpr CMarkBytes kMarks[] = {
-    {{0, 0, 0, 0}, 0},             {{0xEF, 0xBB, 0xBF, 0}, 3}, {{0xFE, 0xFF, 0, 0}, 2},
-    {{0xFF, 0xFE, 0, 0}, 2},       {{0, 0, 0xFE, 0xFF}, 4},    {{0xFF, 0xFE, 0, 0}, 4},
+    {{0, 0, 0, 0}, 0},       {{0xEF, 0xBB, 0xBF, 0}, 3}, {{0xFE, 0xFF, 0, 0}, 2},
+    {{0xFF, 0xFE, 0, 0}, 2}, {{0, 0, 0xFE, 0xFF}, 4},    {{0xFF, 0xFE, 0, 0}, 4},
 };
 
 EByteOrderMark DetectMark(const unsigned char* head, size_t size, int& length)

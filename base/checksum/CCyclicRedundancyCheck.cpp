@@ -22,8 +22,8 @@ constexpr std::array<T, 256> MakeForwardTable(T polynomial)
     {
         T value = static_cast<T>(static_cast<T>(i) << (width - 8));
         for(int bit = 0; bit < 8; ++bit)
-            value = (value & topBit) ? static_cast<T>(static_cast<T>(value << 1) ^ polynomial)
-                                     : static_cast<T>(value << 1);
+            value =
+                (value & topBit) ? static_cast<T>(static_cast<T>(value << 1) ^ polynomial) : static_cast<T>(value << 1);
         table[i] = value;
     }
     return table;

@@ -166,8 +166,8 @@ CResult ReadLayout(const CFileBytes& bytes, SBitmapLayout& layout)
         {
             // The longer information headers carry the masks inside; after the 40-byte header they
             // follow it. Both put them at the same offset.
-            const long long at = headerSize >= Bmp::HeaderWithMasksSize ? Bmp::MasksOffset
-                                                                         : Bmp::FileHeaderSize + headerSize;
+            const long long at =
+                headerSize >= Bmp::HeaderWithMasksSize ? Bmp::MasksOffset : Bmp::FileHeaderSize + headerSize;
             const std::uint32_t red = bytes.UInt32(at);
             const std::uint32_t green = bytes.UInt32(at + 4);
             const std::uint32_t blue = bytes.UInt32(at + 8);
@@ -336,7 +336,8 @@ CResult DecodeUncompressedRows(const CFileBytes& bytes, const SBitmapLayout& lay
 {
     const long long rowSize = Bmp::RowSize(layout.width, layout.bitCount);
     const long long pixelBytes = (layout.width * layout.bitCount + 7) / 8;
-    std::unique_ptr<unsigned char, CFreeBlock> spare(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(pixelBytes + 32))));
+    std::unique_ptr<unsigned char, CFreeBlock> spare(
+        static_cast<unsigned char*>(std::malloc(static_cast<size_t>(pixelBytes + 32))));
     if(!spare)
         return EResult_NotEnoughMemory;
     for(long long index = 0; index < layout.height; ++index)
@@ -423,8 +424,7 @@ private:
 
 // RLE8 and RLE4. A run that would cross its row's end, or data that ends before the last row, leaves
 // the rest of the page palette entry 0 and makes the decode partial.
-CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout, const CPageRows& rows,
-                            bool& damaged)
+CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout, const CPageRows& rows, bool& damaged)
 {
     const bool fourBits = layout.compression == Bmp::ECompression_Rle4;
     long long position = layout.pixelOffset;
@@ -528,7 +528,7 @@ CResult DecodeBitmap(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkSt
         return EResult_NullPointer;
     const CFileBytes bytes(reinterpret_cast<const unsigned char*>(data.GetBuffer()), data.GetBufferSize());
 
-    std::unique_ptr<SBitmapLayout> layout(new(std::nothrow) SBitmapLayout);
+    std::unique_ptr<SBitmapLayout> layout(new (std::nothrow) SBitmapLayout);
     if(!layout)
         return EResult_NotEnoughMemory;
     const CResult read = ReadLayout(bytes, *layout);

@@ -54,21 +54,21 @@ protected:
 
 // The creation protocol of a codec class: a new default codec for both DuplicateObject and
 // CreateNewObject, and the class identity.
-#define PIXORIA_DECLARE_CODEC()                                                                     \
-    PixoriaLib::Base::CQVBase* DuplicateObject() const override;                                   \
-    PixoriaLib::Base::CQVBase* CreateNewObject() const override;                                   \
+#define PIXORIA_DECLARE_CODEC()                                                                                        \
+    PixoriaLib::Base::CQVBase* DuplicateObject() const override;                                                       \
+    PixoriaLib::Base::CQVBase* CreateNewObject() const override;                                                       \
     long long GetClassType() const override;
 
-#define PIXORIA_DEFINE_CODEC(ClassName)                                                             \
-    PixoriaLib::Base::CQVBase* ClassName::DuplicateObject() const                                  \
-    {                                                                                              \
-        return PixoriaLib::Base::NewObjectOrNull<ClassName>();                                     \
-    }                                                                                              \
-    PixoriaLib::Base::CQVBase* ClassName::CreateNewObject() const                                  \
-    {                                                                                              \
-        return PixoriaLib::Base::NewObjectOrNull<ClassName>();                                     \
-    }                                                                                              \
-    long long ClassName::GetClassType() const                                                      \
-    {                                                                                              \
-        return static_cast<long long>(typeid(ClassName).hash_code());                              \
+#define PIXORIA_DEFINE_CODEC(ClassName)                                                                                \
+    PixoriaLib::Base::CQVBase* ClassName::DuplicateObject() const                                                      \
+    {                                                                                                                  \
+        return PixoriaLib::Base::NewObjectOrNull<ClassName>();                                                         \
+    }                                                                                                                  \
+    PixoriaLib::Base::CQVBase* ClassName::CreateNewObject() const                                                      \
+    {                                                                                                                  \
+        return PixoriaLib::Base::NewObjectOrNull<ClassName>();                                                         \
+    }                                                                                                                  \
+    long long ClassName::GetClassType() const                                                                          \
+    {                                                                                                                  \
+        return static_cast<long long>(typeid(ClassName).hash_code());                                                  \
     }

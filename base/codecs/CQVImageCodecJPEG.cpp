@@ -33,7 +33,7 @@ const CResult CQVImageCodecJPEG::CheckSignature(const CQVImageFileData& data) co
         return EResult_NoData;
     const std::string& signature = Signature();
     return source->Compare(signature.data(), static_cast<long long>(signature.size())) == 0 ? EResult_OK
-                                                                                              : EResult_DifferentType;
+                                                                                            : EResult_DifferentType;
 }
 } // namespace Base
 } // namespace PixoriaLib

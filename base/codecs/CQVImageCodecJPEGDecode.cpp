@@ -108,13 +108,12 @@ const CResult CQVImageCodecJPEG::Decode(CQVImageFileData& data, CQVImage& image,
             header = Jpeg::SJpegHeader();
         const int channels = header.components > 1 ? 3 : 1;
         image.Clear();
-        const CResult created =
-            image.Create(header.width, header.height, CMultiVar<double>(),
-                         CQVImage::MakePixelFormat(channels, 8, EValueType_Unsigned, false), 4);
+        const CResult created = image.Create(header.width, header.height, CMultiVar<double>(),
+                                             CQVImage::MakePixelFormat(channels, 8, EValueType_Unsigned, false), 4);
         if(created.IsFail())
             return created;
 
-        const Jpeg::ESampleLayout layout = header.components == 4   ? Jpeg::ESampleLayout_CMYK
+        const Jpeg::ESampleLayout layout = header.components == 4  ? Jpeg::ESampleLayout_CMYK
                                            : header.components > 1 ? Jpeg::ESampleLayout_BGR
                                                                    : Jpeg::ESampleLayout_Gray;
         unsigned char* const* pageRows = image.GetYOffsetTable();

@@ -16,7 +16,7 @@ namespace Base
 {
 CQVImageCodecList::CQVImageCodecList()
 {
-    m_list = new(std::nothrow) std::vector<CQVImageCodecBase*>();
+    m_list = new (std::nothrow) std::vector<CQVImageCodecBase*>();
     if(!m_list)
         return;
     try
@@ -29,12 +29,12 @@ CQVImageCodecList::CQVImageCodecList()
         m_list = nullptr;
         return;
     }
-    (*m_list)[0] = new(std::nothrow) CQVImageCodecBMP();
-    (*m_list)[1] = new(std::nothrow) CQVImageCodecJPEG();
-    (*m_list)[2] = new(std::nothrow) CQVImageCodecTIFF();
-    (*m_list)[3] = new(std::nothrow) CQVImageCodecPNG();
-    (*m_list)[4] = new(std::nothrow) CQVImageCodecQVIF();
-    (*m_list)[5] = new(std::nothrow) CQVImageCodecVideo();
+    (*m_list)[0] = new (std::nothrow) CQVImageCodecBMP();
+    (*m_list)[1] = new (std::nothrow) CQVImageCodecJPEG();
+    (*m_list)[2] = new (std::nothrow) CQVImageCodecTIFF();
+    (*m_list)[3] = new (std::nothrow) CQVImageCodecPNG();
+    (*m_list)[4] = new (std::nothrow) CQVImageCodecQVIF();
+    (*m_list)[5] = new (std::nothrow) CQVImageCodecVideo();
 }
 
 CQVImageCodecList::~CQVImageCodecList()

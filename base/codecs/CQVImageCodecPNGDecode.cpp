@@ -175,11 +175,12 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatu
     const int depth = header.bitDepth == 16 ? 16 : 8;
     image.Clear();
     const CResult created =
-        packEachRow ? image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height),
-                                   CMultiVar<double>(0.0), CQVImage::MakePixelFormat(1, 1, EValueType_Unsigned, false), 4)
-                    : image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height),
-                                   CMultiVar<double>(), CQVImage::MakePixelFormat(channels, depth, EValueType_Unsigned, false),
-                                   4);
+        packEachRow
+            ? image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height),
+                           CMultiVar<double>(0.0), CQVImage::MakePixelFormat(1, 1, EValueType_Unsigned, false), 4)
+            : image.Create(static_cast<long long>(header.width), static_cast<long long>(header.height),
+                           CMultiVar<double>(), CQVImage::MakePixelFormat(channels, depth, EValueType_Unsigned, false),
+                           4);
     if(!created.IsOK())
         return created;
     SOneBitPacker packer(reader, header.colorType == Png::EColorType_Palette);
@@ -188,8 +189,9 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatu
         // Every row is read into one buffer and packed before the next; rows not read stay 0.
         const long long width = image.GetWidth();
         const long long height = image.GetHeight();
-        std::unique_ptr<unsigned char, CFreeBlock> samples(static_cast<unsigned char*>(std::malloc(static_cast<size_t>(width))));
-        std::unique_ptr<unsigned char*[]> rows(new(std::nothrow) unsigned char*[static_cast<size_t>(height)]);
+        std::unique_ptr<unsigned char, CFreeBlock> samples(
+            static_cast<unsigned char*>(std::malloc(static_cast<size_t>(width))));
+        std::unique_ptr<unsigned char*[]> rows(new (std::nothrow) unsigned char*[static_cast<size_t>(height)]);
         if(!samples || !rows)
             return EResult_NotEnoughMemory;
         for(long long y = 0; y < height; ++y)
@@ -212,7 +214,7 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatu
         ClearRows(image, 0, height);
         return EResult_UnsupportedDepth;
     }
-    std::unique_ptr<unsigned char*[]> rows(new(std::nothrow) unsigned char*[static_cast<size_t>(height)]);
+    std::unique_ptr<unsigned char*[]> rows(new (std::nothrow) unsigned char*[static_cast<size_t>(height)]);
     if(!rows)
     {
         ClearRows(image, 0, height);

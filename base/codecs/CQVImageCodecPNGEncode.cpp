@@ -81,7 +81,7 @@ const CResult CQVImageCodecPNG::Encode(const CQVImage& image, CQVImageFileData& 
         }
     }
 
-    std::unique_ptr<unsigned char*[]> rows(new(std::nothrow) unsigned char*[static_cast<size_t>(height)]);
+    std::unique_ptr<unsigned char*[]> rows(new (std::nothrow) unsigned char*[static_cast<size_t>(height)]);
     if(!rows)
         return EResult_NotEnoughMemory;
     unsigned char* pixels = const_cast<unsigned char*>(image.GetBuffer());

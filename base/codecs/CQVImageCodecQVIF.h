@@ -71,7 +71,8 @@ public:
     const CResult GetPageCount(const wchar_t* path, int* count, bool verify = false) const override;
     using CQVImageCodecBase::DecodeSpecificPage;
     // DecodeSpecificPages with the one page, always with delay load.
-    const CResult DecodeSpecificPage(const wchar_t* path, int page, CQVImage* image, bool verify = false) const override;
+    const CResult DecodeSpecificPage(const wchar_t* path, int page, CQVImage* image,
+                                     bool verify = false) const override;
 
     // The listed pages (repeats and any order allowed) into the image, in list order; page 0 of the
     // image is selected. 13 null image or path, 19 empty path, 12 an empty list or an index outside
@@ -101,18 +102,20 @@ protected:
     // Reads the version byte and hands the work to the decoder of that version; 12 for decode type
     // 0, 13 for data without a buffer object, 30 for too little data or another signature, 41 for a
     // version outside 1 to 6. An empty page list means every page in file order.
-    virtual const CResult InternalDecode(CQVImageFileData& data, CQVImage& image, bool verify,
-                                         unsigned int decodeType, CQVArray<int> pages,
-                                         CQVImageFileWorkStatus* status) const;
-    virtual const CResult EncodeVer1(const CQVImage& image, CQVImageFileData& data, CQVImageFileWorkStatus* status) const;
-    virtual const CResult EncodeVer2(const CQVImage& image, CQVImageFileData& data, CQVImageFileWorkStatus* status) const;
-    virtual const CResult EncodeVer3(const CQVImage& image, CQVImageFileData& data, CQVImageFileWorkStatus* status) const;
-    virtual const CResult EncodeVer4(const CQVImage& image, CQVImageFileData& data, bool compress,
-                                     int compressionLevel, CQVImageFileWorkStatus* status) const;
-    virtual const CResult EncodeVer5(const CQVImage& image, CQVImageFileData& data, bool compress,
-                                     int compressionLevel, CQVImageFileWorkStatus* status) const;
-    virtual const CResult EncodeVer6(const CQVImage& image, CQVImageFileData& data, bool compress,
-                                     int compressionLevel, CQVImageFileWorkStatus* status) const;
+    virtual const CResult InternalDecode(CQVImageFileData& data, CQVImage& image, bool verify, unsigned int decodeType,
+                                         CQVArray<int> pages, CQVImageFileWorkStatus* status) const;
+    virtual const CResult EncodeVer1(const CQVImage& image, CQVImageFileData& data,
+                                     CQVImageFileWorkStatus* status) const;
+    virtual const CResult EncodeVer2(const CQVImage& image, CQVImageFileData& data,
+                                     CQVImageFileWorkStatus* status) const;
+    virtual const CResult EncodeVer3(const CQVImage& image, CQVImageFileData& data,
+                                     CQVImageFileWorkStatus* status) const;
+    virtual const CResult EncodeVer4(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
+                                     CQVImageFileWorkStatus* status) const;
+    virtual const CResult EncodeVer5(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
+                                     CQVImageFileWorkStatus* status) const;
+    virtual const CResult EncodeVer6(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
+                                     CQVImageFileWorkStatus* status) const;
     virtual const CResult DecodeVer1(CQVImageFileData& data, CQVImage& image, bool verify, unsigned int decodeType,
                                      CQVArray<int> pages, CQVImageFileWorkStatus* status) const;
     virtual const CResult DecodeVer2(CQVImageFileData& data, CQVImage& image, bool verify, unsigned int decodeType,

@@ -119,9 +119,21 @@ int MigrateColorSequence(int stored)
 {
     switch(stored)
     {
-    case 2: case 3: case 4: case 5: case 8: case 9: case 10: case 11: case 14: case 15: case 16: case 17:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
         return EColorSequence_Default;
-    case 6: case 7:
+    case 6:
+    case 7:
         return EColorSequence_BGRA;
     case 12:
         return EColorSequence_ABGR;
@@ -182,8 +194,8 @@ class CQVImageCodecQVIF::CPageDecoder
 public:
     CPageDecoder(const CQVImageCodecQVIF& codec, CQVImageFileData& data, CQVImage& image, bool verify,
                  unsigned int decodeType, int version, bool compressed, CQVImageDecodeDataBase* source)
-        : m_codec(codec), m_data(data), m_image(image), m_verify(verify), m_decodeType(decodeType),
-          m_version(version), m_compressed(compressed && version >= 4), m_source(source)
+        : m_codec(codec), m_data(data), m_image(image), m_verify(verify), m_decodeType(decodeType), m_version(version),
+          m_compressed(compressed && version >= 4), m_source(source)
     {
     }
 
@@ -447,8 +459,9 @@ CResult CQVImageCodecQVIF::CPageDecoder::MakeImage(CFieldReader& pixelReader)
     if(Needs(5) && info.width > 0 && info.height > 0)
     {
         // The pixel bytes must be there: raw behind the head, or a stream that can inflate to them.
-        const bool available = m_compressed ? info.imageSize / CQVImageDecodeDataBase::LargestInflationRatio <= m_pixelStreamLength
-                                            : info.imageSize <= pixelReader.Remaining();
+        const bool available =
+            m_compressed ? info.imageSize / CQVImageDecodeDataBase::LargestInflationRatio <= m_pixelStreamLength
+                         : info.imageSize <= pixelReader.Remaining();
         if(!available)
             return EResult_InvalidFile;
         if(m_version <= 2)
@@ -456,7 +469,8 @@ CResult CQVImageCodecQVIF::CPageDecoder::MakeImage(CFieldReader& pixelReader)
             // The page is made for its information; the stored pixels must be exactly its bytes.
             if(pageBytes != info.imageSize)
                 return EResult_InvalidFile;
-            const CResult created = m_image.Create(info.width, info.height, CMultiVar<double>(), format, info.alignByte);
+            const CResult created =
+                m_image.Create(info.width, info.height, CMultiVar<double>(), format, info.alignByte);
             if(!created.IsOK() && created.GetResultCode() != EResult_ZeroSize)
                 return created;
             m_pixels = const_cast<unsigned char*>(m_image.GetBuffer());
@@ -473,7 +487,8 @@ CResult CQVImageCodecQVIF::CPageDecoder::MakeImage(CFieldReader& pixelReader)
         unsigned char* block = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(info.imageSize)));
         if(!block)
             return EResult_NotEnoughMemory;
-        const CResult set = m_image.SetBuffer(block, info.width, info.height, format, info.alignByte, true, true, widthStep);
+        const CResult set =
+            m_image.SetBuffer(block, info.width, info.height, format, info.alignByte, true, true, widthStep);
         if(!set.IsOK())
             return set;
         m_partial = m_partial || set.GetResultCode() == EResult_PartialOK;
@@ -570,7 +585,8 @@ CResult CQVImageCodecQVIF::CPageDecoder::Decode(long long pageStart, long long s
     const CResult opened = OpenHead(file, pageStart);
     if(!opened.IsOK())
         return opened;
-    CQVImageDecodeDataBase* headSource = m_headSource ? static_cast<CQVImageDecodeDataBase*>(m_headSource.get()) : m_source;
+    CQVImageDecodeDataBase* headSource =
+        m_headSource ? static_cast<CQVImageDecodeDataBase*>(m_headSource.get()) : m_source;
     CFieldReader head(headSource, m_headLimit);
     if(!head.Seek(m_headBase))
         return EResult_InvalidFile;
@@ -734,8 +750,8 @@ const CResult CQVImageCodecQVIF::DecodeVersion(CQVImageFileData& data, CQVImage&
         if(decodedAt[static_cast<size_t>(index)] >= 0)
         {
             // A page listed again is a copy of the page already read.
-            const CResult copied =
-                image.AssignPage(&image, image.GetSelectedPageIndex(), decodedAt[static_cast<size_t>(index)], true, true);
+            const CResult copied = image.AssignPage(&image, image.GetSelectedPageIndex(),
+                                                    decodedAt[static_cast<size_t>(index)], true, true);
             if(!copied.IsOK())
             {
                 result = copied;

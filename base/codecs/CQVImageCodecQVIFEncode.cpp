@@ -194,8 +194,9 @@ private:
 bool WriteHead(unsigned char* head, const CPagePlan& plan, int version)
 {
     CBlockWriter writer(head, plan.headLength);
-    const long long pixelOffset =
-        Qvif::HasFigureTable(version) ? plan.informationOffset + Qvif::PixelsBehindInformation(version) : plan.headLength;
+    const long long pixelOffset = Qvif::HasFigureTable(version)
+                                      ? plan.informationOffset + Qvif::PixelsBehindInformation(version)
+                                      : plan.headLength;
     writer.Field<long long>(pixelOffset + plan.information.imageSize);
     writer.Field<long long>(plan.informationOffset);
     writer.Field<long long>(pixelOffset);
@@ -263,7 +264,8 @@ long long PageBound(const CPagePlan& plan, int version, bool compressed)
     const long long digest = Qvif::HasPageDigests(version) ? Qvif::DigestSize : 0;
     if(!compressed)
         return bound + plan.headLength + digest + plan.information.imageSize;
-    bound += Qvif::CompressedPrefixSize + static_cast<long long>(Zlib::CompressBound(static_cast<size_t>(plan.headLength)));
+    bound +=
+        Qvif::CompressedPrefixSize + static_cast<long long>(Zlib::CompressBound(static_cast<size_t>(plan.headLength)));
     bound += digest + Qvif::CompressedPixelLengthSize;
     bound += static_cast<long long>(Zlib::CompressBound(static_cast<size_t>(plan.information.imageSize)));
     return bound;
@@ -394,7 +396,8 @@ const CResult CQVImageCodecQVIF::EncodeVersion(const CQVImage& image, CQVImageFi
         writer.Field<int>(static_cast<int>(plan.headLength));
         writer.Field<int>(0);
         size_t headStream = static_cast<size_t>(bound - writer.Position());
-        if(!Zlib::Compress(file + writer.Position(), headStream, head.get(), static_cast<size_t>(plan.headLength), level) ||
+        if(!Zlib::Compress(file + writer.Position(), headStream, head.get(), static_cast<size_t>(plan.headLength),
+                           level) ||
            headStream > INT_MAX || !writer.Bytes(file + writer.Position(), static_cast<long long>(headStream)))
         {
             result = EResult_FailedToProcess;

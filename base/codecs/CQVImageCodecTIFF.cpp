@@ -34,8 +34,8 @@ CResult OpenFile(const wchar_t* path, CQVImageFileData& data, Tiff::CTiffReader&
     const CResult read = data.Read(CQVString<wchar_t>(path), 0, nullptr, false);
     if(read.IsFail())
         return read;
-    if(data.IsEmpty() ||
-       !reader.Open(reinterpret_cast<const unsigned char*>(data.GetBuffer()), static_cast<size_t>(data.GetBufferSize())))
+    if(data.IsEmpty() || !reader.Open(reinterpret_cast<const unsigned char*>(data.GetBuffer()),
+                                      static_cast<size_t>(data.GetBufferSize())))
         return EResult_FailedToProcess;
     return EResult_OK;
 }

@@ -9,12 +9,12 @@ namespace PixoriaLib
 {
 namespace Base
 {
-CQVImageCodecVideo::CQVImageCodecVideo() : m_worker(new(std::nothrow) CVideoCodecFFmpeg())
+CQVImageCodecVideo::CQVImageCodecVideo() : m_worker(new (std::nothrow) CVideoCodecFFmpeg())
 {
 }
 
 CQVImageCodecVideo::CQVImageCodecVideo(const CQVImageCodecVideo& other)
-    : CQVImageCodecBase(other), m_worker(new(std::nothrow) CVideoCodecFFmpeg())
+    : CQVImageCodecBase(other), m_worker(new (std::nothrow) CVideoCodecFFmpeg())
 {
 }
 

@@ -109,8 +109,7 @@ int CQVImageDecodeDataFile::Compare(const void* data, long long length)
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-const CResult CQVImageDecodeDataFile::Uncompress(void* destination, long long destinationLength,
-                                                 long long sourceLength)
+const CResult CQVImageDecodeDataFile::Uncompress(void* destination, long long destinationLength, long long sourceLength)
 {
     if(!destination)
         return EResult_NullPointer;

@@ -48,7 +48,8 @@ CQVImageFileData::CQVImageFileData() : m_data(new CInternalQVImageFileData())
 {
 }
 
-CQVImageFileData::CQVImageFileData(const CQVImageFileData& other) : CQVBase(other), m_data(new CInternalQVImageFileData())
+CQVImageFileData::CQVImageFileData(const CQVImageFileData& other)
+    : CQVBase(other), m_data(new CInternalQVImageFileData())
 {
     Assign(&other);
     m_data->filePath = other.m_data->filePath;
@@ -113,7 +114,7 @@ CResult CQVImageFileData::ReadWhole(long long length, CQVImageFileWorkStatus* st
     }
     if(Aborted(status))
         return EResult_Abort;
-    m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataBuffer(buffer, length);
+    m_data->decodeSource = new (std::nothrow) CQVImageDecodeDataBuffer(buffer, length);
     return EResult_OK;
 }
 
@@ -129,7 +130,7 @@ const CResult CQVImageFileData::Read(const CQVString<wchar_t>& path, unsigned in
     CResult result = EResult_OK;
     if(delayLoad)
     {
-        m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataFile(&m_data->file, status);
+        m_data->decodeSource = new (std::nothrow) CQVImageDecodeDataFile(&m_data->file, status);
         if(!m_data->decodeSource)
             result = EResult_NotEnoughMemory;
     }
@@ -229,7 +230,8 @@ const CResult CQVImageFileData::Realloc(long long size)
         m_data->bufferSize = size;
         return EResult_OK;
     }
-    signed char* resized = static_cast<signed char*>(std::realloc(m_data->buffer, static_cast<size_t>(size > 0 ? size : 1)));
+    signed char* resized =
+        static_cast<signed char*>(std::realloc(m_data->buffer, static_cast<size_t>(size > 0 ? size : 1)));
     if(!resized)
         return EResult_NotEnoughMemory;
     m_data->buffer = resized;
@@ -320,9 +322,10 @@ CQVImageDecodeDataBase* CQVImageFileData::GetImageDecodeData() const
     if(!m_data->decodeSource)
     {
         if(m_data->delayLoad && m_data->file.IsOpen())
-            m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataFile(&m_data->file);
+            m_data->decodeSource = new (std::nothrow) CQVImageDecodeDataFile(&m_data->file);
         else
-            m_data->decodeSource = new(std::nothrow) CQVImageDecodeDataBuffer(m_data->buffer, m_data->buffer ? m_data->bufferSize : 0);
+            m_data->decodeSource =
+                new (std::nothrow) CQVImageDecodeDataBuffer(m_data->buffer, m_data->buffer ? m_data->bufferSize : 0);
     }
     return m_data->decodeSource;
 }

@@ -180,7 +180,7 @@ struct CReader::SState
     SMemoryInput input;
 };
 
-CReader::CReader(const unsigned char* data, unsigned long long size) : m_state(new(std::nothrow) SState)
+CReader::CReader(const unsigned char* data, unsigned long long size) : m_state(new (std::nothrow) SState)
 {
     if(!m_state)
         return;

@@ -206,8 +206,8 @@ bool CTiffReader::Open(const unsigned char* data, size_t size)
     m_memory.data = data;
     m_memory.size = size;
     m_memory.position = 0;
-    m_handle = OpenHandle("r", &m_memory, MemoryRead, MemoryRefuseWrite, MemorySeek, MemoryClose, MemorySize,
-                          MemoryMap, MemoryUnmap);
+    m_handle = OpenHandle("r", &m_memory, MemoryRead, MemoryRefuseWrite, MemorySeek, MemoryClose, MemorySize, MemoryMap,
+                          MemoryUnmap);
     return m_handle != nullptr;
 }
 
@@ -378,8 +378,7 @@ bool CTiffWriter::SetPageTags(const SPageTags& tags)
     if(!ok)
         return false;
     TIFFSetField(tif, TIFFTAG_SUBFILETYPE, static_cast<uint32_t>(FILETYPE_PAGE));
-    TIFFSetField(tif, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(tags.pageIndex),
-                 static_cast<uint16_t>(tags.pageCount));
+    TIFFSetField(tif, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(tags.pageIndex), static_cast<uint16_t>(tags.pageCount));
     return true;
 }
 

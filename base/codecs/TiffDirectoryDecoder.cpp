@@ -132,8 +132,8 @@ bool IsPlausible(unsigned long long bytes, unsigned long long fileSize)
 // Copies count pixels of one row: channel k of each pixel from sample map[k] of the source pixel,
 // pixelStep samples apart (planeStep samples between planes of a planar source).
 template<typename T>
-void CopyPixels(unsigned char* destination, const unsigned char* source, long long count, int channels,
-                const int* map, long long pixelStep, long long planeStep)
+void CopyPixels(unsigned char* destination, const unsigned char* source, long long count, int channels, const int* map,
+                long long pixelStep, long long planeStep)
 {
     T* out = reinterpret_cast<T*>(destination);
     const T* in = reinterpret_cast<const T*>(source);
@@ -289,8 +289,8 @@ SOutcome ReadSamples(Tiff::CTiffReader& reader, const SDirectory& directory, con
     const bool planar = directory.planarConfiguration == Tiff::PlanarSeparate && plan.samplesPerPixel > 1;
     const long long samplesInUnit = planar ? 1 : plan.samplesPerPixel;
     const long long unitRowBytes = static_cast<long long>(unitWidth) * samplesInUnit * bytesPerSample;
-    if(!directory.tiled && !planar && !plan.logLuv && !IsBottomUp(directory) &&
-       plan.channels == plan.samplesPerPixel && unitRowBytes == image.GetWidthStepByte())
+    if(!directory.tiled && !planar && !plan.logLuv && !IsBottomUp(directory) && plan.channels == plan.samplesPerPixel &&
+       unitRowBytes == image.GetWidthStepByte())
         return ReadStripsInPlace(reader, directory, plan, image, bandHeight);
     const unsigned long long unitBytes = static_cast<unsigned long long>(unitRowBytes) * bandHeight;
     int planes = 1;
@@ -328,10 +328,10 @@ SOutcome ReadSamples(Tiff::CTiffReader& reader, const SDirectory& directory, con
             {
                 unsigned char* unit = buffer.data() + static_cast<size_t>(unitBytes) * static_cast<size_t>(plane);
                 const int sample = planar ? plane : 0;
-                const long long got =
-                    directory.tiled
-                        ? reader.ReadTile(reader.ComputeTile(column, band, sample), unit, static_cast<long long>(unitBytes))
-                        : reader.ReadStrip(reader.ComputeStrip(band, sample), unit, static_cast<long long>(unitBytes));
+                const long long got = directory.tiled ? reader.ReadTile(reader.ComputeTile(column, band, sample), unit,
+                                                                        static_cast<long long>(unitBytes))
+                                                      : reader.ReadStrip(reader.ComputeStrip(band, sample), unit,
+                                                                         static_cast<long long>(unitBytes));
                 if(got < needed)
                 {
                     damaged = true;
@@ -445,8 +445,9 @@ SOutcome ReadRendered(Tiff::CTiffReader& reader, const SDirectory& directory, co
             }
             for(uint32_t i = 0; i < bandRows; ++i)
             {
-                const uint32_t* source = raster.data() + static_cast<size_t>(directory.tiled ? bandHeight - bandRows + i : i) *
-                                                             (directory.tiled ? unitWidth : width);
+                const uint32_t* source =
+                    raster.data() + static_cast<size_t>(directory.tiled ? bandHeight - bandRows + i : i) *
+                                        (directory.tiled ? unitWidth : width);
                 unsigned char* out = rows[bandStart + bandRows - 1 - i] + static_cast<size_t>(column) * channels;
                 for(uint32_t x = 0; x < columns; ++x)
                 {

@@ -72,8 +72,9 @@ int CColorPaletteUtilities::GetIndex(unsigned int color)
 {
     const CColorPaletteUtilities& palette = GetInstance();
     const auto end = palette.m_indices.end();
-    const auto found = std::lower_bound(palette.m_indices.begin(), end, color, [](const std::pair<unsigned int, int>& entry,
-                                                               unsigned int value) { return entry.first < value; });
+    const auto found = std::lower_bound(
+        palette.m_indices.begin(), end, color,
+        [](const std::pair<unsigned int, int>& entry, unsigned int value) { return entry.first < value; });
     return found == end || found->first != color ? -1 : found->second;
 }
 

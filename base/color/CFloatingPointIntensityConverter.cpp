@@ -150,10 +150,10 @@ double CFloatingPointIntensityConverter::ConvertLinearToNonLinear(double value)
     return value * value;
 }
 
-#define PIXORIA_INTENSITY_FORM(Name, Type, Kernel)                                                             \
-    CResult CFloatingPointIntensityConverter::Name(const Type* source, long long count, Type* target)          \
-    {                                                                                                          \
-        return Run(source, count, target, [](const Type* s, long long n, Type* t) { Kernel; });                \
+#define PIXORIA_INTENSITY_FORM(Name, Type, Kernel)                                                                     \
+    CResult CFloatingPointIntensityConverter::Name(const Type* source, long long count, Type* target)                  \
+    {                                                                                                                  \
+        return Run(source, count, target, [](const Type* s, long long n, Type* t) { Kernel; });                        \
     }
 
 PIXORIA_INTENSITY_FORM(ConvertNonLinearToLinear, float, SquareRoots(s, 0, n, t))

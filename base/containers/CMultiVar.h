@@ -16,8 +16,7 @@ namespace Base
 // The channel types of CMultiVar.
 template<typename T>
 concept MultiVarChannel = std::is_same_v<T, int> || std::is_same_v<T, unsigned int> || std::is_same_v<T, long long> ||
-                          std::is_same_v<T, unsigned long long> || std::is_same_v<T, float> ||
-                          std::is_same_v<T, double>;
+    std::is_same_v<T, unsigned long long> || std::is_same_v<T, float> || std::is_same_v<T, double>;
 
 // A variable number of channels of one numeric type T. Converts from every other channel type and
 // reads and writes a comma-separated text form ("1,2,3"; floating channels with six decimals,
@@ -41,7 +40,8 @@ concept MultiVarChannel = std::is_same_v<T, int> || std::is_same_v<T, unsigned i
 template<typename T>
 class PIXORIALIB_API CMultiVar : public CQVBase
 {
-    static_assert(MultiVarChannel<T>, "CMultiVar holds int, unsigned int, long long, unsigned long long, float or double");
+    static_assert(MultiVarChannel<T>,
+                  "CMultiVar holds int, unsigned int, long long, unsigned long long, float or double");
 
 public:
     using ChannelType = T;
@@ -64,11 +64,7 @@ public:
     CMultiVar(const CMultiVar& other);
     // Empty, then Assign from other (converting each channel).
     template<MultiVarChannel S>
-        requires(!std::is_same_v<S, T>)
-    CMultiVar(const CMultiVar<S>& other) : CMultiVar()
-    {
-        Assign(&other);
-    }
+    requires(!std::is_same_v<S, T>) CMultiVar(const CMultiVar<S>& other) : CMultiVar() { Assign(&other); }
     // Takes over the channels; the source is left without channels.
     CMultiVar(CMultiVar&& other) noexcept;
     explicit CMultiVar(const CQVString<wchar_t>& text);
@@ -122,8 +118,7 @@ public:
     const CMultiVar& operator=(const CMultiVar& other);
     const CMultiVar& operator=(CMultiVar&& other) noexcept;
     template<MultiVarChannel S>
-        requires(!std::is_same_v<S, T>)
-    const CMultiVar& operator=(const CMultiVar<S>& other)
+    requires(!std::is_same_v<S, T>) const CMultiVar& operator=(const CMultiVar<S>& other)
     {
         Assign(&other);
         return *this;

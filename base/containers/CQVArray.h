@@ -162,7 +162,8 @@ public:
     T& operator[](unsigned long long index) const
     {
         if(index >= m_container->size())
-            Detail::ThrowArrayIndexOutOfRange(static_cast<long long>(index), static_cast<long long>(m_container->size()));
+            Detail::ThrowArrayIndexOutOfRange(static_cast<long long>(index),
+                                              static_cast<long long>(m_container->size()));
         return (*m_container)[static_cast<std::size_t>(index)];
     }
 
@@ -236,14 +237,14 @@ public:
 // PIXORIA_DECLARE_ARRAY_INSTANCES(CMyClass), and instantiates them in a .cpp next to it with
 // PIXORIA_INSTANTIATE_ARRAY_INSTANCES(CMyClass) from "CQVArrayImpl.h". Both take the type as it is
 // written at global scope (with its namespaces); commas inside template arguments are fine.
-#define PIXORIA_DECLARE_ARRAY_LEVELS(...)                                                                       \
-    extern template class PIXORIALIB_API PixoriaLib::Base::CQVArray<__VA_ARGS__>;                              \
-    extern template class PIXORIALIB_API PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<__VA_ARGS__>>; \
-    extern template class PIXORIALIB_API                                                                       \
+#define PIXORIA_DECLARE_ARRAY_LEVELS(...)                                                                              \
+    extern template class PIXORIALIB_API PixoriaLib::Base::CQVArray<__VA_ARGS__>;                                      \
+    extern template class PIXORIALIB_API PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<__VA_ARGS__>>;          \
+    extern template class PIXORIALIB_API                                                                               \
         PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<__VA_ARGS__>>>;
 
-#define PIXORIA_DECLARE_ARRAY_INSTANCES(...)                                                                    \
-    PIXORIA_DECLARE_ARRAY_LEVELS(__VA_ARGS__)                                                                   \
+#define PIXORIA_DECLARE_ARRAY_INSTANCES(...)                                                                           \
+    PIXORIA_DECLARE_ARRAY_LEVELS(__VA_ARGS__)                                                                          \
     PIXORIA_DECLARE_ARRAY_LEVELS(__VA_ARGS__*)
 
 // The element types whose arrays this header declares, one X(group, type) line each. The group

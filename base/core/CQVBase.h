@@ -78,24 +78,40 @@ public:
     const char* GetClassNameWithoutNamespace() const;
 
     // Marker values of int, unsigned int, long long, unsigned long long, float and double.
-    template<QVMarkerType T> static void GenerateMin(T& value);
-    template<QVMarkerType T> static void GenerateMin(T* value);
-    template<QVMarkerType T> static void GenerateMax(T& value);
-    template<QVMarkerType T> static void GenerateMax(T* value);
-    template<QVMarkerType T> static void GenerateMinInt32(T& value);
-    template<QVMarkerType T> static void GenerateMinInt32(T* value);
-    template<QVMarkerType T> static void GenerateMaxInt32(T& value);
-    template<QVMarkerType T> static void GenerateMaxInt32(T* value);
-    template<QVMarkerType T> static void GenerateMinInt31(T& value);
-    template<QVMarkerType T> static void GenerateMinInt31(T* value);
-    template<QVMarkerType T> static void GenerateMaxInt31(T& value);
-    template<QVMarkerType T> static void GenerateMaxInt31(T* value);
+    template<QVMarkerType T>
+    static void GenerateMin(T& value);
+    template<QVMarkerType T>
+    static void GenerateMin(T* value);
+    template<QVMarkerType T>
+    static void GenerateMax(T& value);
+    template<QVMarkerType T>
+    static void GenerateMax(T* value);
+    template<QVMarkerType T>
+    static void GenerateMinInt32(T& value);
+    template<QVMarkerType T>
+    static void GenerateMinInt32(T* value);
+    template<QVMarkerType T>
+    static void GenerateMaxInt32(T& value);
+    template<QVMarkerType T>
+    static void GenerateMaxInt32(T* value);
+    template<QVMarkerType T>
+    static void GenerateMinInt31(T& value);
+    template<QVMarkerType T>
+    static void GenerateMinInt31(T* value);
+    template<QVMarkerType T>
+    static void GenerateMaxInt31(T& value);
+    template<QVMarkerType T>
+    static void GenerateMaxInt31(T* value);
     // Every byte 0xAA for the integer types, positive infinity for the floating types.
-    template<QVMarkerType T> static void GenerateInvalid(T& value);
-    template<QVMarkerType T> static void GenerateInvalid(T* value);
+    template<QVMarkerType T>
+    static void GenerateInvalid(T& value);
+    template<QVMarkerType T>
+    static void GenerateInvalid(T* value);
     // False only for the GenerateInvalid value (a NaN is valid) and for a null pointer.
-    template<QVMarkerType T> static bool IsValid(const T& value);
-    template<QVMarkerType T> static bool IsValid(const T* value);
+    template<QVMarkerType T>
+    static bool IsValid(const T& value);
+    template<QVMarkerType T>
+    static bool IsValid(const T* value);
 
 protected:
     CQVBaseInternal* GetInternal() const;
@@ -123,23 +139,23 @@ T* NewObjectOrNull(Args&&... args)
 
 // The three overrides of every concrete class: a new default object, a new copy and the class
 // identity. PIXORIA_DECLARE_OBJECT goes into the class, PIXORIA_DEFINE_OBJECT into its source file.
-#define PIXORIA_DECLARE_OBJECT()                                                                    \
-    PixoriaLib::Base::CQVBase* DuplicateObject() const override;                                   \
-    PixoriaLib::Base::CQVBase* CreateNewObject() const override;                                   \
+#define PIXORIA_DECLARE_OBJECT()                                                                                       \
+    PixoriaLib::Base::CQVBase* DuplicateObject() const override;                                                       \
+    PixoriaLib::Base::CQVBase* CreateNewObject() const override;                                                       \
     long long GetClassType() const override;
 
-#define PIXORIA_DEFINE_OBJECT_WITH_PREFIX(Prefix, ClassName)                                        \
-    Prefix PixoriaLib::Base::CQVBase* ClassName::DuplicateObject() const                           \
-    {                                                                                              \
-        return PixoriaLib::Base::NewObjectOrNull<ClassName>(*this);                                \
-    }                                                                                              \
-    Prefix PixoriaLib::Base::CQVBase* ClassName::CreateNewObject() const                           \
-    {                                                                                              \
-        return PixoriaLib::Base::NewObjectOrNull<ClassName>();                                     \
-    }                                                                                              \
-    Prefix long long ClassName::GetClassType() const                                               \
-    {                                                                                              \
-        return static_cast<long long>(typeid(ClassName).hash_code());                              \
+#define PIXORIA_DEFINE_OBJECT_WITH_PREFIX(Prefix, ClassName)                                                           \
+    Prefix PixoriaLib::Base::CQVBase* ClassName::DuplicateObject() const                                               \
+    {                                                                                                                  \
+        return PixoriaLib::Base::NewObjectOrNull<ClassName>(*this);                                                    \
+    }                                                                                                                  \
+    Prefix PixoriaLib::Base::CQVBase* ClassName::CreateNewObject() const                                               \
+    {                                                                                                                  \
+        return PixoriaLib::Base::NewObjectOrNull<ClassName>();                                                         \
+    }                                                                                                                  \
+    Prefix long long ClassName::GetClassType() const                                                                   \
+    {                                                                                                                  \
+        return static_cast<long long>(typeid(ClassName).hash_code());                                                  \
     }
 
 #define PIXORIA_DEFINE_OBJECT(ClassName) PIXORIA_DEFINE_OBJECT_WITH_PREFIX(, ClassName)

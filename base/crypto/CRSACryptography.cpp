@@ -29,9 +29,12 @@ CResult ToResult(CInternalRSACryptography::ERawResult raw)
 {
     switch(raw)
     {
-    case CInternalRSACryptography::ERawResult::OK: return EResult_OK;
-    case CInternalRSACryptography::ERawResult::InputOutOfRange: return EResult_InvalidParameter;
-    default: return EResult_UnknownError;
+    case CInternalRSACryptography::ERawResult::OK:
+        return EResult_OK;
+    case CInternalRSACryptography::ERawResult::InputOutOfRange:
+        return EResult_InvalidParameter;
+    default:
+        return EResult_UnknownError;
     }
 }
 } // namespace
@@ -75,7 +78,8 @@ CResult CRSACryptography::GetPrivateKey(CQVData* n, CQVData* e, CQVData* d) cons
     if(!m_keys->GetPrivateKey(nBytes, eBytes, dBytes))
         return EResult_UnknownError;
     CQVData nCopy, eCopy, dCopy; // fill all three or none
-    if(!Store(nBytes, &nCopy).IsStrictOK() || !Store(eBytes, &eCopy).IsStrictOK() || !Store(dBytes, &dCopy).IsStrictOK())
+    if(!Store(nBytes, &nCopy).IsStrictOK() || !Store(eBytes, &eCopy).IsStrictOK() ||
+       !Store(dBytes, &dCopy).IsStrictOK())
         return EResult_UnknownError;
     n->Assign(nCopy);
     e->Assign(eCopy);

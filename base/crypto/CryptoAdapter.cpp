@@ -43,11 +43,16 @@ size_t DigestSize(EDigest kind)
 {
     switch(kind)
     {
-    case EDigest::SHA1: return CryptoPP::SHA1::DIGESTSIZE;
-    case EDigest::SHA224: return CryptoPP::SHA224::DIGESTSIZE;
-    case EDigest::SHA256: return CryptoPP::SHA256::DIGESTSIZE;
-    case EDigest::SHA384: return CryptoPP::SHA384::DIGESTSIZE;
-    case EDigest::SHA512: return CryptoPP::SHA512::DIGESTSIZE;
+    case EDigest::SHA1:
+        return CryptoPP::SHA1::DIGESTSIZE;
+    case EDigest::SHA224:
+        return CryptoPP::SHA224::DIGESTSIZE;
+    case EDigest::SHA256:
+        return CryptoPP::SHA256::DIGESTSIZE;
+    case EDigest::SHA384:
+        return CryptoPP::SHA384::DIGESTSIZE;
+    case EDigest::SHA512:
+        return CryptoPP::SHA512::DIGESTSIZE;
     }
     return 0;
 }
@@ -58,11 +63,21 @@ bool Digest(EDigest kind, const unsigned char* data, size_t size, unsigned char*
     {
         switch(kind)
         {
-        case EDigest::SHA1: HashInto<CryptoPP::SHA1>(data, size, digest); return true;
-        case EDigest::SHA224: HashInto<CryptoPP::SHA224>(data, size, digest); return true;
-        case EDigest::SHA256: HashInto<CryptoPP::SHA256>(data, size, digest); return true;
-        case EDigest::SHA384: HashInto<CryptoPP::SHA384>(data, size, digest); return true;
-        case EDigest::SHA512: HashInto<CryptoPP::SHA512>(data, size, digest); return true;
+        case EDigest::SHA1:
+            HashInto<CryptoPP::SHA1>(data, size, digest);
+            return true;
+        case EDigest::SHA224:
+            HashInto<CryptoPP::SHA224>(data, size, digest);
+            return true;
+        case EDigest::SHA256:
+            HashInto<CryptoPP::SHA256>(data, size, digest);
+            return true;
+        case EDigest::SHA384:
+            HashInto<CryptoPP::SHA384>(data, size, digest);
+            return true;
+        case EDigest::SHA512:
+            HashInto<CryptoPP::SHA512>(data, size, digest);
+            return true;
         }
     }
     catch(const std::exception&)
@@ -202,7 +217,8 @@ bool CInternalRSACryptography::IsPublicKeyValid() const
     return m_keys->publicKey && IsValid(*m_keys->publicKey);
 }
 
-CInternalRSACryptography::ERawResult CInternalRSACryptography::ApplyPublicKey(CByteSpan input, CByteVector& output) const
+CInternalRSACryptography::ERawResult CInternalRSACryptography::ApplyPublicKey(CByteSpan input,
+                                                                              CByteVector& output) const
 {
     if(!m_keys->publicKey)
         return ERawResult::NoKey;
@@ -221,7 +237,8 @@ CInternalRSACryptography::ERawResult CInternalRSACryptography::ApplyPublicKey(CB
     }
 }
 
-CInternalRSACryptography::ERawResult CInternalRSACryptography::ApplyPrivateKey(CByteSpan input, CByteVector& output) const
+CInternalRSACryptography::ERawResult CInternalRSACryptography::ApplyPrivateKey(CByteSpan input,
+                                                                               CByteVector& output) const
 {
     if(!m_keys->privateKey)
         return ERawResult::NoKey;

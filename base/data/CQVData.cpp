@@ -61,7 +61,8 @@ PIXORIA_DEFINE_OBJECT(CQVData)
 
 CQVData::CQVData() = default;
 
-CQVData::CQVData(const unsigned char* bytes, unsigned int size, bool copy, bool compressed, unsigned int uncompressedSize)
+CQVData::CQVData(const unsigned char* bytes, unsigned int size, bool copy, bool compressed,
+                 unsigned int uncompressedSize)
 {
     Assign(bytes, size, copy, compressed, uncompressedSize);
 }

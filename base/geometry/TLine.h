@@ -19,11 +19,8 @@ struct PIXORIALIB_API TLine
     TLine(const TLine& other) = default;
 
     // Assignment answers a constant reference for the four main kinds.
-    TLine& operator=(const TLine& other)
-        requires(!GeometryMainKind<T>)
-    = default;
-    const TLine& operator=(const TLine& other)
-        requires GeometryMainKind<T>
+    TLine& operator=(const TLine& other) requires(!GeometryMainKind<T>) = default;
+    const TLine& operator=(const TLine& other) requires GeometryMainKind<T>
     {
         points[0] = other.points[0];
         points[1] = other.points[1];

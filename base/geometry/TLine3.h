@@ -19,11 +19,8 @@ struct PIXORIALIB_API TLine3
     TLine3(const TLine3& other) = default;
 
     // Assignment answers a constant reference for the four main kinds.
-    TLine3& operator=(const TLine3& other)
-        requires(!GeometryMainKind<T>)
-    = default;
-    const TLine3& operator=(const TLine3& other)
-        requires GeometryMainKind<T>
+    TLine3& operator=(const TLine3& other) requires(!GeometryMainKind<T>) = default;
+    const TLine3& operator=(const TLine3& other) requires GeometryMainKind<T>
     {
         points[0] = other.points[0];
         points[1] = other.points[1];

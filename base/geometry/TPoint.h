@@ -20,49 +20,44 @@ struct PIXORIALIB_API TPoint
     TPoint(const TPoint& other) = default;
 
     // int and double: copies the pointed-to point; a null pointer gives (0, 0).
-    explicit TPoint(const TPoint* other)
-        requires GeometryCoordinateOneOf<T, int, double>
-        : x(other ? other->x : T(0)), y(other ? other->y : T(0))
+    explicit TPoint(const TPoint* other) requires GeometryCoordinateOneOf<T, int, double> : x(other ? other->x : T(0)),
+                                                                                            y(other ? other->y : T(0))
     {
     }
 
     // Coordinates converted to T (see GeometryConversion.h).
-    TPoint(double x_, double y_)
-        requires GeometryCoordinateOneOf<T, int, float, double>
-        : x(ConvertCoordinate<T>(x_)), y(ConvertCoordinate<T>(y_))
+    TPoint(double x_, double y_) requires GeometryCoordinateOneOf<T, int, float, double> : x(ConvertCoordinate<T>(x_)),
+                                                                                           y(ConvertCoordinate<T>(y_))
     {
     }
-    TPoint(float x_, float y_)
-        requires GeometryCoordinateOneOf<T, int, float, double>
-        : x(ConvertCoordinate<T>(x_)), y(ConvertCoordinate<T>(y_))
+    TPoint(float x_, float y_) requires GeometryCoordinateOneOf<T, int, float, double> : x(ConvertCoordinate<T>(x_)),
+                                                                                         y(ConvertCoordinate<T>(y_))
     {
     }
-    TPoint(int x_, int y_)
-        requires GeometryCoordinateOneOf<T, int, double>
-        : x(ConvertCoordinate<T>(x_)), y(ConvertCoordinate<T>(y_))
+    TPoint(int x_, int y_) requires GeometryCoordinateOneOf<T, int, double> : x(ConvertCoordinate<T>(x_)),
+                                                                              y(ConvertCoordinate<T>(y_))
     {
     }
-    TPoint(long long x_, long long y_)
-        requires GeometryCoordinateOneOf<T, int, long long, double>
+    TPoint(long long x_, long long y_) requires GeometryCoordinateOneOf<T, int, long long, double>
         : x(ConvertCoordinate<T>(x_)), y(ConvertCoordinate<T>(y_))
     {
     }
 
     // TPoint<double> from the int, float and long long points.
     template<typename U>
-        requires std::same_as<T, double> && GeometryCoordinateOneOf<U, int, float, long long>
-    TPoint(const TPoint<U>& other) : x(ConvertCoordinate<double>(other.x)), y(ConvertCoordinate<double>(other.y))
+    requires std::same_as<T, double> && GeometryCoordinateOneOf<U, int, float, long long> TPoint(const TPoint<U>& other)
+        : x(ConvertCoordinate<double>(other.x)), y(ConvertCoordinate<double>(other.y))
     {
     }
 
     // TPoint<int> from a double point: each coordinate truncated toward zero.
     template<typename U>
-        requires std::same_as<T, int> && std::same_as<U, double>
-    TPoint(const TPoint<U>& other) : x(ConvertCoordinate<int>(other.x)), y(ConvertCoordinate<int>(other.y))
+    requires std::same_as<T, int> && std::same_as<U, double> TPoint(const TPoint<U>& other)
+        : x(ConvertCoordinate<int>(other.x)), y(ConvertCoordinate<int>(other.y))
     {
     }
     template<typename U>
-        requires std::same_as<T, int> && std::same_as<U, double>
+    requires std::same_as<T, int> && std::same_as<U, double>
     const TPoint& operator=(const TPoint<U>& other)
     {
         x = ConvertCoordinate<int>(other.x);
@@ -71,11 +66,8 @@ struct PIXORIALIB_API TPoint
     }
 
     // Assignment answers a constant reference for the four main kinds.
-    TPoint& operator=(const TPoint& other)
-        requires(!GeometryMainKind<T>)
-    = default;
-    const TPoint& operator=(const TPoint& other)
-        requires GeometryMainKind<T>
+    TPoint& operator=(const TPoint& other) requires(!GeometryMainKind<T>) = default;
+    const TPoint& operator=(const TPoint& other) requires GeometryMainKind<T>
     {
         x = other.x;
         y = other.y;
@@ -87,16 +79,14 @@ struct PIXORIALIB_API TPoint
         x = other.x;
         y = other.y;
     }
-    void Set(int x_, int y_)
-        requires std::same_as<T, int>
+    void Set(int x_, int y_) requires std::same_as<T, int>
     {
         x = x_;
         y = y_;
     }
 
     // TPoint<double>: (x - value, y - value); the point itself is unchanged.
-    TPoint operator-(float value) const
-        requires std::same_as<T, double>
+    TPoint operator-(float value) const requires std::same_as<T, double>
     {
         TPoint result;
         result.x = x - value;

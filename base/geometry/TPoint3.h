@@ -20,17 +20,9 @@ struct PIXORIALIB_API TPoint3
     TPoint3(const TPoint3& other) = default;
     TPoint3& operator=(const TPoint3& other) = default;
 
-    TPoint3(T x_, T y_, T z_)
-        requires(GeometryMainKind<T> || std::same_as<T, unsigned char>)
-        : x(x_), y(y_), z(z_)
-    {
-    }
+    TPoint3(T x_, T y_, T z_) requires(GeometryMainKind<T> || std::same_as<T, unsigned char>) : x(x_), y(y_), z(z_) {}
 
-    void Set(const TPoint3& other)
-        requires GeometryMainKind<T>
-    {
-        *this = other;
-    }
+    void Set(const TPoint3& other) requires GeometryMainKind<T> { *this = other; }
 };
 } // namespace Base
 } // namespace PixoriaLib

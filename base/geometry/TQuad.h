@@ -19,22 +19,15 @@ struct PIXORIALIB_API TQuad
     TQuad(const TQuad& other) = default;
 
     // Assignment answers a constant reference for the four main kinds.
-    TQuad& operator=(const TQuad& other)
-        requires(!GeometryMainKind<T>)
-    = default;
-    const TQuad& operator=(const TQuad& other)
-        requires GeometryMainKind<T>
+    TQuad& operator=(const TQuad& other) requires(!GeometryMainKind<T>) = default;
+    const TQuad& operator=(const TQuad& other) requires GeometryMainKind<T>
     {
         for(int i = 0; i < 4; ++i)
             points[i] = other.points[i];
         return *this;
     }
 
-    void Set(const TQuad& other)
-        requires GeometryMainKind<T>
-    {
-        *this = other;
-    }
+    void Set(const TQuad& other) requires GeometryMainKind<T> { *this = other; }
 };
 } // namespace Base
 } // namespace PixoriaLib

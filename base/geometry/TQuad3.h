@@ -19,14 +19,13 @@ struct PIXORIALIB_API TQuad3
     TQuad3(const TQuad3& other) = default;
     TQuad3& operator=(const TQuad3& other) = default;
 
-    TQuad3(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2, const TPoint3<T>& p3)
-        requires GeometryMainKind<T>
-        : points{p0, p1, p2, p3}
+    TQuad3(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2,
+           const TPoint3<T>& p3) requires GeometryMainKind<T> : points{p0, p1, p2, p3}
     {
     }
 
-    void Set(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2, const TPoint3<T>& p3)
-        requires GeometryMainKind<T>
+    void Set(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2,
+             const TPoint3<T>& p3) requires GeometryMainKind<T>
     {
         points[0] = p0;
         points[1] = p1;

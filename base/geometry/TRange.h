@@ -23,43 +23,32 @@ struct PIXORIALIB_API TRange
 
     // In the order lower.x, lower.y, upper.x, upper.y: TRange<double> from double, TRange<float>
     // from float.
-    TRange(T lowerX, T lowerY, T upperX, T upperY)
-        requires GeometryCoordinateOneOf<T, float, double>
+    TRange(T lowerX, T lowerY, T upperX, T upperY) requires GeometryCoordinateOneOf<T, float, double>
     {
         lower.x = lowerX;
         lower.y = lowerY;
         upper.x = upperX;
         upper.y = upperY;
     }
-    TRange(const TPoint<T>& lower_, const TPoint<T>& upper_)
-        requires std::same_as<T, double>
-        : lower(lower_), upper(upper_)
+    TRange(const TPoint<T>& lower_, const TPoint<T>& upper_) requires std::same_as<T, double> : lower(lower_),
+                                                                                                upper(upper_)
     {
     }
     // left, top become lower; right, bottom become upper.
-    TRange(const TRect<T>& rect)
-        requires std::same_as<T, float>
-        : TRange(rect.left, rect.top, rect.right, rect.bottom)
+    TRange(const TRect<T>& rect) requires std::same_as<T, float> : TRange(rect.left, rect.top, rect.right, rect.bottom)
     {
     }
 
     // Assignment answers a constant reference for the four main kinds.
-    TRange& operator=(const TRange& other)
-        requires(!GeometryMainKind<T>)
-    = default;
-    const TRange& operator=(const TRange& other)
-        requires GeometryMainKind<T>
+    TRange& operator=(const TRange& other) requires(!GeometryMainKind<T>) = default;
+    const TRange& operator=(const TRange& other) requires GeometryMainKind<T>
     {
         lower = other.lower;
         upper = other.upper;
         return *this;
     }
 
-    void Set(const TRange& other)
-        requires GeometryMainKind<T>
-    {
-        *this = other;
-    }
+    void Set(const TRange& other) requires GeometryMainKind<T> { *this = other; }
 };
 } // namespace Base
 } // namespace PixoriaLib

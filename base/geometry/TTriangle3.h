@@ -19,8 +19,7 @@ struct PIXORIALIB_API TTriangle3
     TTriangle3(const TTriangle3& other) = default;
     TTriangle3& operator=(const TTriangle3& other) = default;
 
-    void Set(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2)
-        requires GeometryMainKind<T>
+    void Set(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2) requires GeometryMainKind<T>
     {
         points[0] = p0;
         points[1] = p1;

@@ -22,14 +22,12 @@ struct PIXORIALIB_API TTriangularSolid3
 
     // The first three points form triangles[0], the other three triangles[1].
     TTriangularSolid3(const TPoint3<T>& p0, const TPoint3<T>& p1, const TPoint3<T>& p2, const TPoint3<T>& p3,
-                      const TPoint3<T>& p4, const TPoint3<T>& p5)
-        requires GeometryMainKind<T>
+                      const TPoint3<T>& p4, const TPoint3<T>& p5) requires GeometryMainKind<T>
     {
         triangles[0].Set(p0, p1, p2);
         triangles[1].Set(p3, p4, p5);
     }
-    TTriangularSolid3(const TTriangle3<T>& first, const TTriangle3<T>& second)
-        requires GeometryMainKind<T>
+    TTriangularSolid3(const TTriangle3<T>& first, const TTriangle3<T>& second) requires GeometryMainKind<T>
         : triangles{first, second}
     {
     }

@@ -64,14 +64,12 @@ CQVImage::CQVImage(const CQVImage* image, int start, int count, bool copyBuffer,
     Assign(image, start, count, copyBuffer, copyFigures);
 }
 
-CQVImage::CQVImage(const CQVImage& image, const CQVArray<int>& pages, bool copyBuffer, bool copyFigures)
-    : CQVImage()
+CQVImage::CQVImage(const CQVImage& image, const CQVArray<int>& pages, bool copyBuffer, bool copyFigures) : CQVImage()
 {
     Assign(&image, pages, copyBuffer, copyFigures);
 }
 
-CQVImage::CQVImage(const CQVImage* image, const CQVArray<int>& pages, bool copyBuffer, bool copyFigures)
-    : CQVImage()
+CQVImage::CQVImage(const CQVImage* image, const CQVArray<int>& pages, bool copyBuffer, bool copyFigures) : CQVImage()
 {
     Assign(image, pages, copyBuffer, copyFigures);
 }
@@ -86,12 +84,12 @@ CQVImage::CQVImage(const CQVImagePage* page, bool copyBuffer, bool copyFigures) 
     Assign(page, copyBuffer, copyFigures);
 }
 
-#define PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR(T)                                                              \
-    CQVImage::CQVImage(long long width, long long height, CMultiVar<T> value, EPixelFormat format, int alignByte) \
-        : CQVImage()                                                                                          \
-    {                                                                                                         \
-        if(m_selectedPage)                                                                                    \
-            m_selectedPage->Create(width, height, value, format, alignByte);                                  \
+#define PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR(T)                                                                       \
+    CQVImage::CQVImage(long long width, long long height, CMultiVar<T> value, EPixelFormat format, int alignByte)      \
+        : CQVImage()                                                                                                   \
+    {                                                                                                                  \
+        if(m_selectedPage)                                                                                             \
+            m_selectedPage->Create(width, height, value, format, alignByte);                                           \
     }
 PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR(double)
 PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR(float)
@@ -101,8 +99,8 @@ PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR(unsigned int)
 PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR(int)
 #undef PIXORIA_DEFINE_IMAGE_FILL_CONSTRUCTOR
 
-CQVImage::CQVImage(long long width, long long height, const unsigned char* buffer, EPixelFormat format,
-                   int alignByte, long long widthStep)
+CQVImage::CQVImage(long long width, long long height, const unsigned char* buffer, EPixelFormat format, int alignByte,
+                   long long widthStep)
     : CQVImage()
 {
     if(m_selectedPage)
@@ -195,7 +193,7 @@ int CQVImage::CreatePage(int index)
     const int count = GetPageCount();
     if(!m_pages || index < -1 || index > count)
         return -1;
-    CQVImagePage* page = new(std::nothrow) CQVImagePage(this);
+    CQVImagePage* page = new (std::nothrow) CQVImagePage(this);
     if(!page)
         return -1;
     try
@@ -691,11 +689,11 @@ const CResult CQVImage::Create(long long width, long long height, const unsigned
     return m_selectedPage->Create(width, height, buffer, format, alignByte, widthStep);
 }
 
-#define PIXORIA_DEFINE_IMAGE_CREATE(T)                                                                         \
-    const CResult CQVImage::Create(long long width, long long height, CMultiVar<T> value, EPixelFormat format, \
-                                   int alignByte)                                                              \
-    {                                                                                                          \
-        return m_selectedPage->Create(width, height, value, format, alignByte);                                \
+#define PIXORIA_DEFINE_IMAGE_CREATE(T)                                                                                 \
+    const CResult CQVImage::Create(long long width, long long height, CMultiVar<T> value, EPixelFormat format,         \
+                                   int alignByte)                                                                      \
+    {                                                                                                                  \
+        return m_selectedPage->Create(width, height, value, format, alignByte);                                        \
     }
 PIXORIA_DEFINE_IMAGE_CREATE(double)
 PIXORIA_DEFINE_IMAGE_CREATE(float)

@@ -55,8 +55,7 @@ public:
     CQVImage(long long width, long long height, CMultiVar<unsigned long long> value, EPixelFormat format,
              int alignByte = 4);
     CQVImage(long long width, long long height, CMultiVar<long long> value, EPixelFormat format, int alignByte = 4);
-    CQVImage(long long width, long long height, CMultiVar<unsigned int> value, EPixelFormat format,
-             int alignByte = 4);
+    CQVImage(long long width, long long height, CMultiVar<unsigned int> value, EPixelFormat format, int alignByte = 4);
     CQVImage(long long width, long long height, CMultiVar<int> value, EPixelFormat format, int alignByte = 4);
     // One page holding a copy of buffer.
     CQVImage(long long width, long long height, const unsigned char* buffer, EPixelFormat format, int alignByte,
@@ -128,17 +127,16 @@ public:
 
     // ---- blank images --------------------------------------------------------------------------------
 
-#define PIXORIA_IMAGE_BLANK_DECLARATIONS(T)                                                                     \
-    virtual const CResult AssignBlank(long long width, long long height, int pageCount, const CMultiVar<T>& value, \
-                                      EPixelFormat format, int alignByte = 4);                                   \
-    virtual const CResult AssignBlank(const CQVImagePage* page, const CMultiVar<T>& value);                     \
-    virtual const CResult AssignBlank(const CQVImagePage& page, const CMultiVar<T>& value);                     \
-    virtual const CResult AssignBlank(const CQVImage* image, const CMultiVar<T>& value, const CQVArray<int>& pages); \
-    virtual const CResult AssignBlank(const CQVImage& image, const CMultiVar<T>& value, const CQVArray<int>& pages); \
-    virtual const CResult AssignBlank(const CQVImage* image, const CMultiVar<T>& value, int start = 0,            \
-                                      int count = -1);                                                          \
-    virtual const CResult AssignBlank(const CQVImage& image, const CMultiVar<T>& value, int start = 0,            \
-                                      int count = -1);
+#define PIXORIA_IMAGE_BLANK_DECLARATIONS(T)                                                                            \
+    virtual const CResult AssignBlank(long long width, long long height, int pageCount, const CMultiVar<T>& value,     \
+                                      EPixelFormat format, int alignByte = 4);                                         \
+    virtual const CResult AssignBlank(const CQVImagePage* page, const CMultiVar<T>& value);                            \
+    virtual const CResult AssignBlank(const CQVImagePage& page, const CMultiVar<T>& value);                            \
+    virtual const CResult AssignBlank(const CQVImage* image, const CMultiVar<T>& value, const CQVArray<int>& pages);   \
+    virtual const CResult AssignBlank(const CQVImage& image, const CMultiVar<T>& value, const CQVArray<int>& pages);   \
+    virtual const CResult AssignBlank(const CQVImage* image, const CMultiVar<T>& value, int start = 0,                 \
+                                      int count = -1);                                                                 \
+    virtual const CResult AssignBlank(const CQVImage& image, const CMultiVar<T>& value, int start = 0, int count = -1);
     PIXORIA_IMAGE_BLANK_DECLARATIONS(double)
     PIXORIA_IMAGE_BLANK_DECLARATIONS(float)
     PIXORIA_IMAGE_BLANK_DECLARATIONS(unsigned long long)
@@ -177,22 +175,22 @@ public:
     virtual const CResult AssignPages(const CQVImage& image, int start, int count, bool copyBuffer = true,
                                       bool copyFigures = true);
 
-#define PIXORIA_IMAGE_PAGE_BLANK_DECLARATIONS(T)                                                                    \
-    virtual const CResult AssignPageBlank(const CQVImagePage* page, const CMultiVar<T>& value,                      \
-                                          int destinationIndex = -1);                                               \
-    virtual const CResult AssignPageBlank(const CQVImagePage& page, const CMultiVar<T>& value,                      \
-                                          int destinationIndex = -1);                                               \
+#define PIXORIA_IMAGE_PAGE_BLANK_DECLARATIONS(T)                                                                       \
+    virtual const CResult AssignPageBlank(const CQVImagePage* page, const CMultiVar<T>& value,                         \
+                                          int destinationIndex = -1);                                                  \
+    virtual const CResult AssignPageBlank(const CQVImagePage& page, const CMultiVar<T>& value,                         \
+                                          int destinationIndex = -1);                                                  \
     virtual const CResult AssignPageBlank(const CQVImage* image, const CMultiVar<T>& value, int destinationIndex = -1, \
-                                          int sourceIndex = -1);                                                    \
+                                          int sourceIndex = -1);                                                       \
     virtual const CResult AssignPageBlank(const CQVImage& image, const CMultiVar<T>& value, int destinationIndex = -1, \
-                                          int sourceIndex = -1);                                                    \
-    virtual const CResult AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value,                        \
-                                           const CQVArray<int>& pages);                                             \
-    virtual const CResult AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value,                        \
-                                           const CQVArray<int>& pages);                                             \
-    virtual const CResult AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value, int start = 0,         \
-                                           int count = -1);                                                         \
-    virtual const CResult AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value, int start = 0,         \
+                                          int sourceIndex = -1);                                                       \
+    virtual const CResult AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value,                           \
+                                           const CQVArray<int>& pages);                                                \
+    virtual const CResult AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value,                           \
+                                           const CQVArray<int>& pages);                                                \
+    virtual const CResult AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value, int start = 0,            \
+                                           int count = -1);                                                            \
+    virtual const CResult AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value, int start = 0,            \
                                            int count = -1);
     PIXORIA_IMAGE_PAGE_BLANK_DECLARATIONS(double)
     PIXORIA_IMAGE_PAGE_BLANK_DECLARATIONS(float)
@@ -324,13 +322,13 @@ public:
                                  EPixelFormat format, int alignByte = 4);
     virtual const CResult Create(long long width, long long height, CMultiVar<long long> value, EPixelFormat format,
                                  int alignByte = 4);
-    virtual const CResult Create(long long width, long long height, CMultiVar<unsigned int> value,
-                                 EPixelFormat format, int alignByte = 4);
+    virtual const CResult Create(long long width, long long height, CMultiVar<unsigned int> value, EPixelFormat format,
+                                 int alignByte = 4);
     virtual const CResult Create(long long width, long long height, CMultiVar<int> value, EPixelFormat format,
                                  int alignByte = 4);
-    virtual const CResult SetBuffer(const unsigned char* buffer, long long width, long long height,
-                                    EPixelFormat format, int alignByte = 4, bool autoDestroy = true,
-                                    bool clearFirst = true, long long widthStep = 0);
+    virtual const CResult SetBuffer(const unsigned char* buffer, long long width, long long height, EPixelFormat format,
+                                    int alignByte = 4, bool autoDestroy = true, bool clearFirst = true,
+                                    long long widthStep = 0);
 
     // ---- pixel format ----------------------------------------------------------------------------------
 
@@ -470,16 +468,17 @@ private:
     unsigned long long m_aliveMark = 0;
 };
 
-#define PIXORIA_IMAGE_PIXEL_TYPES(X)                                                                              \
-    X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned int) X(long long)                 \
-    X(unsigned long long) X(float) X(double)
+#define PIXORIA_IMAGE_PIXEL_TYPES(X)                                                                                   \
+    X(signed char)                                                                                                     \
+    X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned int) X(long long) X(unsigned long long) X(float)     \
+        X(double)
 
-#define PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS(T)                                                                       \
-    extern template const CResult CQVImage::GetPixel<T>(long long, long long, T&, T&, T&) const;     \
-    extern template const CResult CQVImage::GetPixel<T>(long long, long long, T&) const;             \
-    extern template const CResult CQVImage::GetPixel<T>(long long, long long, CQVArray<T>&) const;   \
-    extern template void CQVImage::GetPixelUnsafe<T>(long long, long long, CQVArray<T>&) const;      \
-    extern template const CResult CQVImage::GetSubPixel<T>(float, float, T&) const;                  \
+#define PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS(T)                                                                          \
+    extern template const CResult CQVImage::GetPixel<T>(long long, long long, T&, T&, T&) const;                       \
+    extern template const CResult CQVImage::GetPixel<T>(long long, long long, T&) const;                               \
+    extern template const CResult CQVImage::GetPixel<T>(long long, long long, CQVArray<T>&) const;                     \
+    extern template void CQVImage::GetPixelUnsafe<T>(long long, long long, CQVArray<T>&) const;                        \
+    extern template const CResult CQVImage::GetSubPixel<T>(float, float, T&) const;                                    \
     extern template const CResult CQVImage::GetSubPixel<T>(float, float, T&, T&, T&) const;
 PIXORIA_IMAGE_PIXEL_TYPES(PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS)
 #undef PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS

@@ -439,14 +439,12 @@ const CResult CQVImage::PushFrontPages(const CQVImage* image, const CQVArray<int
     return result;
 }
 
-const CResult CQVImage::PushFrontPages(const CQVImage& image, int start, int count, bool copyBuffer,
-                                       bool copyFigures)
+const CResult CQVImage::PushFrontPages(const CQVImage& image, int start, int count, bool copyBuffer, bool copyFigures)
 {
     return PushFrontPages(&image, start, count, copyBuffer, copyFigures);
 }
 
-const CResult CQVImage::PushFrontPages(const CQVImage* image, int start, int count, bool copyBuffer,
-                                       bool copyFigures)
+const CResult CQVImage::PushFrontPages(const CQVImage* image, int start, int count, bool copyBuffer, bool copyFigures)
 {
     if(!image)
         return EResult_NullPointer;
@@ -503,14 +501,14 @@ const CResult CQVImage::InsertPages(const CQVImage* image, int destinationIndex,
     return result;
 }
 
-const CResult CQVImage::InsertPages(const CQVImage& image, int destinationIndex, int start, int count,
-                                    bool copyBuffer, bool copyFigures)
+const CResult CQVImage::InsertPages(const CQVImage& image, int destinationIndex, int start, int count, bool copyBuffer,
+                                    bool copyFigures)
 {
     return InsertPages(&image, destinationIndex, start, count, copyBuffer, copyFigures);
 }
 
-const CResult CQVImage::InsertPages(const CQVImage* image, int destinationIndex, int start, int count,
-                                    bool copyBuffer, bool copyFigures)
+const CResult CQVImage::InsertPages(const CQVImage* image, int destinationIndex, int start, int count, bool copyBuffer,
+                                    bool copyFigures)
 {
     if(!image)
         return EResult_NullPointer;

@@ -182,8 +182,8 @@ const CResult CQVImage::AssignBlankRange(const CQVImage* image, const CMultiVar<
 }
 
 template<typename T>
-const CResult CQVImage::AssignPageBlankFromImage(const CQVImage* image, const CMultiVar<T>& value,
-                                                 int destinationIndex, int sourceIndex)
+const CResult CQVImage::AssignPageBlankFromImage(const CQVImage* image, const CMultiVar<T>& value, int destinationIndex,
+                                                 int sourceIndex)
 {
     if(!image)
         return EResult_NullPointer;
@@ -216,73 +216,71 @@ const CResult CQVImage::AssignPageBlankFromPage(const CQVImagePage* page, const 
     return destination->AssignBlank(page, value);
 }
 
-#define PIXORIA_DEFINE_IMAGE_BLANK(T)                                                                            \
-    const CResult CQVImage::AssignBlank(long long width, long long height, int pageCount, const CMultiVar<T>& value, \
-                                        EPixelFormat format, int alignByte)                                     \
-    {                                                                                                            \
-        return AssignBlankSize(width, height, pageCount, value, format, alignByte);                              \
-    }                                                                                                            \
-    const CResult CQVImage::AssignBlank(const CQVImagePage* page, const CMultiVar<T>& value)                    \
-    {                                                                                                            \
-        return AssignBlankPage(page, value);                                                                     \
-    }                                                                                                            \
-    const CResult CQVImage::AssignBlank(const CQVImagePage& page, const CMultiVar<T>& value)                    \
-    {                                                                                                            \
-        return AssignBlankPage(&page, value);                                                                    \
-    }                                                                                                            \
-    const CResult CQVImage::AssignBlank(const CQVImage* image, const CMultiVar<T>& value, const CQVArray<int>& pages) \
-    {                                                                                                            \
-        return AssignBlankList(image, value, pages);                                                             \
-    }                                                                                                            \
-    const CResult CQVImage::AssignBlank(const CQVImage& image, const CMultiVar<T>& value, const CQVArray<int>& pages) \
-    {                                                                                                            \
-        return AssignBlankList(&image, value, pages);                                                            \
-    }                                                                                                            \
-    const CResult CQVImage::AssignBlank(const CQVImage* image, const CMultiVar<T>& value, int start, int count)  \
-    {                                                                                                            \
-        return AssignBlankRange(image, value, start, count);                                                     \
-    }                                                                                                            \
-    const CResult CQVImage::AssignBlank(const CQVImage& image, const CMultiVar<T>& value, int start, int count)  \
-    {                                                                                                            \
-        return AssignBlankRange(&image, value, start, count);                                                    \
-    }                                                                                                            \
+#define PIXORIA_DEFINE_IMAGE_BLANK(T)                                                                                  \
+    const CResult CQVImage::AssignBlank(long long width, long long height, int pageCount, const CMultiVar<T>& value,   \
+                                        EPixelFormat format, int alignByte)                                            \
+    {                                                                                                                  \
+        return AssignBlankSize(width, height, pageCount, value, format, alignByte);                                    \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignBlank(const CQVImagePage* page, const CMultiVar<T>& value)                           \
+    {                                                                                                                  \
+        return AssignBlankPage(page, value);                                                                           \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignBlank(const CQVImagePage& page, const CMultiVar<T>& value)                           \
+    {                                                                                                                  \
+        return AssignBlankPage(&page, value);                                                                          \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignBlank(const CQVImage* image, const CMultiVar<T>& value, const CQVArray<int>& pages)  \
+    {                                                                                                                  \
+        return AssignBlankList(image, value, pages);                                                                   \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignBlank(const CQVImage& image, const CMultiVar<T>& value, const CQVArray<int>& pages)  \
+    {                                                                                                                  \
+        return AssignBlankList(&image, value, pages);                                                                  \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignBlank(const CQVImage* image, const CMultiVar<T>& value, int start, int count)        \
+    {                                                                                                                  \
+        return AssignBlankRange(image, value, start, count);                                                           \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignBlank(const CQVImage& image, const CMultiVar<T>& value, int start, int count)        \
+    {                                                                                                                  \
+        return AssignBlankRange(&image, value, start, count);                                                          \
+    }                                                                                                                  \
     const CResult CQVImage::AssignPageBlank(const CQVImagePage* page, const CMultiVar<T>& value, int destinationIndex) \
-    {                                                                                                            \
-        return AssignPageBlankFromPage(page, value, destinationIndex);                                           \
-    }                                                                                                            \
+    {                                                                                                                  \
+        return AssignPageBlankFromPage(page, value, destinationIndex);                                                 \
+    }                                                                                                                  \
     const CResult CQVImage::AssignPageBlank(const CQVImagePage& page, const CMultiVar<T>& value, int destinationIndex) \
-    {                                                                                                            \
-        return AssignPageBlankFromPage(&page, value, destinationIndex);                                          \
-    }                                                                                                            \
-    const CResult CQVImage::AssignPageBlank(const CQVImage* image, const CMultiVar<T>& value, int destinationIndex, \
-                                            int sourceIndex)                                                     \
-    {                                                                                                            \
-        return AssignPageBlankFromImage(image, value, destinationIndex, sourceIndex);                            \
-    }                                                                                                            \
-    const CResult CQVImage::AssignPageBlank(const CQVImage& image, const CMultiVar<T>& value, int destinationIndex, \
-                                            int sourceIndex)                                                     \
-    {                                                                                                            \
-        return AssignPageBlankFromImage(&image, value, destinationIndex, sourceIndex);                           \
-    }                                                                                                            \
-    const CResult CQVImage::AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value,                   \
-                                             const CQVArray<int>& pages)                                         \
-    {                                                                                                            \
-        return AssignBlankList(image, value, pages);                                                             \
-    }                                                                                                            \
-    const CResult CQVImage::AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value,                   \
-                                             const CQVArray<int>& pages)                                         \
-    {                                                                                                            \
-        return AssignBlankList(&image, value, pages);                                                            \
-    }                                                                                                            \
-    const CResult CQVImage::AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value, int start,        \
-                                             int count)                                                          \
-    {                                                                                                            \
-        return AssignBlankRange(image, value, start, count);                                                     \
-    }                                                                                                            \
-    const CResult CQVImage::AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value, int start,        \
-                                             int count)                                                          \
-    {                                                                                                            \
-        return AssignBlankRange(&image, value, start, count);                                                    \
+    {                                                                                                                  \
+        return AssignPageBlankFromPage(&page, value, destinationIndex);                                                \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignPageBlank(const CQVImage* image, const CMultiVar<T>& value, int destinationIndex,    \
+                                            int sourceIndex)                                                           \
+    {                                                                                                                  \
+        return AssignPageBlankFromImage(image, value, destinationIndex, sourceIndex);                                  \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignPageBlank(const CQVImage& image, const CMultiVar<T>& value, int destinationIndex,    \
+                                            int sourceIndex)                                                           \
+    {                                                                                                                  \
+        return AssignPageBlankFromImage(&image, value, destinationIndex, sourceIndex);                                 \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value,                         \
+                                             const CQVArray<int>& pages)                                               \
+    {                                                                                                                  \
+        return AssignBlankList(image, value, pages);                                                                   \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value,                         \
+                                             const CQVArray<int>& pages)                                               \
+    {                                                                                                                  \
+        return AssignBlankList(&image, value, pages);                                                                  \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignPagesBlank(const CQVImage* image, const CMultiVar<T>& value, int start, int count)   \
+    {                                                                                                                  \
+        return AssignBlankRange(image, value, start, count);                                                           \
+    }                                                                                                                  \
+    const CResult CQVImage::AssignPagesBlank(const CQVImage& image, const CMultiVar<T>& value, int start, int count)   \
+    {                                                                                                                  \
+        return AssignBlankRange(&image, value, start, count);                                                          \
     }
 PIXORIA_DEFINE_IMAGE_BLANK(double)
 PIXORIA_DEFINE_IMAGE_BLANK(float)

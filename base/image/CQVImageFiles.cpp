@@ -118,7 +118,8 @@ void ExpandPath(const std::wstring& path, bool recursive, CPathList& files)
             return;
         }
     }
-    else if(!Sys::IsRegularFile(path) && CFileSystemUtilities::GetFileListInDirectory(path.c_str(), filters, files).IsOK())
+    else if(!Sys::IsRegularFile(path) &&
+            CFileSystemUtilities::GetFileListInDirectory(path.c_str(), filters, files).IsOK())
     {
         return;
     }
@@ -446,7 +447,8 @@ const CResult CQVImage::LoadRawPages(const wchar_t* path, long long width, long 
             }
             SelectPage(index);
         }
-        const CResult attached = m_selectedPage->SetBuffer(buffer, width, height, format, alignByte, true, true, widthStep);
+        const CResult attached =
+            m_selectedPage->SetBuffer(buffer, width, height, format, alignByte, true, true, widthStep);
         if(attached.IsFail())
             return attached;
         if(status)

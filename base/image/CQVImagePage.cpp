@@ -36,10 +36,10 @@ void CopyName(wchar_t* field, int fieldLength, const wchar_t* text, size_t lengt
 
 CFigureListHolder* CFigureListHolder::Create()
 {
-    CQVArray<wchar_t*>* list = new(std::nothrow) CQVArray<wchar_t*>();
+    CQVArray<wchar_t*>* list = new (std::nothrow) CQVArray<wchar_t*>();
     if(!list)
         return nullptr;
-    CFigureListHolder* holder = new(std::nothrow) CFigureListHolder(list);
+    CFigureListHolder* holder = new (std::nothrow) CFigureListHolder(list);
     if(!holder)
         delete list;
     return holder;
@@ -399,8 +399,8 @@ const CResult CQVImagePage::ShareBufferOf(const CQVImagePage& other)
 {
     if(!other.m_buffer)
         return EResult_BufferDoesNotExist;
-    const long long rows = IsPixelFormatChannelSeparated(other.m_pixelFormat) ? other.m_height * other.m_channels
-                                                                               : other.m_height;
+    const long long rows =
+        IsPixelFormatChannelSeparated(other.m_pixelFormat) ? other.m_height * other.m_channels : other.m_height;
     long long* xTable = nullptr;
     unsigned char** yTable = nullptr;
     if(!PageOffsetTables::Build(other.m_buffer, other.m_width, rows, other.m_widthStepByte, other.m_depth,
@@ -432,12 +432,13 @@ const CResult CQVImagePage::Assign(const CQVImagePage* page, bool copyBuffer, bo
     if(page == this)
         return EResult_OK;
 
-    const bool ownsBuffer = m_buffer && m_autoDestroyBuffer && m_page->bufferHolder &&
-                            m_page->bufferHolder->GetOwner() == this;
+    const bool ownsBuffer =
+        m_buffer && m_autoDestroyBuffer && m_page->bufferHolder && m_page->bufferHolder->GetOwner() == this;
     if(copyBuffer && ownsBuffer && IsSpecEqual(page))
     {
         if(m_buffer != page->m_buffer)
-            std::memcpy(m_buffer, page->m_buffer, static_cast<size_t>(std::min(GetImageSizeByte(), page->GetImageSizeByte())));
+            std::memcpy(m_buffer, page->m_buffer,
+                        static_cast<size_t>(std::min(GetImageSizeByte(), page->GetImageSizeByte())));
     }
     else if(copyBuffer && page->m_buffer)
     {
@@ -445,7 +446,8 @@ const CResult CQVImagePage::Assign(const CQVImagePage* page, bool copyBuffer, bo
                                                        page->m_alignByte, page->m_widthStepByte);
         if(created.IsFail())
             return created;
-        std::memcpy(m_buffer, page->m_buffer, static_cast<size_t>(std::min(GetImageSizeByte(), page->GetImageSizeByte())));
+        std::memcpy(m_buffer, page->m_buffer,
+                    static_cast<size_t>(std::min(GetImageSizeByte(), page->GetImageSizeByte())));
         m_autoDestroyBuffer = true;
         m_sourceObject = this;
     }

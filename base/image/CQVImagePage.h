@@ -35,7 +35,7 @@ class PIXORIALIB_API CQVImagePage : public CQVBase
     friend class CQVImageCodecQVIF;
 
 public:
-    static constexpr int PageNameLength = 256;     // 255 characters and the terminator
+    static constexpr int PageNameLength = 256; // 255 characters and the terminator
     static constexpr int FileNameWithPathLength = 260;
 
     CQVImagePage(const CQVImagePage&) = delete;
@@ -57,12 +57,15 @@ public:
     // the channels, 39 more than 10 channels, 38 unsupported depth, 17 buffer above 2^31 - 1 bytes or a
     // value outside the sample range, 14 out of memory. Every failure leaves the page unchanged.
     const CResult Create(long long width, long long height, CMultiVar<int> value, EPixelFormat format, int alignByte);
-    const CResult Create(long long width, long long height, CMultiVar<unsigned int> value, EPixelFormat format, int alignByte);
-    const CResult Create(long long width, long long height, CMultiVar<long long> value, EPixelFormat format, int alignByte);
+    const CResult Create(long long width, long long height, CMultiVar<unsigned int> value, EPixelFormat format,
+                         int alignByte);
+    const CResult Create(long long width, long long height, CMultiVar<long long> value, EPixelFormat format,
+                         int alignByte);
     const CResult Create(long long width, long long height, CMultiVar<unsigned long long> value, EPixelFormat format,
                          int alignByte);
     const CResult Create(long long width, long long height, CMultiVar<float> value, EPixelFormat format, int alignByte);
-    const CResult Create(long long width, long long height, CMultiVar<double> value, EPixelFormat format, int alignByte);
+    const CResult Create(long long width, long long height, CMultiVar<double> value, EPixelFormat format,
+                         int alignByte);
     // A buffer as above (width step given, 0 = computed) holding a copy of GetImageSizeByte() bytes of
     // source, which must have the page's row layout. 13 for a null source.
     const CResult Create(long long width, long long height, const unsigned char* source, EPixelFormat format,

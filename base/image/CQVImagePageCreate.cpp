@@ -89,8 +89,8 @@ CResult PlanPageCreate(long long width, long long height, const T* values, long 
 }
 
 template<typename T>
-const CResult CQVImagePage::InternalCreate(long long width, long long height, CMultiVar<T>* value,
-                                           EPixelFormat format, int alignByte, long long widthStep)
+const CResult CQVImagePage::InternalCreate(long long width, long long height, CMultiVar<T>* value, EPixelFormat format,
+                                           int alignByte, long long widthStep)
 {
     // Validation: nothing changes until every argument has been accepted.
     SPageCreatePlan plan;
@@ -102,8 +102,8 @@ const CResult CQVImagePage::InternalCreate(long long width, long long height, CM
     // Buffer: the page's own one when the geometry is unchanged, else a new one.
     const bool reuse = m_buffer && m_autoDestroyBuffer && m_page->bufferHolder &&
                        m_page->bufferHolder->GetOwner() == this && m_width == width && m_height == height &&
-                       m_pixelFormat == format && m_alignByte == plan.alignByte &&
-                       m_widthStepByte == plan.widthStep && m_xOffsetTable && m_yOffsetTable;
+                       m_pixelFormat == format && m_alignByte == plan.alignByte && m_widthStepByte == plan.widthStep &&
+                       m_xOffsetTable && m_yOffsetTable;
     unsigned char* buffer = m_buffer;
     long long* xTable = nullptr;
     unsigned char** yTable = nullptr;
@@ -200,8 +200,8 @@ const CResult CQVImagePage::Create(long long width, long long height, CMultiVar<
     return CreateFilled(width, height, value, format, alignByte);
 }
 
-const CResult CQVImagePage::Create(long long width, long long height, const unsigned char* source,
-                                   EPixelFormat format, int alignByte, long long widthStep)
+const CResult CQVImagePage::Create(long long width, long long height, const unsigned char* source, EPixelFormat format,
+                                   int alignByte, long long widthStep)
 {
     if(!source)
         return EResult_NullPointer;
@@ -230,14 +230,14 @@ const CResult CQVImagePage::AssignBlankFrom(const CQVImagePage* page, const CMul
     return result;
 }
 
-#define PIXORIA_DEFINE_PAGE_ASSIGN_BLANK(T)                                                        \
-    const CResult CQVImagePage::AssignBlank(const CQVImagePage* page, const CMultiVar<T>& value)  \
-    {                                                                                              \
-        return AssignBlankFrom(page, value);                                                       \
-    }                                                                                              \
-    const CResult CQVImagePage::AssignBlank(const CQVImagePage& page, const CMultiVar<T>& value)  \
-    {                                                                                              \
-        return AssignBlankFrom(&page, value);                                                      \
+#define PIXORIA_DEFINE_PAGE_ASSIGN_BLANK(T)                                                                            \
+    const CResult CQVImagePage::AssignBlank(const CQVImagePage* page, const CMultiVar<T>& value)                       \
+    {                                                                                                                  \
+        return AssignBlankFrom(page, value);                                                                           \
+    }                                                                                                                  \
+    const CResult CQVImagePage::AssignBlank(const CQVImagePage& page, const CMultiVar<T>& value)                       \
+    {                                                                                                                  \
+        return AssignBlankFrom(&page, value);                                                                          \
     }
 PIXORIA_DEFINE_PAGE_ASSIGN_BLANK(int)
 PIXORIA_DEFINE_PAGE_ASSIGN_BLANK(unsigned int)
@@ -247,8 +247,8 @@ PIXORIA_DEFINE_PAGE_ASSIGN_BLANK(float)
 PIXORIA_DEFINE_PAGE_ASSIGN_BLANK(double)
 #undef PIXORIA_DEFINE_PAGE_ASSIGN_BLANK
 
-#define PIXORIA_INSTANTIATE_PAGE_CREATE_PLAN(T)                                                    \
-    template CResult PlanPageCreate<T>(long long, long long, const T*, long long, EPixelFormat, int, long long,  \
+#define PIXORIA_INSTANTIATE_PAGE_CREATE_PLAN(T)                                                                        \
+    template CResult PlanPageCreate<T>(long long, long long, const T*, long long, EPixelFormat, int, long long,        \
                                        SPageCreatePlan&);
 PIXORIA_INSTANTIATE_PAGE_CREATE_PLAN(int)
 PIXORIA_INSTANTIATE_PAGE_CREATE_PLAN(unsigned int)
@@ -269,7 +269,7 @@ template const CResult CQVImagePage::InternalCreate<unsigned long long>(long lon
                                                                         int, long long);
 template const CResult CQVImagePage::InternalCreate<float>(long long, long long, CMultiVar<float>*, EPixelFormat, int,
                                                            long long);
-template const CResult CQVImagePage::InternalCreate<double>(long long, long long, CMultiVar<double>*, EPixelFormat,
-                                                            int, long long);
+template const CResult CQVImagePage::InternalCreate<double>(long long, long long, CMultiVar<double>*, EPixelFormat, int,
+                                                            long long);
 } // namespace Base
 } // namespace PixoriaLib

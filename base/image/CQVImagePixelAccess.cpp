@@ -174,14 +174,22 @@ const CResult CQVImage::GetSubPixel(float x, float y, T& value) const
     unsigned char* const* rows = page->GetYOffsetTable();
     const long long* columns = page->GetXOffsetTable();
 
-    const int format = static_cast<int>(page->GetPixelFormat()) & ~(PixelFormatSeparatedFlag | PixelFormatUnlimitedFlag);
+    const int format =
+        static_cast<int>(page->GetPixelFormat()) & ~(PixelFormatSeparatedFlag | PixelFormatUnlimitedFlag);
     float sample = 0.0f;
     switch(format)
     {
     case 8:
         sample = SampleSingle<unsigned char>(rows, columns, ix, iy, nextX, nextY, fx, fy);
         break;
-    case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
         sample = SampleSingle<unsigned short>(rows, columns, ix, iy, nextX, nextY, fx, fy);
         break;
     case 32:
@@ -193,7 +201,14 @@ const CResult CQVImage::GetSubPixel(float x, float y, T& value) const
     case 264:
         sample = SampleSingle<signed char>(rows, columns, ix, iy, nextX, nextY, fx, fy);
         break;
-    case 265: case 266: case 267: case 268: case 269: case 270: case 271: case 272:
+    case 265:
+    case 266:
+    case 267:
+    case 268:
+    case 269:
+    case 270:
+    case 271:
+    case 272:
         sample = SampleSingle<short>(rows, columns, ix, iy, nextX, nextY, fx, fy);
         break;
     case 288:
@@ -227,12 +242,12 @@ const CResult CQVImage::GetSubPixel(float, float, T&, T&, T&) const
     return EResult_DidNotImplement;
 }
 
-#define PIXORIA_INSTANTIATE_IMAGE_PIXEL_ACCESS(T)                                                   \
-    template const CResult CQVImage::GetPixel<T>(long long, long long, T&, T&, T&) const;           \
-    template const CResult CQVImage::GetPixel<T>(long long, long long, T&) const;                   \
-    template const CResult CQVImage::GetPixel<T>(long long, long long, CQVArray<T>&) const;         \
-    template void CQVImage::GetPixelUnsafe<T>(long long, long long, CQVArray<T>&) const;            \
-    template const CResult CQVImage::GetSubPixel<T>(float, float, T&) const;                        \
+#define PIXORIA_INSTANTIATE_IMAGE_PIXEL_ACCESS(T)                                                                      \
+    template const CResult CQVImage::GetPixel<T>(long long, long long, T&, T&, T&) const;                              \
+    template const CResult CQVImage::GetPixel<T>(long long, long long, T&) const;                                      \
+    template const CResult CQVImage::GetPixel<T>(long long, long long, CQVArray<T>&) const;                            \
+    template void CQVImage::GetPixelUnsafe<T>(long long, long long, CQVArray<T>&) const;                               \
+    template const CResult CQVImage::GetSubPixel<T>(float, float, T&) const;                                           \
     template const CResult CQVImage::GetSubPixel<T>(float, float, T&, T&, T&) const;
 PIXORIA_IMAGE_PIXEL_TYPES(PIXORIA_INSTANTIATE_IMAGE_PIXEL_ACCESS)
 #undef PIXORIA_INSTANTIATE_IMAGE_PIXEL_ACCESS

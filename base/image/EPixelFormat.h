@@ -646,9 +646,9 @@ constexpr bool IsValidSampleType(int depth, EValueType valueType)
 constexpr bool IsValidPixelFormat(EPixelFormat format)
 {
     const int value = static_cast<int>(format);
-    constexpr int reservedBits = ~(PixelFormatDepthMask | (0xF << PixelFormatValueTypeShift) |
-                                   (0xF << PixelFormatChannelShift) | PixelFormatSeparatedFlag |
-                                   PixelFormatUnlimitedFlag);
+    constexpr int reservedBits =
+        ~(PixelFormatDepthMask | (0xF << PixelFormatValueTypeShift) | (0xF << PixelFormatChannelShift) |
+          PixelFormatSeparatedFlag | PixelFormatUnlimitedFlag);
     if(value == 0 || (value & reservedBits) != 0)
         return false;
     if(GetPixelFormatChannels(format) > 10)

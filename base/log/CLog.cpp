@@ -259,7 +259,8 @@ CResult StartLog(CLog& log, CLogState& state, bool fromWrite, EResult terminated
     if(!LogFolderExists(folder))
         LogCreateFolder(folder);
     AppendLogText(LogJoinPath(folder, LogDailyFileName(time)),
-                  LogLinePrefix(time, nullptr) + kRuleLine + L"\n" + BannerLine(time, L"INITIALIZING LOGGING SYSTEM...."));
+                  LogLinePrefix(time, nullptr) + kRuleLine + L"\n" +
+                      BannerLine(time, L"INITIALIZING LOGGING SYSTEM...."));
 
     if(!state.started.load())
     {
@@ -278,8 +279,9 @@ CResult StartLog(CLog& log, CLogState& state, bool fromWrite, EResult terminated
 
     time = LogNow();
     const bool running = state.started.load();
-    AppendLogText(LogJoinPath(folder, LogDailyFileName(time)),
-                  BannerLine(time, running ? L"LOGGING SYSTEM STARTED SUCCESFULLY" : L"LOGGING SYSTEM HAS FAILED TO START"));
+    AppendLogText(
+        LogJoinPath(folder, LogDailyFileName(time)),
+        BannerLine(time, running ? L"LOGGING SYSTEM STARTED SUCCESFULLY" : L"LOGGING SYSTEM HAS FAILED TO START"));
     return running ? CResult(EResult_OK) : CResult();
 }
 } // namespace
@@ -428,89 +430,58 @@ namespace
 constexpr unsigned int kNoColor = 0xFFFFFFFFu;
 }
 
-#define PIXORIA_LOG_WRITE(object, category, hasCategory, color, code, format)                                    \
-    va_list arguments;                                                                                           \
-    va_start(arguments, format);                                                                                 \
-    const CResult result = CLogWriteCall::Run(object, category, hasCategory, color, code, format, arguments);   \
-    va_end(arguments);                                                                                           \
+#define PIXORIA_LOG_WRITE(object, category, hasCategory, color, code, format)                                          \
+    va_list arguments;                                                                                                 \
+    va_start(arguments, format);                                                                                       \
+    const CResult result = CLogWriteCall::Run(object, category, hasCategory, color, code, format, arguments);          \
+    va_end(arguments);                                                                                                 \
     return result;
 
-CResult CLog::Write(const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)
-}
+CResult CLog::Write(const char* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)}
 
-CResult CLog::Write(const CQVBase* object, const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, static_cast<const char*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)
-}
+CResult CLog::Write(const CQVBase* object, const char* format, ...){
+    PIXORIA_LOG_WRITE(object, static_cast<const char*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)}
 
-CResult CLog::Write(const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, static_cast<const wchar_t*>(nullptr), false, kNoColor, EResult_FailedToInitialize,
-                      format)
-}
+CResult CLog::Write(const wchar_t* format, ...){PIXORIA_LOG_WRITE(nullptr, static_cast<const wchar_t*>(nullptr), false,
+                                                                  kNoColor, EResult_FailedToInitialize, format)}
 
-CResult CLog::Write(const CQVBase* object, const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)
-}
+CResult CLog::Write(const CQVBase* object, const wchar_t* format, ...){
+    PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)}
 
-CResult CLog::WriteWithColor(unsigned int color, const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, color, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteWithColor(unsigned int color, const char* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, color, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteWithColor(const CQVBase* object, unsigned int color, const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, static_cast<const char*>(nullptr), false, color, EResult_NeedToInitialize, format)
-}
+CResult CLog::WriteWithColor(const CQVBase* object, unsigned int color, const char* format, ...){
+    PIXORIA_LOG_WRITE(object, static_cast<const char*>(nullptr), false, color, EResult_NeedToInitialize, format)}
 
-CResult CLog::WriteWithColor(unsigned int color, const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, static_cast<const wchar_t*>(nullptr), false, color, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteWithColor(unsigned int color, const wchar_t* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, static_cast<const wchar_t*>(nullptr), false, color, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteWithColor(const CQVBase* object, unsigned int color, const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, color, EResult_NeedToInitialize, format)
-}
+CResult CLog::WriteWithColor(const CQVBase* object, unsigned int color, const wchar_t* format, ...){
+    PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, color, EResult_NeedToInitialize, format)}
 
-CResult CLog::WriteByCategory(const char* category, const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, category, true, kNoColor, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteByCategory(const char* category, const char* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, category, true, kNoColor, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteByCategory(const CQVBase* object, const char* category, const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, category, true, kNoColor, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteByCategory(const CQVBase* object, const char* category, const char* format, ...){
+    PIXORIA_LOG_WRITE(object, category, true, kNoColor, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteByCategory(const wchar_t* category, const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, category, true, kNoColor, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteByCategory(const wchar_t* category, const wchar_t* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, category, true, kNoColor, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteByCategory(const CQVBase* object, const wchar_t* category, const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, category, true, kNoColor, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteByCategory(const CQVBase* object, const wchar_t* category, const wchar_t* format, ...){
+    PIXORIA_LOG_WRITE(object, category, true, kNoColor, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteWithColorByCategory(const char* category, unsigned int color, const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, category, true, color, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteWithColorByCategory(const char* category, unsigned int color, const char* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, category, true, color, EResult_FailedToInitialize, format)}
 
 CResult CLog::WriteWithColorByCategory(const CQVBase* object, const char* category, unsigned int color,
-                                       const char* format, ...)
-{
-    PIXORIA_LOG_WRITE(object, category, true, color, EResult_FailedToInitialize, format)
-}
+                                       const char* format, ...){
+    PIXORIA_LOG_WRITE(object, category, true, color, EResult_FailedToInitialize, format)}
 
-CResult CLog::WriteWithColorByCategory(const wchar_t* category, unsigned int color, const wchar_t* format, ...)
-{
-    PIXORIA_LOG_WRITE(nullptr, category, true, color, EResult_FailedToInitialize, format)
-}
+CResult CLog::WriteWithColorByCategory(const wchar_t* category, unsigned int color, const wchar_t* format, ...){
+    PIXORIA_LOG_WRITE(nullptr, category, true, color, EResult_FailedToInitialize, format)}
 
 CResult CLog::WriteWithColorByCategory(const CQVBase* object, const wchar_t* category, unsigned int color,
                                        const wchar_t* format, ...)

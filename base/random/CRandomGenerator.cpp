@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
-#include <vector>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "CSecureHashAlgorithm.h"
 #include "internal/SharedRandomEngine.h"
@@ -20,7 +20,7 @@ CSharedRandomEngine& SharedRandomEngine()
 {
     alignas(CSharedRandomEngine) static unsigned char storage[sizeof(CSharedRandomEngine)];
     static CSharedRandomEngine* shared = [] {
-        CSharedRandomEngine* made = new(storage) CSharedRandomEngine();
+        CSharedRandomEngine* made = new (storage) CSharedRandomEngine();
         std::random_device device;
         made->engine.seed(static_cast<std::mt19937::result_type>(device()));
         return made;
@@ -106,7 +106,8 @@ double CRandomGenerator::Double(double low, double high)
         return std::nextafter(high, low);
     return value;
 }
-CResult CRandomGenerator::GenerateNoConflictRandom(unsigned int count, CQVArray<unsigned int>& values, unsigned int seed)
+CResult CRandomGenerator::GenerateNoConflictRandom(unsigned int count, CQVArray<unsigned int>& values,
+                                                   unsigned int seed)
 {
     if(count == 0)
         return EResult_InvalidSize;
@@ -148,9 +149,9 @@ CResult CRandomGenerator::GenerateNoConflictRandom(unsigned int count, CQVArray<
             draw = 0;
         }
         // Draw j is the little-endian word at byte offset j; the windows overlap.
-        const unsigned int value = static_cast<unsigned int>(state[draw]) | static_cast<unsigned int>(state[draw + 1]) << 8 |
-                                   static_cast<unsigned int>(state[draw + 2]) << 16 |
-                                   static_cast<unsigned int>(state[draw + 3]) << 24;
+        const unsigned int value =
+            static_cast<unsigned int>(state[draw]) | static_cast<unsigned int>(state[draw + 1]) << 8 |
+            static_cast<unsigned int>(state[draw + 2]) << 16 | static_cast<unsigned int>(state[draw + 3]) << 24;
         ++draw;
         const unsigned int position = value % remaining;
         values.PushBack(work[position]);

@@ -69,7 +69,8 @@ public:
 
     // Points at distance <= radius, in pre-order of the tree; maxCount < 0: no limit, otherwise
     // the walk stops once that many are held. 16 on an empty tree.
-    CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices, long long maxCount = -1) const;
+    CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices,
+                               long long maxCount = -1) const;
     CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned long long>& indices,
                                long long maxCount = -1) const;
     CResult GetPointsInRadius(const Point& q, T radius, CQVArray<Point>& points, long long maxCount = -1) const;
@@ -98,18 +99,18 @@ private:
     Search::CInternalKDTree<Point, T>* m_tree;
 };
 
-#define PIXORIA_KDTREE_INSTANCES(X, Tree)                                                             \
-    X(Tree, TPoint, int)                                                                              \
-    X(Tree, TPoint, long long)                                                                        \
-    X(Tree, TPoint, float)                                                                            \
-    X(Tree, TPoint, double)                                                                           \
-    X(Tree, TPoint3, int)                                                                             \
-    X(Tree, TPoint3, long long)                                                                       \
-    X(Tree, TPoint3, float)                                                                           \
-    X(Tree, TPoint3, double)                                                                          \
-    X(Tree, TPoint4, int)                                                                             \
-    X(Tree, TPoint4, long long)                                                                       \
-    X(Tree, TPoint4, float)                                                                           \
+#define PIXORIA_KDTREE_INSTANCES(X, Tree)                                                                              \
+    X(Tree, TPoint, int)                                                                                               \
+    X(Tree, TPoint, long long)                                                                                         \
+    X(Tree, TPoint, float)                                                                                             \
+    X(Tree, TPoint, double)                                                                                            \
+    X(Tree, TPoint3, int)                                                                                              \
+    X(Tree, TPoint3, long long)                                                                                        \
+    X(Tree, TPoint3, float)                                                                                            \
+    X(Tree, TPoint3, double)                                                                                           \
+    X(Tree, TPoint4, int)                                                                                              \
+    X(Tree, TPoint4, long long)                                                                                        \
+    X(Tree, TPoint4, float)                                                                                            \
     X(Tree, TPoint4, double)
 
 #define PIXORIA_EXTERN_TREE(Tree, P, T) extern template class Tree<P, T>;

@@ -49,7 +49,8 @@ public:
     CResult GetNearestNeighborsPointsAndIndices(const Point& q, long long k, CQVArray<Point>& points,
                                                 CQVArray<unsigned long long>& indices) const;
 
-    CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices, long long maxCount = -1) const;
+    CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices,
+                               long long maxCount = -1) const;
     CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned long long>& indices,
                                long long maxCount = -1) const;
     CResult GetPointsInRadius(const Point& q, T radius, CQVArray<Point>& points, long long maxCount = -1) const;

@@ -55,18 +55,18 @@ private:
     Search::CInternalRangeTree<Box, T>* m_tree;
 };
 
-#define PIXORIA_RANGETREE_INSTANCES(X)                                                                \
-    X(TRange, int)                                                                                    \
-    X(TRange, long long)                                                                              \
-    X(TRange, float)                                                                                  \
-    X(TRange, double)                                                                                 \
-    X(TRange3, int)                                                                                   \
-    X(TRange3, long long)                                                                             \
-    X(TRange3, float)                                                                                 \
-    X(TRange3, double)                                                                                \
-    X(TRange4, int)                                                                                   \
-    X(TRange4, long long)                                                                             \
-    X(TRange4, float)                                                                                 \
+#define PIXORIA_RANGETREE_INSTANCES(X)                                                                                 \
+    X(TRange, int)                                                                                                     \
+    X(TRange, long long)                                                                                               \
+    X(TRange, float)                                                                                                   \
+    X(TRange, double)                                                                                                  \
+    X(TRange3, int)                                                                                                    \
+    X(TRange3, long long)                                                                                              \
+    X(TRange3, float)                                                                                                  \
+    X(TRange3, double)                                                                                                 \
+    X(TRange4, int)                                                                                                    \
+    X(TRange4, long long)                                                                                              \
+    X(TRange4, float)                                                                                                  \
     X(TRange4, double)
 
 #define PIXORIA_EXTERN_RANGETREE(R, T) extern template class CRangeTree<R, T>;

@@ -164,7 +164,8 @@ bool Matches(const std::vector<SPattern>& patterns, const std::wstring& fileName
     name = Lower(name);
     extension = Lower(extension);
     for(const SPattern& pattern : patterns)
-        if((pattern.name.empty() || pattern.name == name) && (pattern.extension.empty() || pattern.extension == extension))
+        if((pattern.name.empty() || pattern.name == name) &&
+           (pattern.extension.empty() || pattern.extension == extension))
             return true;
     return false;
 }
@@ -412,8 +413,7 @@ const CResult CFileSystemUtilities::GetFileListInDirectory(const wchar_t* folder
 
 const CResult CFileSystemUtilities::GetFileListInDirectoryRecursively(const wchar_t* folder,
                                                                       const CQVArray<CQVString<wchar_t>>& filters,
-                                                                      CQVArray<CQVString<wchar_t>>& files,
-                                                                      bool* abort)
+                                                                      CQVArray<CQVString<wchar_t>>& files, bool* abort)
 {
     return ListFiles(folder, filters, files, abort, true);
 }

@@ -36,8 +36,7 @@ public:
                                                 CQVArray<CQVString<wchar_t>>& files, bool* abort = nullptr);
     static const CResult GetFileListInDirectoryRecursively(const wchar_t* folder,
                                                            const CQVArray<CQVString<wchar_t>>& filters,
-                                                           CQVArray<CQVString<wchar_t>>& files,
-                                                           bool* abort = nullptr);
+                                                           CQVArray<CQVString<wchar_t>>& files, bool* abort = nullptr);
     // Creates the folder with every missing parent. 0 when it exists afterwards (also when it existed);
     // 13 null, 12 empty or a file, 65 when it cannot be created.
     static const CResult CreateFolderMultiDepth(const wchar_t* folder);

@@ -48,8 +48,8 @@ struct CEasyDeleter
 std::unique_ptr<CURLU, CUrlDeleter> MakeAddress(const std::string& server, const std::string& path, unsigned short port)
 {
     std::unique_ptr<CURLU, CUrlDeleter> url(curl_url());
-    if(!url || server.empty() || server.find_first_of("/@?#\\ :") != std::string::npos || path.empty() || path[0] != '/' ||
-       curl_url_set(url.get(), CURLUPART_SCHEME, "http", 0) != CURLUE_OK ||
+    if(!url || server.empty() || server.find_first_of("/@?#\\ :") != std::string::npos || path.empty() ||
+       path[0] != '/' || curl_url_set(url.get(), CURLUPART_SCHEME, "http", 0) != CURLUE_OK ||
        curl_url_set(url.get(), CURLUPART_HOST, server.c_str(), 0) != CURLUE_OK ||
        curl_url_set(url.get(), CURLUPART_PORT, std::to_string(port).c_str(), 0) != CURLUE_OK ||
        curl_url_set(url.get(), CURLUPART_URL, path.c_str(), 0) != CURLUE_OK)

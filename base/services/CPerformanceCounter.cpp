@@ -15,7 +15,7 @@ class CInternalPerformanceCounterInternal
 public:
     virtual ~CInternalPerformanceCounterInternal() = default;
 
-    long long start = 0;               // nanoseconds on the steady clock
+    long long start = 0;                // nanoseconds on the steady clock
     std::vector<long long> checkPoints; // nanoseconds from the start
 };
 
@@ -23,8 +23,7 @@ namespace
 {
 long long NowInNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 } // namespace

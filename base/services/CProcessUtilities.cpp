@@ -41,7 +41,8 @@ CResult CopyModulePart(wchar_t* buffer, const void* module, EModulePart part)
     if(!buffer)
         return EResult_NullPointer;
     const std::wstring text = ModulePart(module, part);
-    const size_t length = text.size() < CProcessUtilities::PathLength - 1 ? text.size() : CProcessUtilities::PathLength - 1;
+    const size_t length =
+        text.size() < CProcessUtilities::PathLength - 1 ? text.size() : CProcessUtilities::PathLength - 1;
     std::wmemcpy(buffer, text.data(), length);
     buffer[length] = L'\0';
     if(Sys::GetModulePath(module).empty())

@@ -33,7 +33,8 @@ CProcessingUnitCuda::~CProcessingUnitCuda() = default;
 
 CResult CProcessingUnitCuda::Assign(const CProcessingUnitCuda* unit)
 {
-    return unit ? CProcessingUnitBase::Assign(static_cast<const CProcessingUnitBase*>(unit)) : CResult(EResult_NullPointer);
+    return unit ? CProcessingUnitBase::Assign(static_cast<const CProcessingUnitBase*>(unit))
+                : CResult(EResult_NullPointer);
 }
 
 CResult CProcessingUnitCuda::Assign(const CProcessingUnitCuda& unit)
@@ -104,8 +105,8 @@ CQVArray<unsigned int> CProcessingUnitCuda::GetInvolvedCudaDeviceIndices()
 CResult CProcessingUnitCuda::SetInvolvedCudaDeviceIndices(const CQVArray<unsigned int>& indices)
 {
     const unsigned int* values = indices.GetBuffer();
-    return Runtime().SetInvolvedDeviceIndices(
-        values ? std::vector<unsigned int>(values, values + indices.GetCount()) : std::vector<unsigned int>());
+    return Runtime().SetInvolvedDeviceIndices(values ? std::vector<unsigned int>(values, values + indices.GetCount())
+                                                     : std::vector<unsigned int>());
 }
 
 CResult CProcessingUnitCuda::ClearInvolvedCudaDeviceIndices()

@@ -33,7 +33,8 @@ CProcessingUnitHip::~CProcessingUnitHip() = default;
 
 CResult CProcessingUnitHip::Assign(const CProcessingUnitHip* unit)
 {
-    return unit ? CProcessingUnitBase::Assign(static_cast<const CProcessingUnitBase*>(unit)) : CResult(EResult_NullPointer);
+    return unit ? CProcessingUnitBase::Assign(static_cast<const CProcessingUnitBase*>(unit))
+                : CResult(EResult_NullPointer);
 }
 
 CResult CProcessingUnitHip::Assign(const CProcessingUnitHip& unit)
@@ -104,8 +105,8 @@ CQVArray<unsigned int> CProcessingUnitHip::GetInvolvedHipDeviceIndices()
 CResult CProcessingUnitHip::SetInvolvedHipDeviceIndices(const CQVArray<unsigned int>& indices)
 {
     const unsigned int* values = indices.GetBuffer();
-    return Runtime().SetInvolvedDeviceIndices(
-        values ? std::vector<unsigned int>(values, values + indices.GetCount()) : std::vector<unsigned int>());
+    return Runtime().SetInvolvedDeviceIndices(values ? std::vector<unsigned int>(values, values + indices.GetCount())
+                                                     : std::vector<unsigned int>());
 }
 
 CResult CProcessingUnitHip::ClearInvolvedHipDeviceIndices()

@@ -14,7 +14,8 @@ CProcessingUnitOptimal::~CProcessingUnitOptimal() = default;
 
 CResult CProcessingUnitOptimal::Assign(const CProcessingUnitOptimal* unit)
 {
-    return unit ? CProcessingUnitBase::Assign(static_cast<const CProcessingUnitBase*>(unit)) : CResult(EResult_NullPointer);
+    return unit ? CProcessingUnitBase::Assign(static_cast<const CProcessingUnitBase*>(unit))
+                : CResult(EResult_NullPointer);
 }
 
 CResult CProcessingUnitOptimal::Assign(const CProcessingUnitOptimal& unit)

@@ -1,7 +1,7 @@
 #include "CVersionUtilities.h"
 
-#include <limits>
 #include <cwctype>
+#include <limits>
 #include <string>
 
 #include <dlfcn.h>
@@ -86,7 +86,8 @@ unsigned long long CVersionUtilities::ConvertVersionStringToInteger(const CQVStr
     const unsigned long long minor = field(dots[0] + 1, dots[1]);
     const unsigned long long build = field(dots[1] + 1, dots[2]);
     const int revision = LeadingDecimal<int>(base + dots[2] + 1, base + view.size());
-    return ((major << 48) | (minor << 32) | (build << 16)) + static_cast<unsigned long long>(static_cast<long long>(revision));
+    return ((major << 48) | (minor << 32) | (build << 16)) +
+           static_cast<unsigned long long>(static_cast<long long>(revision));
 }
 
 int CVersionUtilities::CompareVersion(const CQVString<wchar_t>& a, const CQVString<wchar_t>& b)

@@ -29,13 +29,9 @@ constexpr unsigned int DescriptionSizeOf(unsigned int fileVersionSize, unsigned 
 } // namespace VersionNote
 } // namespace PixoriaLib
 
-#define PIXORIA_DEFINE_VERSION_NOTE(FileVersion, ProductVersion)                                           \
-    __attribute__((section(".note.pixoria.version"), used, aligned(4))) static const                      \
-        ::PixoriaLib::VersionNote::SVersionNote<::PixoriaLib::VersionNote::DescriptionSizeOf(             \
-            sizeof(FileVersion), sizeof(ProductVersion))>                                                  \
-            pixoriaVersionNote = {8u,                                                                      \
-                                  ::PixoriaLib::VersionNote::DescriptionSizeOf(sizeof(FileVersion),        \
-                                                                               sizeof(ProductVersion)),    \
-                                  ::PixoriaLib::VersionNote::NoteType,                                     \
-                                  "Pixoria",                                                               \
-                                  FileVersion "\0" ProductVersion}
+#define PIXORIA_DEFINE_VERSION_NOTE(FileVersion, ProductVersion)                                                       \
+    __attribute__((section(".note.pixoria.version"), used, aligned(4))) static const ::PixoriaLib::VersionNote::       \
+        SVersionNote<::PixoriaLib::VersionNote::DescriptionSizeOf(sizeof(FileVersion), sizeof(ProductVersion))>        \
+            pixoriaVersionNote = {                                                                                     \
+                8u, ::PixoriaLib::VersionNote::DescriptionSizeOf(sizeof(FileVersion), sizeof(ProductVersion)),         \
+                ::PixoriaLib::VersionNote::NoteType, "Pixoria", FileVersion "\0" ProductVersion}

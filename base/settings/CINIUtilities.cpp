@@ -1,11 +1,11 @@
 #include "CINIUtilities.h"
 
 #include <cwctype>
-#include <wctype.h>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <typeinfo>
-#include <filesystem>
+#include <wctype.h>
 
 #include "TextConversion.h"
 #include "TextLocale.h"

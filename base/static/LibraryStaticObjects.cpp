@@ -2,8 +2,8 @@
 // functions can be called; they are destroyed in the reverse order when it is unloaded.
 #include "LibraryStaticObjects.h"
 
-#include "ClipboardFormatRegistry.h"
 #include "CQVImageCodecList.h"
+#include "ClipboardFormatRegistry.h"
 #include "ImageClipboardFormat.h"
 
 namespace PixoriaLib

@@ -328,7 +328,8 @@ double CSystemInformation::GetProcessorUsage()
         while(!state.guard.try_lock())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::lock_guard<std::mutex> hold(state.guard, std::adopt_lock);
-        const double total = static_cast<double>((now.kernel + now.user) - (state.previous.kernel + state.previous.user));
+        const double total =
+            static_cast<double>((now.kernel + now.user) - (state.previous.kernel + state.previous.user));
         const double idle = static_cast<double>(now.idle - state.previous.idle);
         // An interval in which the times did not advance says nothing about the load: skip it.
         if(total > 0.0)

@@ -49,7 +49,7 @@ unsigned int RequestedLevel(CProcessingUnitCPU::EInstruction instruction, int in
     {
     case CProcessingUnitCPU::EInstruction_SSE4:
         return HasSSE4(instructions) || HasAVX2(instructions) ? CAlgorithmBase::EExecutionFlag_InstructionSSE4
-                                                               : CAlgorithmBase::EExecutionFlag_InstructionNone;
+                                                              : CAlgorithmBase::EExecutionFlag_InstructionNone;
     case CProcessingUnitCPU::EInstruction_AVX2:
         return BestLevel(instructions);
     default:

@@ -45,7 +45,7 @@ CResult CCombination::SetItemCount(int itemCount)
     Clear();
     if(itemCount < 0)
         return EResult_InvalidParameter;
-    m_flags = new(std::nothrow) unsigned char[static_cast<size_t>(itemCount)]();
+    m_flags = new (std::nothrow) unsigned char[static_cast<size_t>(itemCount)]();
     if(!m_flags)
         return EResult_NotEnoughMemory;
     m_itemCount = itemCount;

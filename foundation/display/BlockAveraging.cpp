@@ -29,8 +29,8 @@ unsigned char ColorComponent(double sum, double count, int shift)
     return shift >= 64 ? 0 : static_cast<unsigned char>(mean >> shift);
 }
 
-void FinishColorSequence(const double sums[3], long long columns, long long rows, int shift,
-                         unsigned char* destination, bool bgrOrder)
+void FinishColorSequence(const double sums[3], long long columns, long long rows, int shift, unsigned char* destination,
+                         bool bgrOrder)
 {
     if(columns <= 0 || rows <= 0)
     {
@@ -76,8 +76,8 @@ unsigned char FinishIntegerMean(double sum, int shift, long long columns, int ch
 {
     if(columns <= 0 || rows <= 0)
         return isSigned ? 128 : 0;
-    const double denominator = std::pow(2.0, shift) * static_cast<double>(columns) * static_cast<double>(channels) *
-                               static_cast<double>(rows);
+    const double denominator =
+        std::pow(2.0, shift) * static_cast<double>(columns) * static_cast<double>(channels) * static_cast<double>(rows);
     const long long mean = ConvertToInteger<long long>(sum / denominator);
     return isSigned ? SignedMeanLevel(mean) : UnsignedMeanLevel(static_cast<unsigned long long>(mean));
 }
@@ -467,7 +467,7 @@ public:
         m_span = tables.sourceColumn[tables.Columns()] / page.GetPixelSizeByte() - m_firstColumn;
         m_perColumn = PerColumn();
         if(m_perColumn > 0 && m_span >= 0)
-            m_sums.reset(new(std::nothrow) long long[static_cast<size_t>(m_span * m_perColumn) + 1]);
+            m_sums.reset(new (std::nothrow) long long[static_cast<size_t>(m_span * m_perColumn) + 1]);
     }
 
     bool IsReady() const override { return m_sums != nullptr; }
@@ -649,7 +649,6 @@ private:
     std::unique_ptr<long long[]> m_sums;
 };
 
-
 // Exact floor(n / d) for 0 <= n < 2^53 through a reciprocal, corrected by at most a few steps.
 class CExactDivider
 {
@@ -697,9 +696,9 @@ public:
         m_samples = m_span * page.GetChannels();
         if(m_span < 0)
             return;
-        m_sums.reset(new(std::nothrow) Sum[static_cast<size_t>(m_samples) + 1]);
+        m_sums.reset(new (std::nothrow) Sum[static_cast<size_t>(m_samples) + 1]);
         // Where each destination column's block ends, in source columns from the first one.
-        m_blockEnds.reset(new(std::nothrow) long long[static_cast<size_t>(tables.Columns())]);
+        m_blockEnds.reset(new (std::nothrow) long long[static_cast<size_t>(tables.Columns())]);
         if(m_blockEnds)
             for(long long x = 0; x < tables.Columns(); ++x)
                 m_blockEnds[x] = tables.sourceColumn[x + 1] / page.GetPixelSizeByte() - m_firstColumn;
@@ -928,13 +927,13 @@ void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view,
     std::unique_ptr<CBlockRowDrawer> rowSums;
     if(UsesRowSums<T>(kind, page, maxColumns, maxRows))
     {
-        const bool smallIntegers = std::is_integral_v<T> && sizeof(T) <= 2 && maxRows <= 65536 &&
-                                   (kind == EBlockAverage::ColorSequence || kind == EBlockAverage::Signed ||
-                                    kind == EBlockAverage::Unsigned);
+        const bool smallIntegers =
+            std::is_integral_v<T> && sizeof(T) <= 2 && maxRows <= 65536 &&
+            (kind == EBlockAverage::ColorSequence || kind == EBlockAverage::Signed || kind == EBlockAverage::Unsigned);
         if(smallIntegers)
-            rowSums.reset(new(std::nothrow) CSmallIntegerRowSums<T>(page, tables, kind, parameters));
+            rowSums.reset(new (std::nothrow) CSmallIntegerRowSums<T>(page, tables, kind, parameters));
         else
-            rowSums.reset(new(std::nothrow) CRowSums<T>(page, tables, kind, parameters));
+            rowSums.reset(new (std::nothrow) CRowSums<T>(page, tables, kind, parameters));
         if(rowSums && !rowSums->IsReady())
             rowSums.reset();
     }

@@ -66,10 +66,12 @@ const CResult CQVImageDisplayUtilities::GetRangeOfFloatImage(const Base::CQVImag
     return GetDisplayPageRange(*page, ReadDisplayExtraData(*page), f64Min, f64Max);
 }
 
-const CResult CQVImageDisplayUtilities::ConvertQVImageToBuffer(
-    const Base::CQVImage* pImage, unsigned char* pBuffer, long long i64Width, long long i64Height,
-    const CQVPoint<double>* pOffset, double f64ScaleX, double f64ScaleY, double f64RangeMin, double f64RangeMax,
-    bool bPixelSegmentationMode, bool bReductionInterpolation, sBufferFormat sFormat)
+const CResult CQVImageDisplayUtilities::ConvertQVImageToBuffer(const Base::CQVImage* pImage, unsigned char* pBuffer,
+                                                               long long i64Width, long long i64Height,
+                                                               const CQVPoint<double>* pOffset, double f64ScaleX,
+                                                               double f64ScaleY, double f64RangeMin, double f64RangeMax,
+                                                               bool bPixelSegmentationMode,
+                                                               bool bReductionInterpolation, sBufferFormat sFormat)
 {
     if(!pImage)
         return EResult_UnknownError;
@@ -97,10 +99,12 @@ const CResult CQVImageDisplayUtilities::ConvertQVImageToBuffer(
     return ConvertDisplayPage(*page, ReadDisplayExtraData(*page), view);
 }
 
-const CResult CQVImageDisplayUtilities::ConvertQVImageToBuffer(
-    const Base::CQVImage& image, unsigned char* pBuffer, long long i64Width, long long i64Height,
-    const CQVPoint<double>* pOffset, double f64ScaleX, double f64ScaleY, double f64RangeMin, double f64RangeMax,
-    bool bPixelSegmentationMode, bool bReductionInterpolation, sBufferFormat sFormat)
+const CResult CQVImageDisplayUtilities::ConvertQVImageToBuffer(const Base::CQVImage& image, unsigned char* pBuffer,
+                                                               long long i64Width, long long i64Height,
+                                                               const CQVPoint<double>* pOffset, double f64ScaleX,
+                                                               double f64ScaleY, double f64RangeMin, double f64RangeMax,
+                                                               bool bPixelSegmentationMode,
+                                                               bool bReductionInterpolation, sBufferFormat sFormat)
 {
     return ConvertQVImageToBuffer(&image, pBuffer, i64Width, i64Height, pOffset, f64ScaleX, f64ScaleY, f64RangeMin,
                                   f64RangeMax, bPixelSegmentationMode, bReductionInterpolation, sFormat);

@@ -65,13 +65,11 @@ public:
     static const CResult ConvertQVImageToBuffer(const Base::CQVImage* pImage, unsigned char* pBuffer,
                                                 long long i64Width, long long i64Height,
                                                 const CQVPoint<double>* pOffset, double f64ScaleX, double f64ScaleY,
-                                                double f64RangeMin, double f64RangeMax,
-                                                bool bPixelSegmentationMode, bool bReductionInterpolation,
-                                                sBufferFormat sFormat = sBufferFormat());
-    static const CResult ConvertQVImageToBuffer(const Base::CQVImage& image, unsigned char* pBuffer,
-                                                long long i64Width, long long i64Height,
-                                                const CQVPoint<double>* pOffset, double f64ScaleX, double f64ScaleY,
-                                                double f64RangeMin, double f64RangeMax,
+                                                double f64RangeMin, double f64RangeMax, bool bPixelSegmentationMode,
+                                                bool bReductionInterpolation, sBufferFormat sFormat = sBufferFormat());
+    static const CResult ConvertQVImageToBuffer(const Base::CQVImage& image, unsigned char* pBuffer, long long i64Width,
+                                                long long i64Height, const CQVPoint<double>* pOffset, double f64ScaleX,
+                                                double f64ScaleY, double f64RangeMin, double f64RangeMax,
                                                 bool bPixelSegmentationMode, bool bReductionInterpolation,
                                                 sBufferFormat sFormat = sBufferFormat());
 

@@ -191,9 +191,7 @@ void DrawColorSequence3(const Base::CQVImagePage& page, const sDisplayView& view
                 return;
             }
         }
-        draw([&](T c0, T c1, T c2) {
-            return sDisplayColor{rules.Direct(c0), rules.Direct(c1), rules.Direct(c2)};
-        });
+        draw([&](T c0, T c1, T c2) { return sDisplayColor{rules.Direct(c0), rules.Direct(c1), rules.Direct(c2)}; });
         break;
     case EConversion::YCbCr:
         draw([&](T c0, T c1, T c2) { return YCbCrToColor(rules.Unit(c0), rules.Chroma(c1), rules.Chroma(c2)); });
@@ -273,13 +271,12 @@ CResult ConvertColorSequence3ToBuffer(const Base::CQVImagePage& page, const sDis
         DrawBlockAverages<T>(page, view, tables, EBlockAverage::ColorSequence, p);
         return EResult_OK;
     }
-    WithByteOrder(view.format.bBGROrder, [&]<bool BGR>() {
-        DrawColorSequence3<T, BGR>(page, view, tables, colorOrder, conversion, rules);
-    });
+    WithByteOrder(view.format.bBGROrder,
+                  [&]<bool BGR>() { DrawColorSequence3<T, BGR>(page, view, tables, colorOrder, conversion, rules); });
     return EResult_OK;
 }
 
-#define PIXORIA_INSTANTIATE_COLOR3_KERNEL(T)                                                                       \
+#define PIXORIA_INSTANTIATE_COLOR3_KERNEL(T)                                                                           \
     template CResult ConvertColorSequence3ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_COLOR3_KERNEL)
 #undef PIXORIA_INSTANTIATE_COLOR3_KERNEL

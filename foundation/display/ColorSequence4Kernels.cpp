@@ -128,10 +128,9 @@ CResult ConvertColorSequence4ToBuffer(const Base::CQVImagePage& page, const sDis
         if(subtractive)
         {
             DrawNearestPixels(page, view, tables, [&](const unsigned char* pixel, unsigned char* out) {
-                PutDisplayColor<BGR>(out, CMYKToColor(rules.Ink(LoadSample<T>(pixel + o0)),
-                                                      rules.Ink(LoadSample<T>(pixel + o1)),
-                                                      rules.Ink(LoadSample<T>(pixel + o2)),
-                                                      rules.Ink(LoadSample<T>(pixel + o3))));
+                PutDisplayColor<BGR>(
+                    out, CMYKToColor(rules.Ink(LoadSample<T>(pixel + o0)), rules.Ink(LoadSample<T>(pixel + o1)),
+                                     rules.Ink(LoadSample<T>(pixel + o2)), rules.Ink(LoadSample<T>(pixel + o3))));
             });
             return;
         }
@@ -162,7 +161,7 @@ CResult ConvertColorSequence4ToBuffer(const Base::CQVImagePage& page, const sDis
     return EResult_OK;
 }
 
-#define PIXORIA_INSTANTIATE_COLOR4_KERNEL(T)                                                                       \
+#define PIXORIA_INSTANTIATE_COLOR4_KERNEL(T)                                                                           \
     template CResult ConvertColorSequence4ToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_COLOR4_KERNEL)
 #undef PIXORIA_INSTANTIATE_COLOR4_KERNEL

@@ -31,8 +31,7 @@ CResult WithSampleType(const Base::CQVImagePage& page, Body&& body)
     if(depth == 32)
         return page.IsSigned() ? body.template operator()<int>() : body.template operator()<unsigned int>();
     if(depth == 64)
-        return page.IsSigned() ? body.template operator()<long long>()
-                             : body.template operator()<unsigned long long>();
+        return page.IsSigned() ? body.template operator()<long long>() : body.template operator()<unsigned long long>();
     return EResult_UnknownError;
 }
 } // namespace

@@ -11,8 +11,7 @@ namespace
 {
 // All pixels but the last are written with one 4-byte store each, whose fourth byte the next pixel
 // overwrites; the last one with three bytes, so nothing past the row's count is touched.
-void ExpandGrayBytesPlain(const unsigned char* source, long long count, unsigned char flip,
-                          unsigned char* destination)
+void ExpandGrayBytesPlain(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination)
 {
     long long i = 0;
     for(; i + 1 < count; ++i)

@@ -8,7 +8,7 @@ namespace PixoriaLib
 namespace Foundation
 {
 __attribute__((target("sse4.2"))) void ExpandGrayBytesSSE4(const unsigned char* source, long long count,
-                                                            unsigned char flip, unsigned char* destination)
+                                                           unsigned char flip, unsigned char* destination)
 {
     const __m128i mask0 = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
     const __m128i mask1 = _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10);
@@ -35,7 +35,7 @@ __attribute__((target("sse4.2"))) void ExpandGrayBytesSSE4(const unsigned char* 
 // Five pixels per 16-byte load and store; the 16th byte stored is rewritten by the next step, so the
 // vector loop stops while a whole 16 bytes still lie inside the row.
 __attribute__((target("sse4.2"))) void SwapColorBytesSSE4(const unsigned char* source, long long count,
-                                                           unsigned char* destination)
+                                                          unsigned char* destination)
 {
     const __m128i mask = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
     long long i = 0;

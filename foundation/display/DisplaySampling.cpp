@@ -57,8 +57,8 @@ bool CalculateSamplingTables(const Base::CQVImagePage& page, const sDisplayView&
 
     const long long columns = tables.x1 - tables.x0;
     const long long rows = tables.y1 - tables.y0;
-    tables.sourceColumn.reset(new(std::nothrow) long long[static_cast<size_t>(columns) + 1]);
-    tables.sourceRow.reset(new(std::nothrow) long long[static_cast<size_t>(rows) + 1]);
+    tables.sourceColumn.reset(new (std::nothrow) long long[static_cast<size_t>(columns) + 1]);
+    tables.sourceRow.reset(new (std::nothrow) long long[static_cast<size_t>(rows) + 1]);
     if(!tables.sourceColumn || !tables.sourceRow)
     {
         tables.sourceColumn.reset();

@@ -45,8 +45,7 @@ void BuildTables()
             red = 2.0 * k, green = 250.0 - k, blue = 125.0 + 2.5 * k;
         else
             red = 100.0 + 2.0 * k, green = 200.0 + k, blue = 250.0;
-        g_intensitySpectrumTable[i] =
-            PackColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
+        g_intensitySpectrumTable[i] = PackColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
     }
 }
 

@@ -96,14 +96,14 @@ void DrawGrayNearest(const Base::CQVImagePage& page, const sDisplayView& view, c
             // 8-bit samples are their own levels (signed ones with the top bit flipped).
             const unsigned char flip = std::is_signed_v<T> ? 0x80 : 0x00;
             const bool contiguous = view.scaleX == 1.0 && page.GetPixelSizeByte() == 1;
-            DrawNearestRows(page, view, tables,
-                            [=](const unsigned char* row, const long long* columns, long long count,
-                                unsigned char* destination) {
-                                if(contiguous)
-                                    ExpandGrayBytes(row + columns[0], count, flip, destination);
-                                else
-                                    GatherGrayBytes(row, columns, count, flip, destination);
-                            });
+            DrawNearestRows(
+                page, view, tables,
+                [=](const unsigned char* row, const long long* columns, long long count, unsigned char* destination) {
+                    if(contiguous)
+                        ExpandGrayBytes(row + columns[0], count, flip, destination);
+                    else
+                        GatherGrayBytes(row, columns, count, flip, destination);
+                });
             return;
         }
         DrawNearestPixels(page, view, tables, [shift](const unsigned char* source, unsigned char* out) {

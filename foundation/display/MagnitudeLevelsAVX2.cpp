@@ -18,7 +18,7 @@ double SampleAt(const sMagnitudeParameters& p, const unsigned char* pixel, int k
 
 // Sum of squares of 4 pixels in double, channel by channel.
 __attribute__((target("avx2"))) __m256d SquareSums4(const sMagnitudeParameters& p, const unsigned char* row,
-                                                     const long long* columns)
+                                                    const long long* columns)
 {
     __m256d sum = _mm256_setzero_pd();
     for(int k = 0; k < p.channels; ++k)
@@ -101,15 +101,14 @@ __attribute__((target("avx2"))) void Levels8Single(const sMagnitudeParameters& p
         t = _mm256_blendv_ps(t, _mm256_setzero_ps(), _mm256_cmp_ps(d, _mm256_set1_ps(1.0f), _CMP_LT_OQ));
     }
     const __m256i integers = _mm256_cvttps_epi32(t);
-    const __m128i words =
-        _mm_packus_epi32(_mm256_castsi256_si128(integers), _mm256_extracti128_si256(integers, 1));
+    const __m128i words = _mm_packus_epi32(_mm256_castsi256_si128(integers), _mm256_extracti128_si256(integers, 1));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(levels), _mm_packus_epi16(words, words));
 }
 } // namespace
 
 __attribute__((target("avx2"))) long long DrawMagnitudeBlocksAVX2(const sMagnitudeParameters& p,
-                                                                   const unsigned char* row, const long long* columns,
-                                                                   long long count, unsigned char* destination)
+                                                                  const unsigned char* row, const long long* columns,
+                                                                  long long count, unsigned char* destination)
 {
     const long long blocks = count / 32;
     alignas(32) unsigned char levels[32];

@@ -17,7 +17,7 @@ double SampleAt(const sMagnitudeParameters& p, const unsigned char* pixel, int k
 }
 
 __attribute__((target("sse4.2"))) __m128d SquareSums2(const sMagnitudeParameters& p, const unsigned char* row,
-                                                       const long long* columns)
+                                                      const long long* columns)
 {
     __m128d sum = _mm_setzero_pd();
     for(int k = 0; k < p.channels; ++k)
@@ -29,7 +29,7 @@ __attribute__((target("sse4.2"))) __m128d SquareSums2(const sMagnitudeParameters
 }
 
 __attribute__((target("sse4.2"))) void Levels2Double(const sMagnitudeParameters& p, const unsigned char* row,
-                                                      const long long* columns, unsigned char* levels)
+                                                     const long long* columns, unsigned char* levels)
 {
     const __m128d d = _mm_sub_pd(_mm_sqrt_pd(SquareSums2(p, row, columns)), _mm_set1_pd(p.minimum));
     const __m128d factor = _mm_set1_pd(p.factor);
@@ -52,7 +52,7 @@ __attribute__((target("sse4.2"))) void Levels2Double(const sMagnitudeParameters&
 }
 
 __attribute__((target("sse4.2"))) void Levels4Single(const sMagnitudeParameters& p, const unsigned char* row,
-                                                      const long long* columns, unsigned char* levels)
+                                                     const long long* columns, unsigned char* levels)
 {
     __m128 magnitude;
     if(p.squaresInDouble)
@@ -95,8 +95,8 @@ __attribute__((target("sse4.2"))) void Levels4Single(const sMagnitudeParameters&
 } // namespace
 
 __attribute__((target("sse4.2"))) long long DrawMagnitudeBlocksSSE4(const sMagnitudeParameters& p,
-                                                                     const unsigned char* row, const long long* columns,
-                                                                     long long count, unsigned char* destination)
+                                                                    const unsigned char* row, const long long* columns,
+                                                                    long long count, unsigned char* destination)
 {
     const long long blocks = count / 16;
     alignas(16) unsigned char levels[16];

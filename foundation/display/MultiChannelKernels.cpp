@@ -89,7 +89,7 @@ CResult ConvertMultiChannelToBuffer(const Base::CQVImagePage& page, const sDispl
     return EResult_OK;
 }
 
-#define PIXORIA_INSTANTIATE_MULTI_KERNEL(T)                                                                        \
+#define PIXORIA_INSTANTIATE_MULTI_KERNEL(T)                                                                            \
     template CResult ConvertMultiChannelToBuffer<T>(const Base::CQVImagePage&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_MULTI_KERNEL)
 #undef PIXORIA_INSTANTIATE_MULTI_KERNEL

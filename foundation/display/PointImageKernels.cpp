@@ -169,7 +169,7 @@ CResult GetRangeOfFloatMultiChannel(const Base::CQVImagePage& page, double& mini
     return ScanRange<T>(page, page.GetChannels(), minimum, maximum);
 }
 
-#define PIXORIA_INSTANTIATE_POINT_KERNEL(T)                                                                        \
+#define PIXORIA_INSTANTIATE_POINT_KERNEL(T)                                                                            \
     template CResult ConvertXYZToBuffer<T>(const Base::CQVImagePage&, const sDisplayExtraData&, const sDisplayView&);
 PIXORIA_DISPLAY_SAMPLE_TYPES(PIXORIA_INSTANTIATE_POINT_KERNEL)
 #undef PIXORIA_INSTANTIATE_POINT_KERNEL

@@ -80,11 +80,11 @@ CResult ConvertGraySubByte(const Base::CQVImagePage& page, const sDisplayView& v
         const unsigned int* colors = DisplaySegmentationColorTable();
         CResult result;
         WithByteOrder(view.format.bBGROrder, [&]<bool BGR>() {
-            result = DrawSubByte(page, view,
-                                 [colors](const sSubByteLayout& layout, const unsigned char* row, long long s,
-                                          unsigned char* out) {
-                                     PutTableColor<BGR>(out, colors[layout.Channel<Depth>(row, s, 0)]);
-                                 });
+            result = DrawSubByte(
+                page, view,
+                [colors](const sSubByteLayout& layout, const unsigned char* row, long long s, unsigned char* out) {
+                    PutTableColor<BGR>(out, colors[layout.Channel<Depth>(row, s, 0)]);
+                });
         });
         return result;
     }
@@ -102,23 +102,20 @@ CResult ConvertColorSequence3SubByte(const Base::CQVImagePage& page, const sDisp
     const int sequence = colorOrder.sequence;
     CResult result;
     WithByteOrder(view.format.bBGROrder, [&]<bool BGR>() {
-        result = DrawSubByte(page, view,
-                             [=](const sSubByteLayout& layout, const unsigned char* row, long long s,
-                                 unsigned char* out) {
-                                 const unsigned int v0 = layout.Channel<Depth>(row, s, c0);
-                                 const unsigned int v1 = layout.Channel<Depth>(row, s, c1);
-                                 const unsigned int v2 = layout.Channel<Depth>(row, s, c2);
-                                 if(sequence == ColorSequenceValue::HSV || sequence == ColorSequenceValue::VSH)
-                                     PutDisplayColor<BGR>(out,
-                                                          HSVToColor(Normalised<Depth>(v0) * 360.0,
-                                                                     Normalised<Depth>(v1), Normalised<Depth>(v2)));
-                                 else if(sequence == ColorSequenceValue::YCbCr444)
-                                     PutDisplayColor<BGR>(out, YCbCrToColor(Normalised<Depth>(v0),
-                                                                            Normalised<Depth>(v1) - 0.5,
-                                                                            Normalised<Depth>(v2) - 0.5));
-                                 else
-                                     PutColor<BGR>(out, Level<Depth>(v0), Level<Depth>(v1), Level<Depth>(v2));
-                             });
+        result = DrawSubByte(
+            page, view, [=](const sSubByteLayout& layout, const unsigned char* row, long long s, unsigned char* out) {
+                const unsigned int v0 = layout.Channel<Depth>(row, s, c0);
+                const unsigned int v1 = layout.Channel<Depth>(row, s, c1);
+                const unsigned int v2 = layout.Channel<Depth>(row, s, c2);
+                if(sequence == ColorSequenceValue::HSV || sequence == ColorSequenceValue::VSH)
+                    PutDisplayColor<BGR>(
+                        out, HSVToColor(Normalised<Depth>(v0) * 360.0, Normalised<Depth>(v1), Normalised<Depth>(v2)));
+                else if(sequence == ColorSequenceValue::YCbCr444)
+                    PutDisplayColor<BGR>(out, YCbCrToColor(Normalised<Depth>(v0), Normalised<Depth>(v1) - 0.5,
+                                                           Normalised<Depth>(v2) - 0.5));
+                else
+                    PutColor<BGR>(out, Level<Depth>(v0), Level<Depth>(v1), Level<Depth>(v2));
+            });
     });
     return result;
 }
@@ -133,20 +130,18 @@ CResult ConvertColorSequence4SubByte(const Base::CQVImagePage& page, const sDisp
         colorOrder.sequence == ColorSequenceValue::CMYK || colorOrder.sequence == ColorSequenceValue::KYMC;
     CResult result;
     WithByteOrder(view.format.bBGROrder, [&]<bool BGR>() {
-        result = DrawSubByte(page, view,
-                             [=](const sSubByteLayout& layout, const unsigned char* row, long long s,
-                                 unsigned char* out) {
-                                 const unsigned int v0 = layout.Channel<Depth>(row, s, c0);
-                                 const unsigned int v1 = layout.Channel<Depth>(row, s, c1);
-                                 const unsigned int v2 = layout.Channel<Depth>(row, s, c2);
-                                 if(subtractive)
-                                     PutDisplayColor<BGR>(
-                                         out, CMYKToColor(Normalised<Depth>(v0), Normalised<Depth>(v1),
+        result = DrawSubByte(
+            page, view, [=](const sSubByteLayout& layout, const unsigned char* row, long long s, unsigned char* out) {
+                const unsigned int v0 = layout.Channel<Depth>(row, s, c0);
+                const unsigned int v1 = layout.Channel<Depth>(row, s, c1);
+                const unsigned int v2 = layout.Channel<Depth>(row, s, c2);
+                if(subtractive)
+                    PutDisplayColor<BGR>(out, CMYKToColor(Normalised<Depth>(v0), Normalised<Depth>(v1),
                                                           Normalised<Depth>(v2),
                                                           Normalised<Depth>(layout.Channel<Depth>(row, s, c3))));
-                                 else
-                                     PutColor<BGR>(out, Level<Depth>(v0), Level<Depth>(v1), Level<Depth>(v2));
-                             });
+                else
+                    PutColor<BGR>(out, Level<Depth>(v0), Level<Depth>(v1), Level<Depth>(v2));
+            });
     });
     return result;
 }
@@ -155,17 +150,17 @@ template<int Depth>
 CResult ConvertMultiChannelSubByte(const Base::CQVImagePage& page, const sDisplayView& view)
 {
     const int channels = page.GetChannels();
-    return DrawSubByte(page, view,
-                       [channels](const sSubByteLayout& layout, const unsigned char* row, long long s,
-                                  unsigned char* out) {
-                           // The sum of the levels: 16 bits for 1-bit pages, 32 bits for 4-bit pages.
-                           unsigned int sum = 0;
-                           for(int j = 0; j < channels; ++j)
-                               sum += Level<Depth>(layout.Channel<Depth>(row, s, j));
-                           if constexpr(Depth == 1)
-                               sum = static_cast<unsigned short>(sum);
-                           PutGray(out, static_cast<unsigned char>(sum / static_cast<unsigned int>(channels)));
-                       });
+    return DrawSubByte(
+        page, view,
+        [channels](const sSubByteLayout& layout, const unsigned char* row, long long s, unsigned char* out) {
+            // The sum of the levels: 16 bits for 1-bit pages, 32 bits for 4-bit pages.
+            unsigned int sum = 0;
+            for(int j = 0; j < channels; ++j)
+                sum += Level<Depth>(layout.Channel<Depth>(row, s, j));
+            if constexpr(Depth == 1)
+                sum = static_cast<unsigned short>(sum);
+            PutGray(out, static_cast<unsigned char>(sum / static_cast<unsigned int>(channels)));
+        });
 }
 } // namespace
 

@@ -19,18 +19,18 @@ IDisplayBackend* g_backend = nullptr; // lives until the process ends
 // Every backend this build knows, by name.
 IDisplayBackend* CreateBackend(const std::string& name)
 {
-    if (name == "headless")
+    if(name == "headless")
     {
         return new CHeadlessBackend();
     }
-    if (name == "x11")
+    if(name == "x11")
     {
         CX11Backend* backend = CX11Backend::Create();
-        if (backend != nullptr)
+        if(backend != nullptr)
         {
             // The display thread stops before the rest of the process is torn down.
             std::atexit([]() {
-                if (CX11Backend* x11 = dynamic_cast<CX11Backend*>(g_backend))
+                if(CX11Backend* x11 = dynamic_cast<CX11Backend*>(g_backend))
                 {
                     x11->Shutdown();
                 }
@@ -45,21 +45,22 @@ IDisplayBackend* CreateBackend(const std::string& name)
 IDisplayBackend& GetDisplayBackend()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_backend == nullptr)
+    if(g_backend == nullptr)
     {
         const char* requested = std::getenv("PIXORIA_BACKEND");
         std::string name = requested != nullptr ? requested : "";
-        if (name.empty())
+        if(name.empty())
         {
             const char* display = std::getenv("DISPLAY");
             name = display != nullptr && *display != 0 ? "x11" : "headless";
         }
         g_backend = CreateBackend(name);
-        if (g_backend == nullptr)
+        if(g_backend == nullptr)
         {
-            if (requested != nullptr && *requested != 0)
+            if(requested != nullptr && *requested != 0)
             {
-                std::fprintf(stderr, "PixoriaLib: display backend \"%s\" is not available; using headless\n", requested);
+                std::fprintf(stderr, "PixoriaLib: display backend \"%s\" is not available; using headless\n",
+                             requested);
             }
             g_backend = CreateBackend("headless");
         }
@@ -70,7 +71,7 @@ IDisplayBackend& GetDisplayBackend()
 bool SelectDisplayBackend(const std::string& name)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_backend != nullptr)
+    if(g_backend != nullptr)
     {
         return name == g_backend->GetName();
     }

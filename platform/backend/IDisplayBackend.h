@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "PlatformExport.h"
 #include "SPixelBuffer.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

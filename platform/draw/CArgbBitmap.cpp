@@ -11,7 +11,7 @@ namespace Draw
 {
 CArgbBitmap::CArgbBitmap(int width, int height)
 {
-    if (width > 0 && height > 0)
+    if(width > 0 && height > 0)
     {
         m_width = width;
         m_height = height;
@@ -22,7 +22,7 @@ CArgbBitmap::CArgbBitmap(int width, int height)
 SPixelBuffer CArgbBitmap::Buffer()
 {
     SPixelBuffer buffer;
-    if (IsEmpty())
+    if(IsEmpty())
     {
         return buffer;
     }
@@ -36,19 +36,21 @@ SPixelBuffer CArgbBitmap::Buffer()
 
 std::uint32_t CArgbBitmap::GetPixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if(x < 0 || y < 0 || x >= m_width || y >= m_height)
     {
         return 0;
     }
     const std::uint8_t* pixel = m_pixels.data() + (static_cast<size_t>(y) * m_width + x) * 4;
     const unsigned alpha = pixel[3];
-    auto straight = [alpha](unsigned value) { return alpha == 0 ? 0u : std::min(255u, (value * 255 + alpha / 2) / alpha); };
+    auto straight = [alpha](unsigned value) {
+        return alpha == 0 ? 0u : std::min(255u, (value * 255 + alpha / 2) / alpha);
+    };
     return (alpha << 24) | (straight(pixel[2]) << 16) | (straight(pixel[1]) << 8) | straight(pixel[0]);
 }
 
 void CArgbBitmap::SetPixel(int x, int y, std::uint32_t argb)
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if(x < 0 || y < 0 || x >= m_width || y >= m_height)
     {
         return;
     }
@@ -63,7 +65,7 @@ void CArgbBitmap::SetPixel(int x, int y, std::uint32_t argb)
 
 HBITMAP CArgbBitmap::ToDibSection() const
 {
-    if (IsEmpty())
+    if(IsEmpty())
     {
         return nullptr;
     }
@@ -76,7 +78,7 @@ HBITMAP CArgbBitmap::ToDibSection() const
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr && bits != nullptr)
+    if(bitmap != nullptr && bits != nullptr)
     {
         std::memcpy(bits, m_pixels.data(), m_pixels.size());
     }

@@ -41,7 +41,7 @@ SPaint CLinearGradientBrush::ToPaint() const
     paint.start = SPointD{m_start.x, m_start.y};
     paint.end = SPointD{m_end.x, m_end.y};
     paint.transform = ToMatrix(m_transform);
-    for (const SGradientStopF& stop : m_stops)
+    for(const SGradientStopF& stop : m_stops)
     {
         paint.stops.push_back(SGradientStop{stop.position, stop.color.r, stop.color.g, stop.color.b, stop.color.a});
     }

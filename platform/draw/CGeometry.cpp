@@ -30,7 +30,7 @@ std::vector<SGeometryFigure> Figures(const CGeometry& geometry, const SMatrix3x2
 std::vector<SPolygon> FillPolygons(const std::vector<SGeometryFigure>& figures, double tolerance)
 {
     std::vector<SPolygon> polygons;
-    for (SPolyline& polyline : FlattenFigures(figures, tolerance, true))
+    for(SPolyline& polyline : FlattenFigures(figures, tolerance, true))
     {
         polygons.push_back(std::move(polyline.points));
     }
@@ -39,15 +39,15 @@ std::vector<SPolygon> FillPolygons(const std::vector<SGeometryFigure>& figures, 
 
 void WritePolygons(const std::vector<SPolygon>& polygons, const SMatrix2D& transform, IGeometrySink& sink)
 {
-    for (const SPolygon& polygon : polygons)
+    for(const SPolygon& polygon : polygons)
     {
-        if (polygon.size() < 2)
+        if(polygon.size() < 2)
         {
             continue;
         }
         const SPointD first = transform.Apply(polygon[0]);
         sink.BeginFigure(SPointF{static_cast<float>(first.x), static_cast<float>(first.y)}, EFigureBegin::Filled);
-        for (size_t i = 1; i < polygon.size(); ++i)
+        for(size_t i = 1; i < polygon.size(); ++i)
         {
             const SPointD point = transform.Apply(polygon[i]);
             sink.AddLine(SPointF{static_cast<float>(point.x), static_cast<float>(point.y)});
@@ -60,16 +60,16 @@ bool Inside(const std::vector<SPolygon>& polygons, SPointD point, EFillRule rule
 {
     int winding = 0;
     int crossings = 0;
-    for (const SPolygon& polygon : polygons)
+    for(const SPolygon& polygon : polygons)
     {
-        for (size_t i = 0; i < polygon.size(); ++i)
+        for(size_t i = 0; i < polygon.size(); ++i)
         {
             const SPointD& a = polygon[i];
             const SPointD& b = polygon[(i + 1) % polygon.size()];
-            if ((a.y <= point.y) != (b.y <= point.y))
+            if((a.y <= point.y) != (b.y <= point.y))
             {
                 const double x = a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y);
-                if (x > point.x)
+                if(x > point.x)
                 {
                     ++crossings;
                     winding += b.y > a.y ? 1 : -1;
@@ -83,7 +83,7 @@ bool Inside(const std::vector<SPolygon>& polygons, SPointD point, EFillRule rule
 double TotalArea(const std::vector<SPolygon>& polygons)
 {
     double area = 0.0;
-    for (const SPolygon& polygon : polygons)
+    for(const SPolygon& polygon : polygons)
     {
         area += PolygonArea(polygon);
     }
@@ -91,26 +91,27 @@ double TotalArea(const std::vector<SPolygon>& polygons)
 }
 
 // The dashes of polylines as open pieces (a zero-length dash becomes a single point).
-std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const std::vector<double>& dashes, double offset)
+std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const std::vector<double>& dashes,
+                               double offset)
 {
     std::vector<SOffsetInput> pieces;
     double period = 0.0;
-    for (double dash : dashes)
+    for(double dash : dashes)
     {
         period += dash;
     }
-    for (const SPolyline& polyline : polylines)
+    for(const SPolyline& polyline : polylines)
     {
         std::vector<SPointD> points = polyline.points;
-        if (polyline.closed && !points.empty())
+        if(polyline.closed && !points.empty())
         {
             points.push_back(points.front());
         }
-        if (points.empty())
+        if(points.empty())
         {
             continue;
         }
-        if (period <= 0.0)
+        if(period <= 0.0)
         {
             pieces.push_back(SOffsetInput{points, polyline.closed});
             continue;
@@ -118,11 +119,11 @@ std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const st
         // Where in the pattern the figure starts.
         size_t index = 0;
         double left = std::fmod(offset, period);
-        if (left < 0)
+        if(left < 0)
         {
             left += period;
         }
-        while (left >= dashes[index])
+        while(left >= dashes[index])
         {
             left -= dashes[index];
             index = (index + 1) % dashes.size();
@@ -130,21 +131,21 @@ std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const st
         double remaining = dashes[index] - left;
         bool on = index % 2 == 0;
         SOffsetInput current;
-        if (on)
+        if(on)
         {
             current.points.push_back(points[0]);
         }
-        for (size_t i = 0; i + 1 < points.size(); ++i)
+        for(size_t i = 0; i + 1 < points.size(); ++i)
         {
             SPointD a = points[i];
             const SPointD b = points[i + 1];
             double length = std::hypot(b.x - a.x, b.y - a.y);
-            while (length > 0.0)
+            while(length > 0.0)
             {
-                if (remaining >= length)
+                if(remaining >= length)
                 {
                     remaining -= length;
-                    if (on)
+                    if(on)
                     {
                         current.points.push_back(b);
                     }
@@ -152,7 +153,7 @@ std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const st
                 }
                 const double t = remaining / length;
                 const SPointD split{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-                if (on)
+                if(on)
                 {
                     current.points.push_back(split);
                     pieces.push_back(current);
@@ -168,9 +169,9 @@ std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const st
                 length -= std::hypot(split.x - a.x, split.y - a.y);
                 a = split;
                 // Zero-length dashes are dots.
-                while (remaining == 0.0)
+                while(remaining == 0.0)
                 {
-                    if (on)
+                    if(on)
                     {
                         pieces.push_back(SOffsetInput{{a}, false});
                         current = SOffsetInput();
@@ -178,14 +179,14 @@ std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const st
                     on = !on;
                     index = (index + 1) % dashes.size();
                     remaining = dashes[index];
-                    if (on)
+                    if(on)
                     {
                         current.points = {a};
                     }
                 }
             }
         }
-        if (on && !current.points.empty())
+        if(on && !current.points.empty())
         {
             pieces.push_back(current);
         }
@@ -193,22 +194,24 @@ std::vector<SOffsetInput> Dash(const std::vector<SPolyline>& polylines, const st
     return pieces;
 }
 
-std::vector<SPolygon> StrokeArea(const CGeometry& geometry, float strokeWidth, const CStrokeStyle* style, double tolerance)
+std::vector<SPolygon> StrokeArea(const CGeometry& geometry, float strokeWidth, const CStrokeStyle* style,
+                                 double tolerance)
 {
     const CStrokeStyle solid;
     const CStrokeStyle& stroke = style != nullptr ? *style : solid;
     const SStrokeParameters parameters = stroke.ForWidth(strokeWidth);
     std::vector<SPolyline> polylines = FlattenFigures(Figures(geometry, nullptr), tolerance, false);
     std::vector<SOffsetInput> pieces = Dash(polylines, parameters.dashes, parameters.dashOffset);
-    return StrokePolylines(pieces, strokeWidth / 2.0, parameters.join, parameters.cap, parameters.miterLimit, tolerance);
+    return StrokePolylines(pieces, strokeWidth / 2.0, parameters.join, parameters.cap, parameters.miterLimit,
+                           tolerance);
 }
 
 SRectF BoundsOf(const std::vector<SPolygon>& polygons)
 {
     SRectF bounds{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
-    for (const SPolygon& polygon : polygons)
+    for(const SPolygon& polygon : polygons)
     {
-        for (const SPointD& point : polygon)
+        for(const SPointD& point : polygon)
         {
             bounds.left = std::min(bounds.left, static_cast<float>(point.x));
             bounds.top = std::min(bounds.top, static_cast<float>(point.y));
@@ -223,7 +226,7 @@ SGeometryFigure LineFigure(const std::vector<SPointD>& points, const SMatrix2D& 
 {
     SGeometryFigure figure;
     figure.start = transform.Apply(points[0]);
-    for (size_t i = 1; i < points.size(); ++i)
+    for(size_t i = 1; i < points.size(); ++i)
     {
         figure.segments.push_back(SGeometrySegment{false, {}, {}, transform.Apply(points[i])});
     }
@@ -236,7 +239,7 @@ SGeometryFigure LineFigure(const std::vector<SPointD>& points, const SMatrix2D& 
 bool CGeometry::GetBounds(const SMatrix3x2F* transform, SRectF& bounds) const
 {
     std::vector<SPolygon> polygons;
-    for (SPolyline& polyline : FlattenFigures(Figures(*this, transform), 0.01, false))
+    for(SPolyline& polyline : FlattenFigures(Figures(*this, transform), 0.01, false))
     {
         polygons.push_back(std::move(polyline.points));
     }
@@ -247,15 +250,15 @@ bool CGeometry::GetBounds(const SMatrix3x2F* transform, SRectF& bounds) const
 bool CGeometry::GetWidenedBounds(float strokeWidth, const CStrokeStyle* style, const SMatrix3x2F* transform,
                                  float tolerance, SRectF& bounds) const
 {
-    if (strokeWidth < 0.0f)
+    if(strokeWidth < 0.0f)
     {
         return false;
     }
     std::vector<SPolygon> area = StrokeArea(*this, strokeWidth, style, EffectiveTolerance(tolerance));
     const SMatrix2D matrix = ToMatrix2D(transform);
-    for (SPolygon& polygon : area)
+    for(SPolygon& polygon : area)
     {
-        for (SPointD& point : polygon)
+        for(SPointD& point : polygon)
         {
             point = matrix.Apply(point);
         }
@@ -274,15 +277,15 @@ bool CGeometry::FillContainsPoint(SPointF point, const SMatrix3x2F* transform, f
 bool CGeometry::StrokeContainsPoint(SPointF point, float strokeWidth, const CStrokeStyle* style,
                                     const SMatrix3x2F* transform, float tolerance, bool& contains) const
 {
-    if (strokeWidth < 0.0f)
+    if(strokeWidth < 0.0f)
     {
         return false;
     }
     std::vector<SPolygon> area = StrokeArea(*this, strokeWidth, style, EffectiveTolerance(tolerance));
     const SMatrix2D matrix = ToMatrix2D(transform);
-    for (SPolygon& polygon : area)
+    for(SPolygon& polygon : area)
     {
-        for (SPointD& vertex : polygon)
+        for(SPointD& vertex : polygon)
         {
             vertex = matrix.Apply(vertex);
         }
@@ -301,13 +304,14 @@ bool CGeometry::ComputeArea(const SMatrix3x2F* transform, float tolerance, float
 bool CGeometry::ComputeLength(const SMatrix3x2F* transform, float tolerance, float& length) const
 {
     double total = 0.0;
-    for (const SPolyline& polyline : FlattenFigures(Figures(*this, transform), EffectiveTolerance(tolerance) / 4, false))
+    for(const SPolyline& polyline : FlattenFigures(Figures(*this, transform), EffectiveTolerance(tolerance) / 4, false))
     {
-        for (size_t i = 0; i + 1 < polyline.points.size(); ++i)
+        for(size_t i = 0; i + 1 < polyline.points.size(); ++i)
         {
-            total += std::hypot(polyline.points[i + 1].x - polyline.points[i].x, polyline.points[i + 1].y - polyline.points[i].y);
+            total += std::hypot(polyline.points[i + 1].x - polyline.points[i].x,
+                                polyline.points[i + 1].y - polyline.points[i].y);
         }
-        if (polyline.closed && polyline.points.size() > 1)
+        if(polyline.closed && polyline.points.size() > 1)
         {
             total += std::hypot(polyline.points.front().x - polyline.points.back().x,
                                 polyline.points.front().y - polyline.points.back().y);
@@ -324,7 +328,7 @@ bool CGeometry::CombineWithGeometry(const CGeometry& input, ECombineMode mode, c
     const std::vector<SPolygon> subject = FillPolygons(Figures(*this, nullptr), flatness);
     const std::vector<SPolygon> clip = FillPolygons(Figures(input, inputTransform), flatness);
     EClipOperation operation = EClipOperation::Union;
-    switch (mode)
+    switch(mode)
     {
     case ECombineMode::Intersect:
         operation = EClipOperation::Intersection;
@@ -351,18 +355,18 @@ bool CGeometry::CompareWithGeometry(const CGeometry& input, const SMatrix3x2F* i
     const std::vector<SPolygon> other = FillPolygons(Figures(input, inputTransform), flatness);
     const double ownArea = TotalArea(UnionPolygons(own, ToFillRule(GetFillMode())));
     const double otherArea = TotalArea(UnionPolygons(other, ToFillRule(input.GetFillMode())));
-    const double shared = TotalArea(
-        CombinePolygons(own, ToFillRule(GetFillMode()), other, ToFillRule(input.GetFillMode()), EClipOperation::Intersection));
+    const double shared = TotalArea(CombinePolygons(own, ToFillRule(GetFillMode()), other,
+                                                    ToFillRule(input.GetFillMode()), EClipOperation::Intersection));
     const double epsilon = std::max(1e-6, flatness * flatness);
-    if (shared <= epsilon)
+    if(shared <= epsilon)
     {
         relation = EGeometryRelation::Disjoint;
     }
-    else if (std::fabs(shared - otherArea) <= epsilon + otherArea * 1e-6)
+    else if(std::fabs(shared - otherArea) <= epsilon + otherArea * 1e-6)
     {
         relation = EGeometryRelation::Contains;
     }
-    else if (std::fabs(shared - ownArea) <= epsilon + ownArea * 1e-6)
+    else if(std::fabs(shared - ownArea) <= epsilon + ownArea * 1e-6)
     {
         relation = EGeometryRelation::IsContained;
     }
@@ -376,7 +380,7 @@ bool CGeometry::CompareWithGeometry(const CGeometry& input, const SMatrix3x2F* i
 bool CGeometry::Widen(float strokeWidth, const CStrokeStyle* style, const SMatrix3x2F* transform, float tolerance,
                       IGeometrySink& sink) const
 {
-    if (strokeWidth < 0.0f)
+    if(strokeWidth < 0.0f)
     {
         return false;
     }
@@ -396,16 +400,16 @@ bool CGeometry::Simplify(EGeometrySimplification option, const SMatrix3x2F* tran
 {
     const std::vector<SGeometryFigure> figures = Figures(*this, transform);
     sink.SetFillMode(GetFillMode());
-    if (option == EGeometrySimplification::Lines)
+    if(option == EGeometrySimplification::Lines)
     {
-        for (const SGeometryFigure& figure : figures)
+        for(const SGeometryFigure& figure : figures)
         {
             std::vector<SPolyline> lines = FlattenFigures({figure}, EffectiveTolerance(tolerance), false);
-            for (const SPolyline& line : lines)
+            for(const SPolyline& line : lines)
             {
                 sink.BeginFigure(SPointF{static_cast<float>(line.points[0].x), static_cast<float>(line.points[0].y)},
                                  figure.filled ? EFigureBegin::Filled : EFigureBegin::Hollow);
-                for (size_t i = 1; i < line.points.size(); ++i)
+                for(size_t i = 1; i < line.points.size(); ++i)
                 {
                     sink.AddLine(SPointF{static_cast<float>(line.points[i].x), static_cast<float>(line.points[i].y)});
                 }
@@ -415,12 +419,12 @@ bool CGeometry::Simplify(EGeometrySimplification option, const SMatrix3x2F* tran
         return true;
     }
     auto point = [](const SPointD& value) { return SPointF{static_cast<float>(value.x), static_cast<float>(value.y)}; };
-    for (const SGeometryFigure& figure : figures)
+    for(const SGeometryFigure& figure : figures)
     {
         sink.BeginFigure(point(figure.start), figure.filled ? EFigureBegin::Filled : EFigureBegin::Hollow);
-        for (const SGeometrySegment& segment : figure.segments)
+        for(const SGeometrySegment& segment : figure.segments)
         {
-            if (segment.cubic)
+            if(segment.cubic)
             {
                 sink.AddBezier(SBezierSegment{point(segment.control1), point(segment.control2), point(segment.end)});
             }
@@ -449,9 +453,9 @@ void CRoundedRectangleGeometry::CollectFigures(const SMatrix2D& transform, std::
     SGeometryFigure figure;
     const auto& points = path.Points();
     size_t index = 0;
-    for (CVectorPath::EVerb verb : path.Verbs())
+    for(CVectorPath::EVerb verb : path.Verbs())
     {
-        switch (verb)
+        switch(verb)
         {
         case CVectorPath::EVerb::Move:
             figure.start = points[index++];
@@ -492,9 +496,9 @@ void CEllipseGeometry::CollectFigures(const SMatrix2D& transform, std::vector<SG
 
 void CGeometryGroup::CollectFigures(const SMatrix2D& transform, std::vector<SGeometryFigure>& figures) const
 {
-    for (const std::shared_ptr<const CGeometry>& geometry : m_geometries)
+    for(const std::shared_ptr<const CGeometry>& geometry : m_geometries)
     {
-        if (geometry)
+        if(geometry)
         {
             geometry->CollectFigures(transform, figures);
         }
@@ -508,7 +512,7 @@ EFillMode CTransformedGeometry::GetFillMode() const
 
 void CTransformedGeometry::CollectFigures(const SMatrix2D& transform, std::vector<SGeometryFigure>& figures) const
 {
-    if (m_source)
+    if(m_source)
     {
         m_source->CollectFigures(ToMatrix2D(&m_transform).Then(transform), figures);
     }

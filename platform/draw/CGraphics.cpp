@@ -49,7 +49,8 @@ SParagraphLayout ParagraphOf(const CStringFormat& format, const SRectF& layout)
                                                                                     : EParagraphAlignment::Near;
     paragraph.wrap = !format.noWrap;
     paragraph.ellipsis = format.trimming == EStringTrimming::EllipsisCharacter ||
-                         format.trimming == EStringTrimming::EllipsisWord || format.trimming == EStringTrimming::EllipsisPath;
+                         format.trimming == EStringTrimming::EllipsisWord ||
+                         format.trimming == EStringTrimming::EllipsisPath;
     paragraph.trimming = format.trimming == EStringTrimming::None ? ETextTrimming::None : ETextTrimming::Character;
     paragraph.maxWidth = std::max(0.0f, layout.right - layout.left);
     paragraph.maxHeight = std::max(0.0f, layout.bottom - layout.top);
@@ -66,7 +67,7 @@ SStrokeParameters CGraphicsPen::ToStroke() const
                                                     : ELineJoin::Miter;
     stroke.miterLimit = m_miterLimit;
     std::vector<float> pattern;
-    switch (m_dashStyle)
+    switch(m_dashStyle)
     {
     case EDashStyle::Dash:
         pattern = {3.0f, 1.0f};
@@ -82,7 +83,7 @@ SStrokeParameters CGraphicsPen::ToStroke() const
         break;
     case EDashStyle::Custom:
         pattern = m_pattern;
-        if (pattern.size() % 2 == 1)
+        if(pattern.size() % 2 == 1)
         {
             pattern.insert(pattern.end(), m_pattern.begin(), m_pattern.end());
         }
@@ -91,7 +92,7 @@ SStrokeParameters CGraphicsPen::ToStroke() const
         break;
     }
     const double unit = std::max(1.0, static_cast<double>(m_width));
-    for (float dash : pattern)
+    for(float dash : pattern)
     {
         stroke.dashes.push_back(dash * unit);
     }
@@ -111,12 +112,12 @@ CGraphics::CGraphics(HDC dc) : m_binding(std::make_unique<CCanvasBinding>())
     std::shared_ptr<IPixelTarget> target;
     POINT origin{0, 0};
     CRectRegion clip;
-    if (!ResolveDrawTarget(dc, target, origin, clip))
+    if(!ResolveDrawTarget(dc, target, origin, clip))
     {
         return;
     }
     SPixelBuffer probe;
-    if (!target->LockPixels(probe))
+    if(!target->LockPixels(probe))
     {
         return;
     }
@@ -129,7 +130,7 @@ CGraphics::CGraphics(HDC dc) : m_binding(std::make_unique<CCanvasBinding>())
 
 CGraphics::CGraphics(CArgbBitmap& bitmap) : m_binding(std::make_unique<CCanvasBinding>())
 {
-    if (bitmap.IsEmpty())
+    if(bitmap.IsEmpty())
     {
         return;
     }
@@ -157,8 +158,9 @@ void CGraphics::SetClip(const SRectF& rect)
     m_clipped = true;
     const SPointF a = m_transform.TransformPoint(SPointF{rect.left, rect.top});
     const SPointF b = m_transform.TransformPoint(SPointF{rect.right, rect.bottom});
-    m_clip = RECT{static_cast<LONG>(std::lround(std::min(a.x, b.x))), static_cast<LONG>(std::lround(std::min(a.y, b.y))),
-                  static_cast<LONG>(std::lround(std::max(a.x, b.x))), static_cast<LONG>(std::lround(std::max(a.y, b.y)))};
+    m_clip =
+        RECT{static_cast<LONG>(std::lround(std::min(a.x, b.x))), static_cast<LONG>(std::lround(std::min(a.y, b.y))),
+             static_cast<LONG>(std::lround(std::max(a.x, b.x))), static_cast<LONG>(std::lround(std::max(a.y, b.y)))};
 }
 
 void CGraphics::ResetClip()
@@ -168,7 +170,7 @@ void CGraphics::ResetClip()
 
 bool CGraphics::Prepare(const CVectorPath& path, double reach)
 {
-    if (!m_valid || path.IsEmpty())
+    if(!m_valid || path.IsEmpty())
     {
         return false;
     }
@@ -179,14 +181,14 @@ bool CGraphics::Prepare(const CVectorPath& path, double reach)
                 static_cast<LONG>(std::floor(std::max(-1e9, bounds.top - slack))),
                 static_cast<LONG>(std::ceil(std::min(1e9, bounds.right + slack))),
                 static_cast<LONG>(std::ceil(std::min(1e9, bounds.bottom + slack)))};
-    if (m_clipped && !IntersectRect(&pixels, &pixels, &m_clip))
+    if(m_clipped && !IntersectRect(&pixels, &pixels, &m_clip))
     {
         return false;
     }
     m_binding->Prepare(pixels);
     CVectorCanvas* canvas = m_binding->Canvas();
     canvas->Save();
-    if (m_clipped)
+    if(m_clipped)
     {
         canvas->ClipRegion(CRectRegion(m_clip));
     }
@@ -198,7 +200,7 @@ bool CGraphics::Prepare(const CVectorPath& path, double reach)
 void CGraphics::StrokePath(const CVectorPath& path, const CGraphicsPen& pen)
 {
     const SStrokeParameters stroke = pen.ToStroke();
-    if (!Prepare(path, stroke.width * std::max(1.0, stroke.miterLimit)))
+    if(!Prepare(path, stroke.width * std::max(1.0, stroke.miterLimit)))
     {
         return;
     }
@@ -208,7 +210,7 @@ void CGraphics::StrokePath(const CVectorPath& path, const CGraphicsPen& pen)
 
 void CGraphics::FillVectorPath(const CVectorPath& path, EFillMode fillMode, ARGB color)
 {
-    if (!Prepare(path, 0.0))
+    if(!Prepare(path, 0.0))
     {
         return;
     }
@@ -218,12 +220,12 @@ void CGraphics::FillVectorPath(const CVectorPath& path, EFillMode fillMode, ARGB
 
 void CGraphics::Clear(ARGB color)
 {
-    if (!m_valid)
+    if(!m_valid)
     {
         return;
     }
     RECT all{0, 0, m_binding->Width(), m_binding->Height()};
-    if (m_clipped)
+    if(m_clipped)
     {
         IntersectRect(&all, &all, &m_clip);
     }
@@ -246,13 +248,13 @@ void CGraphics::DrawLine(const CGraphicsPen& pen, float x1, float y1, float x2, 
 
 void CGraphics::DrawLines(const CGraphicsPen& pen, const SPointF* points, int count)
 {
-    if (points == nullptr || count < 2)
+    if(points == nullptr || count < 2)
     {
         return;
     }
     CVectorPath path;
     path.MoveTo(points[0].x, points[0].y);
-    for (int i = 1; i < count; ++i)
+    for(int i = 1; i < count; ++i)
     {
         path.LineTo(points[i].x, points[i].y);
     }
@@ -321,31 +323,32 @@ void CGraphics::FillPath(const CGraphicsSolidBrush& brush, const CGraphicsPath& 
 void CGraphics::DrawString(const std::wstring& text, const CGraphicsFont& font, const SRectF& layout,
                            const CStringFormat& format, const CGraphicsSolidBrush& brush)
 {
-    if (!m_valid || text.empty())
+    if(!m_valid || text.empty())
     {
         return;
     }
     const CTextLayoutEngine engine(text, FontRequestOf(font, m_textAntialias), ParagraphOf(format, layout));
     RECT limit{0, 0, m_binding->Width(), m_binding->Height()};
-    if (m_clipped && !IntersectRect(&limit, &limit, &m_clip))
+    if(m_clipped && !IntersectRect(&limit, &limit, &m_clip))
     {
         return;
     }
-    if (layout.right > layout.left && layout.bottom > layout.top)
+    if(layout.right > layout.left && layout.bottom > layout.top)
     {
         // Text outside the layout box is not drawn.
         const SPointF a = m_transform.TransformPoint(SPointF{layout.left, layout.top});
         const SPointF b = m_transform.TransformPoint(SPointF{layout.right, layout.bottom});
-        const RECT box{static_cast<LONG>(std::floor(std::min(a.x, b.x))), static_cast<LONG>(std::floor(std::min(a.y, b.y))),
-                       static_cast<LONG>(std::ceil(std::max(a.x, b.x))), static_cast<LONG>(std::ceil(std::max(a.y, b.y)))};
-        if (!IntersectRect(&limit, &limit, &box))
+        const RECT box{
+            static_cast<LONG>(std::floor(std::min(a.x, b.x))), static_cast<LONG>(std::floor(std::min(a.y, b.y))),
+            static_cast<LONG>(std::ceil(std::max(a.x, b.x))), static_cast<LONG>(std::ceil(std::max(a.y, b.y)))};
+        if(!IntersectRect(&limit, &limit, &box))
         {
             return;
         }
     }
     SCoverageMask mask;
     engine.Render(SPointD{layout.left, layout.top}, ToMatrix2D(&m_transform), m_textAntialias, limit, mask);
-    if (mask.IsEmpty())
+    if(mask.IsEmpty())
     {
         return;
     }
@@ -370,19 +373,19 @@ SRectF CGraphics::MeasureString(const std::wstring& text, const CGraphicsFont& f
 
 void CGraphics::DrawImage(CArgbBitmap& bitmap, const SRectF& destination, float opacity)
 {
-    if (bitmap.IsEmpty())
+    if(bitmap.IsEmpty())
     {
         return;
     }
     CVectorPath box;
     box.AddRect(destination.left, destination.top, destination.right, destination.bottom);
-    if (!Prepare(box, 0.0))
+    if(!Prepare(box, 0.0))
     {
         return;
     }
-    m_binding->Canvas()->DrawImage(bitmap.Buffer(), SRectD{destination.left, destination.top, destination.right, destination.bottom},
-                                   SRectD{0, 0, static_cast<double>(bitmap.GetWidth()), static_cast<double>(bitmap.GetHeight())},
-                                   opacity, true);
+    m_binding->Canvas()->DrawImage(
+        bitmap.Buffer(), SRectD{destination.left, destination.top, destination.right, destination.bottom},
+        SRectD{0, 0, static_cast<double>(bitmap.GetWidth()), static_cast<double>(bitmap.GetHeight())}, opacity, true);
     m_binding->Canvas()->Restore();
 }
 } // namespace Draw

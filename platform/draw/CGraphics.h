@@ -169,7 +169,8 @@ public:
     void FillEllipse(const CGraphicsSolidBrush& brush, const SRectF& box);
     void DrawArc(const CGraphicsPen& pen, const SRectF& box, float startAngle, float sweepAngle);
     void DrawBezier(const CGraphicsPen& pen, SPointF p1, SPointF p2, SPointF p3, SPointF p4);
-    void FillPolygon(const CGraphicsSolidBrush& brush, const SPointF* points, int count, EFillMode fillMode = EFillMode::Alternate);
+    void FillPolygon(const CGraphicsSolidBrush& brush, const SPointF* points, int count,
+                     EFillMode fillMode = EFillMode::Alternate);
     void DrawPath(const CGraphicsPen& pen, const CGraphicsPath& path);
     void FillPath(const CGraphicsSolidBrush& brush, const CGraphicsPath& path);
     void DrawString(const std::wstring& text, const CGraphicsFont& font, const SRectF& layout,

@@ -13,18 +13,21 @@ namespace
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 }
 
-CGraphicsPath::CGraphicsPath(EFillMode fillMode) : m_fillMode(fillMode), m_path(std::make_unique<CVectorPath>()) {}
+CGraphicsPath::CGraphicsPath(EFillMode fillMode) : m_fillMode(fillMode), m_path(std::make_unique<CVectorPath>())
+{
+}
 
 CGraphicsPath::~CGraphicsPath() = default;
 
 CGraphicsPath::CGraphicsPath(const CGraphicsPath& other)
-    : m_fillMode(other.m_fillMode), m_path(std::make_unique<CVectorPath>(*other.m_path)), m_figureOpen(other.m_figureOpen)
+    : m_fillMode(other.m_fillMode), m_path(std::make_unique<CVectorPath>(*other.m_path)),
+      m_figureOpen(other.m_figureOpen)
 {
 }
 
 CGraphicsPath& CGraphicsPath::operator=(const CGraphicsPath& other)
 {
-    if (this != &other)
+    if(this != &other)
     {
         m_fillMode = other.m_fillMode;
         m_path = std::make_unique<CVectorPath>(*other.m_path);
@@ -35,7 +38,7 @@ CGraphicsPath& CGraphicsPath::operator=(const CGraphicsPath& other)
 
 void CGraphicsPath::LineToFigure(double x, double y)
 {
-    if (m_figureOpen)
+    if(m_figureOpen)
     {
         m_path->LineTo(x, y);
     }
@@ -53,7 +56,7 @@ void CGraphicsPath::StartFigure()
 
 void CGraphicsPath::CloseFigure()
 {
-    if (m_figureOpen)
+    if(m_figureOpen)
     {
         m_path->Close();
     }
@@ -68,7 +71,7 @@ void CGraphicsPath::AddLine(float x1, float y1, float x2, float y2)
 
 void CGraphicsPath::AddLines(const SPointF* points, int count)
 {
-    for (int i = 0; points != nullptr && i < count; ++i)
+    for(int i = 0; points != nullptr && i < count; ++i)
     {
         LineToFigure(points[i].x, points[i].y);
     }
@@ -95,19 +98,19 @@ void CGraphicsPath::AddArc(const SRectF& box, float startAngle, float sweepAngle
     double end = parameter(static_cast<double>(startAngle) + sweepAngle);
     const double sweep = static_cast<double>(sweepAngle) * kDegrees;
     double delta = end - start;
-    if (std::fabs(sweep) >= 2 * 3.14159265358979323846)
+    if(std::fabs(sweep) >= 2 * 3.14159265358979323846)
     {
         delta = sweep;
     }
-    else if (sweep > 0 && delta < 0)
+    else if(sweep > 0 && delta < 0)
     {
         delta += 2 * 3.14159265358979323846;
     }
-    else if (sweep < 0 && delta > 0)
+    else if(sweep < 0 && delta > 0)
     {
         delta -= 2 * 3.14159265358979323846;
     }
-    if (!m_figureOpen)
+    if(!m_figureOpen)
     {
         m_path->ArcTo(cx, cy, rx, ry, start, delta);
         m_figureOpen = true;
@@ -134,7 +137,8 @@ void CGraphicsPath::AddEllipse(const SRectF& box)
 {
     m_figureOpen = false;
     m_path->AddEllipse((static_cast<double>(box.left) + box.right) / 2, (static_cast<double>(box.top) + box.bottom) / 2,
-                       (static_cast<double>(box.right) - box.left) / 2, (static_cast<double>(box.bottom) - box.top) / 2);
+                       (static_cast<double>(box.right) - box.left) / 2,
+                       (static_cast<double>(box.bottom) - box.top) / 2);
 }
 
 void CGraphicsPath::AddPie(const SRectF& box, float startAngle, float sweepAngle)
@@ -148,7 +152,7 @@ void CGraphicsPath::AddPie(const SRectF& box, float startAngle, float sweepAngle
 
 void CGraphicsPath::AddPolygon(const SPointF* points, int count)
 {
-    if (points == nullptr || count < 2)
+    if(points == nullptr || count < 2)
     {
         return;
     }

@@ -13,7 +13,7 @@ public:
     explicit CPathGeometrySink(std::shared_ptr<CPathGeometry> target) : m_target(std::move(target)) {}
     ~CPathGeometrySink() override
     {
-        if (!m_closed)
+        if(!m_closed)
         {
             Close();
         }
@@ -22,7 +22,7 @@ public:
     void SetFillMode(EFillMode fillMode) override { m_fillMode = fillMode; }
     void BeginFigure(SPointF start, EFigureBegin begin) override
     {
-        if (m_inFigure || m_closed)
+        if(m_inFigure || m_closed)
         {
             m_error = true;
             return;
@@ -35,7 +35,7 @@ public:
     }
     void AddLine(SPointF point) override
     {
-        if (!Check())
+        if(!Check())
         {
             return;
         }
@@ -44,7 +44,7 @@ public:
     }
     void AddBezier(const SBezierSegment& bezier) override
     {
-        if (!Check())
+        if(!Check())
         {
             return;
         }
@@ -54,20 +54,22 @@ public:
     }
     void AddQuadraticBezier(const SQuadraticBezierSegment& bezier) override
     {
-        if (!Check())
+        if(!Check())
         {
             return;
         }
         const SPointD control{bezier.point1.x, bezier.point1.y};
         const SPointD end{bezier.point2.x, bezier.point2.y};
         m_figure.segments.push_back(SGeometrySegment{
-            true, SPointD{m_current.x + 2.0 / 3.0 * (control.x - m_current.x), m_current.y + 2.0 / 3.0 * (control.y - m_current.y)},
+            true,
+            SPointD{m_current.x + 2.0 / 3.0 * (control.x - m_current.x),
+                    m_current.y + 2.0 / 3.0 * (control.y - m_current.y)},
             SPointD{end.x + 2.0 / 3.0 * (control.x - end.x), end.y + 2.0 / 3.0 * (control.y - end.y)}, end});
         m_current = end;
     }
     void AddArc(const SArcSegment& arc) override
     {
-        if (!Check())
+        if(!Check())
         {
             return;
         }
@@ -76,7 +78,7 @@ public:
     }
     void EndFigure(EFigureEnd end) override
     {
-        if (!Check())
+        if(!Check())
         {
             return;
         }
@@ -86,12 +88,12 @@ public:
     }
     bool Close() override
     {
-        if (m_closed)
+        if(m_closed)
         {
             return false;
         }
         m_closed = true;
-        if (m_inFigure)
+        if(m_inFigure)
         {
             m_error = true;
         }
@@ -104,7 +106,7 @@ public:
 private:
     bool Check()
     {
-        if (!m_inFigure || m_closed)
+        if(!m_inFigure || m_closed)
         {
             m_error = true;
             return false;
@@ -122,7 +124,9 @@ private:
     bool m_error = false;
 };
 
-CPathGeometry::CPathGeometry() : m_figures(std::make_unique<std::vector<SGeometryFigure>>()) {}
+CPathGeometry::CPathGeometry() : m_figures(std::make_unique<std::vector<SGeometryFigure>>())
+{
+}
 
 CPathGeometry::~CPathGeometry() = default;
 
@@ -133,7 +137,7 @@ std::shared_ptr<CPathGeometry> CPathGeometry::Create()
 
 std::unique_ptr<IGeometrySink> CPathGeometry::Open()
 {
-    if (m_opened)
+    if(m_opened)
     {
         return nullptr;
     }
@@ -149,7 +153,7 @@ unsigned CPathGeometry::GetFigureCount() const
 unsigned CPathGeometry::GetSegmentCount() const
 {
     unsigned count = 0;
-    for (const SGeometryFigure& figure : *m_figures)
+    for(const SGeometryFigure& figure : *m_figures)
     {
         count += static_cast<unsigned>(figure.segments.size());
     }
@@ -158,7 +162,7 @@ unsigned CPathGeometry::GetSegmentCount() const
 
 void CPathGeometry::CollectFigures(const SMatrix2D& transform, std::vector<SGeometryFigure>& figures) const
 {
-    for (SGeometryFigure figure : *m_figures)
+    for(SGeometryFigure figure : *m_figures)
     {
         TransformFigure(figure, transform);
         figures.push_back(std::move(figure));

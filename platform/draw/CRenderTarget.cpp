@@ -22,7 +22,7 @@ auto BoxAround(const Point (&corners)[4])
     auto top = corners[0].y;
     auto right = left;
     auto bottom = top;
-    for (const Point& corner : corners)
+    for(const Point& corner : corners)
     {
         left = std::min(left, corner.x);
         top = std::min(top, corner.y);
@@ -35,19 +35,19 @@ auto BoxAround(const Point (&corners)[4])
 // Pixels a path can touch, with room for the stroke and anti-aliasing.
 RECT DeviceBounds(const CVectorPath& path, const SMatrix2D& transform, double strokeReach)
 {
-    if (path.IsEmpty())
+    if(path.IsEmpty())
     {
         return RECT{0, 0, 0, 0};
     }
     const SRectD bounds = path.ControlBounds();
-    const SPointD corners[] = {transform.Apply(SPointD{bounds.left, bounds.top}), transform.Apply(SPointD{bounds.right, bounds.top}),
-                               transform.Apply(SPointD{bounds.left, bounds.bottom}),
-                               transform.Apply(SPointD{bounds.right, bounds.bottom})};
+    const SPointD corners[] = {
+        transform.Apply(SPointD{bounds.left, bounds.top}), transform.Apply(SPointD{bounds.right, bounds.top}),
+        transform.Apply(SPointD{bounds.left, bounds.bottom}), transform.Apply(SPointD{bounds.right, bounds.bottom})};
     const auto [left, top, right, bottom] = BoxAround(corners);
     const double reach = strokeReach * transform.MaxScale() + 2.0;
     auto clampInt = [](double value) { return static_cast<LONG>(std::clamp(value, -1e9, 1e9)); };
-    return RECT{clampInt(std::floor(left - reach)), clampInt(std::floor(top - reach)), clampInt(std::ceil(right + reach)),
-                clampInt(std::ceil(bottom + reach))};
+    return RECT{clampInt(std::floor(left - reach)), clampInt(std::floor(top - reach)),
+                clampInt(std::ceil(right + reach)), clampInt(std::ceil(bottom + reach))};
 }
 
 CVectorPath RectPath(const SRectF& rect)
@@ -58,13 +58,15 @@ CVectorPath RectPath(const SRectF& rect)
 }
 } // namespace
 
-CRenderTarget::CRenderTarget() : m_binding(std::make_unique<CCanvasBinding>()) {}
+CRenderTarget::CRenderTarget() : m_binding(std::make_unique<CCanvasBinding>())
+{
+}
 
 CRenderTarget::~CRenderTarget() = default;
 
 bool CRenderTarget::BindDC(HDC dc, const RECT& rect)
 {
-    if (m_drawing)
+    if(m_drawing)
     {
         return false;
     }
@@ -76,7 +78,7 @@ bool CRenderTarget::BindDC(HDC dc, const RECT& rect)
 
 bool CRenderTarget::BindMemory(const SPixelBuffer& buffer)
 {
-    if (m_drawing || !buffer.IsValid())
+    if(m_drawing || !buffer.IsValid())
     {
         return false;
     }
@@ -93,9 +95,10 @@ bool CRenderTarget::BindBitmap(CArgbBitmap& bitmap)
 
 SSizeF CRenderTarget::GetSize() const
 {
-    if (m_boundToDc)
+    if(m_boundToDc)
     {
-        return SSizeF{static_cast<float>(m_dcRect.right - m_dcRect.left), static_cast<float>(m_dcRect.bottom - m_dcRect.top)};
+        return SSizeF{static_cast<float>(m_dcRect.right - m_dcRect.left),
+                      static_cast<float>(m_dcRect.bottom - m_dcRect.top)};
     }
     return SSizeF{static_cast<float>(m_binding->Width()), static_cast<float>(m_binding->Height())};
 }
@@ -104,12 +107,12 @@ void CRenderTarget::BeginDraw()
 {
     m_failed = false;
     m_clips.clear();
-    if (m_boundToDc)
+    if(m_boundToDc)
     {
         std::shared_ptr<IPixelTarget> target;
         POINT origin{0, 0};
         CRectRegion clip;
-        if (!ResolveDrawTarget(m_dc, target, origin, clip))
+        if(!ResolveDrawTarget(m_dc, target, origin, clip))
         {
             m_failed = true;
             m_drawing = true;
@@ -125,7 +128,7 @@ void CRenderTarget::BeginDraw()
 
 bool CRenderTarget::EndDraw()
 {
-    if (!m_drawing)
+    if(!m_drawing)
     {
         return false;
     }
@@ -137,7 +140,7 @@ bool CRenderTarget::EndDraw()
 
 void CRenderTarget::Flush()
 {
-    if (m_drawing && !m_failed && m_binding->Canvas() != nullptr)
+    if(m_drawing && !m_failed && m_binding->Canvas() != nullptr)
     {
         m_binding->Canvas()->Flush();
     }
@@ -163,9 +166,11 @@ void CRenderTarget::PushAxisAlignedClip(const SRectF& rect, EAntialiasMode mode)
                                m_transform.TransformPoint(SPointF{rect.left, rect.bottom}),
                                m_transform.TransformPoint(SPointF{rect.right, rect.bottom})};
     const auto [left, top, right, bottom] = BoxAround(corners);
-    RECT device{static_cast<LONG>(std::lround(std::clamp(left, -1e9f, 1e9f))), static_cast<LONG>(std::lround(std::clamp(top, -1e9f, 1e9f))),
-                static_cast<LONG>(std::lround(std::clamp(right, -1e9f, 1e9f))), static_cast<LONG>(std::lround(std::clamp(bottom, -1e9f, 1e9f)))};
-    if (!m_clips.empty())
+    RECT device{static_cast<LONG>(std::lround(std::clamp(left, -1e9f, 1e9f))),
+                static_cast<LONG>(std::lround(std::clamp(top, -1e9f, 1e9f))),
+                static_cast<LONG>(std::lround(std::clamp(right, -1e9f, 1e9f))),
+                static_cast<LONG>(std::lround(std::clamp(bottom, -1e9f, 1e9f)))};
+    if(!m_clips.empty())
     {
         IntersectRect(&device, &device, &m_clips.back());
     }
@@ -174,7 +179,7 @@ void CRenderTarget::PushAxisAlignedClip(const SRectF& rect, EAntialiasMode mode)
 
 void CRenderTarget::PopAxisAlignedClip()
 {
-    if (!m_clips.empty())
+    if(!m_clips.empty())
     {
         m_clips.pop_back();
     }
@@ -182,12 +187,12 @@ void CRenderTarget::PopAxisAlignedClip()
 
 void CRenderTarget::Clear(const SColorF& color)
 {
-    if (!Ready())
+    if(!Ready())
     {
         return;
     }
     RECT all{0, 0, m_binding->Width(), m_binding->Height()};
-    if (!m_clips.empty())
+    if(!m_clips.empty())
     {
         IntersectRect(&all, &all, &m_clips.back());
     }
@@ -201,7 +206,7 @@ void CRenderTarget::Clear(const SColorF& color)
 
 void CRenderTarget::Stroke(const CVectorPath& path, const CBrush& brush, float strokeWidth, const CStrokeStyle* style)
 {
-    if (!Ready() || strokeWidth < 0.0f)
+    if(!Ready() || strokeWidth < 0.0f)
     {
         return;
     }
@@ -209,14 +214,14 @@ void CRenderTarget::Stroke(const CVectorPath& path, const CBrush& brush, float s
     const SStrokeParameters stroke = (style != nullptr ? *style : solid).ForWidth(strokeWidth);
     const SMatrix2D transform = ToMatrix2D(&m_transform);
     RECT bounds = DeviceBounds(path, transform, strokeWidth * std::max(1.0, stroke.miterLimit));
-    if (!m_clips.empty() && !IntersectRect(&bounds, &bounds, &m_clips.back()))
+    if(!m_clips.empty() && !IntersectRect(&bounds, &bounds, &m_clips.back()))
     {
         return;
     }
     m_binding->Prepare(bounds);
     CVectorCanvas* canvas = m_binding->Canvas();
     canvas->Save();
-    if (!m_clips.empty())
+    if(!m_clips.empty())
     {
         canvas->ClipRegion(CRectRegion(m_clips.back()));
     }
@@ -227,19 +232,19 @@ void CRenderTarget::Stroke(const CVectorPath& path, const CBrush& brush, float s
 
 void CRenderTarget::Fill(const CVectorPath& path, int fillRule, const CBrush& brush)
 {
-    if (!Ready())
+    if(!Ready())
     {
         return;
     }
     RECT bounds = DeviceBounds(path, ToMatrix2D(&m_transform), 0.0);
-    if (!m_clips.empty() && !IntersectRect(&bounds, &bounds, &m_clips.back()))
+    if(!m_clips.empty() && !IntersectRect(&bounds, &bounds, &m_clips.back()))
     {
         return;
     }
     m_binding->Prepare(bounds);
     CVectorCanvas* canvas = m_binding->Canvas();
     canvas->Save();
-    if (!m_clips.empty())
+    if(!m_clips.empty())
     {
         canvas->ClipRegion(CRectRegion(m_clips.back()));
     }
@@ -248,7 +253,8 @@ void CRenderTarget::Fill(const CVectorPath& path, int fillRule, const CBrush& br
     canvas->Restore();
 }
 
-void CRenderTarget::DrawLine(SPointF from, SPointF to, const CBrush& brush, float strokeWidth, const CStrokeStyle* style)
+void CRenderTarget::DrawLine(SPointF from, SPointF to, const CBrush& brush, float strokeWidth,
+                             const CStrokeStyle* style)
 {
     CVectorPath path;
     path.MoveTo(from.x, from.y);
@@ -281,7 +287,8 @@ void CRenderTarget::FillRoundedRectangle(const SRoundedRectF& rect, const CBrush
     Fill(path, 0, brush);
 }
 
-void CRenderTarget::DrawEllipse(const SEllipseF& ellipse, const CBrush& brush, float strokeWidth, const CStrokeStyle* style)
+void CRenderTarget::DrawEllipse(const SEllipseF& ellipse, const CBrush& brush, float strokeWidth,
+                                const CStrokeStyle* style)
 {
     CVectorPath path;
     path.AddEllipse(ellipse.point.x, ellipse.point.y, ellipse.radiusX, ellipse.radiusY);
@@ -295,7 +302,8 @@ void CRenderTarget::FillEllipse(const SEllipseF& ellipse, const CBrush& brush)
     Fill(path, 0, brush);
 }
 
-void CRenderTarget::DrawGeometry(const CGeometry& geometry, const CBrush& brush, float strokeWidth, const CStrokeStyle* style)
+void CRenderTarget::DrawGeometry(const CGeometry& geometry, const CBrush& brush, float strokeWidth,
+                                 const CStrokeStyle* style)
 {
     std::vector<SGeometryFigure> figures;
     geometry.CollectFigures(SMatrix2D(), figures);
@@ -311,7 +319,7 @@ void CRenderTarget::FillGeometry(const CGeometry& geometry, const CBrush& brush)
 
 void CRenderTarget::DrawTextLayout(SPointF origin, const CTextLayout& layout, const CBrush& brush)
 {
-    if (!Ready())
+    if(!Ready())
     {
         return;
     }
@@ -322,20 +330,20 @@ void CRenderTarget::DrawTextLayout(SPointF origin, const CTextLayout& layout, co
     box.AddRect(origin.x - reach, origin.y - reach, origin.x + 2 * reach, origin.y + 2 * reach);
     RECT limit = DeviceBounds(box, ToMatrix2D(&m_transform), 0.0);
     RECT all{0, 0, m_binding->Width(), m_binding->Height()};
-    if (!IntersectRect(&limit, &limit, &all) || (!m_clips.empty() && !IntersectRect(&limit, &limit, &m_clips.back())))
+    if(!IntersectRect(&limit, &limit, &all) || (!m_clips.empty() && !IntersectRect(&limit, &limit, &m_clips.back())))
     {
         return;
     }
     SCoverageMask mask;
     layout.Render(origin, ToMatrix2D(&m_transform), m_textAntialias != ETextAntialiasMode::Aliased, limit, mask);
-    if (mask.IsEmpty())
+    if(mask.IsEmpty())
     {
         return;
     }
     m_binding->Prepare(mask.bounds);
     CVectorCanvas* canvas = m_binding->Canvas();
     canvas->Save();
-    if (!m_clips.empty())
+    if(!m_clips.empty())
     {
         canvas->ClipRegion(CRectRegion(m_clips.back()));
     }
@@ -344,7 +352,8 @@ void CRenderTarget::DrawTextLayout(SPointF origin, const CTextLayout& layout, co
     canvas->Restore();
 }
 
-void CRenderTarget::DrawText(const std::wstring& text, const CTextFormat& format, const SRectF& layoutRect, const CBrush& brush)
+void CRenderTarget::DrawText(const std::wstring& text, const CTextFormat& format, const SRectF& layoutRect,
+                             const CBrush& brush)
 {
     const CTextLayout layout(text, format, layoutRect.right - layoutRect.left, layoutRect.bottom - layoutRect.top);
     DrawTextLayout(SPointF{layoutRect.left, layoutRect.top}, layout, brush);
@@ -353,7 +362,7 @@ void CRenderTarget::DrawText(const std::wstring& text, const CTextFormat& format
 void CRenderTarget::DrawBitmap(CArgbBitmap& bitmap, const SRectF* destination, float opacity,
                                EBitmapInterpolation interpolation, const SRectF* source)
 {
-    if (!Ready() || bitmap.IsEmpty())
+    if(!Ready() || bitmap.IsEmpty())
     {
         return;
     }
@@ -361,14 +370,14 @@ void CRenderTarget::DrawBitmap(CArgbBitmap& bitmap, const SRectF* destination, f
     const SRectF& target = destination != nullptr ? *destination : whole;
     const SRectF& from = source != nullptr ? *source : whole;
     RECT bounds = DeviceBounds(RectPath(target), ToMatrix2D(&m_transform), 0.0);
-    if (!m_clips.empty() && !IntersectRect(&bounds, &bounds, &m_clips.back()))
+    if(!m_clips.empty() && !IntersectRect(&bounds, &bounds, &m_clips.back()))
     {
         return;
     }
     m_binding->Prepare(bounds);
     CVectorCanvas* canvas = m_binding->Canvas();
     canvas->Save();
-    if (!m_clips.empty())
+    if(!m_clips.empty())
     {
         canvas->ClipRegion(CRectRegion(m_clips.back()));
     }

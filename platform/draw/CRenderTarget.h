@@ -60,7 +60,8 @@ public:
     void Clear(const SColorF& color);
     void DrawLine(SPointF from, SPointF to, const CBrush& brush, float strokeWidth = 1.0f,
                   const CStrokeStyle* style = nullptr);
-    void DrawRectangle(const SRectF& rect, const CBrush& brush, float strokeWidth = 1.0f, const CStrokeStyle* style = nullptr);
+    void DrawRectangle(const SRectF& rect, const CBrush& brush, float strokeWidth = 1.0f,
+                       const CStrokeStyle* style = nullptr);
     void FillRectangle(const SRectF& rect, const CBrush& brush);
     void DrawRoundedRectangle(const SRoundedRectF& rect, const CBrush& brush, float strokeWidth = 1.0f,
                               const CStrokeStyle* style = nullptr);

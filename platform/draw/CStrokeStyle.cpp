@@ -11,7 +11,7 @@ namespace
 {
 ELineJoin ToJoin(ELineJoinStyle join)
 {
-    switch (join)
+    switch(join)
     {
     case ELineJoinStyle::Bevel:
         return ELineJoin::Bevel;
@@ -32,7 +32,7 @@ CStrokeStyle::CStrokeStyle(const SStrokeStyleProperties& properties, const std::
 
 std::vector<float> CStrokeStyle::GetDashes() const
 {
-    switch (m_properties.dashStyle)
+    switch(m_properties.dashStyle)
     {
     case EDashStyle::Dash:
         return {2.0f, 2.0f};
@@ -45,16 +45,16 @@ std::vector<float> CStrokeStyle::GetDashes() const
     case EDashStyle::Custom:
     {
         bool visible = false;
-        for (float dash : m_customDashes)
+        for(float dash : m_customDashes)
         {
             visible |= dash > 0.0f;
         }
-        if (!visible)
+        if(!visible)
         {
             return {};
         }
         std::vector<float> dashes = m_customDashes;
-        if (dashes.size() % 2 == 1)
+        if(dashes.size() % 2 == 1)
         {
             dashes.insert(dashes.end(), m_customDashes.begin(), m_customDashes.end());
         }
@@ -72,7 +72,7 @@ SStrokeParameters CStrokeStyle::ForWidth(double width) const
     stroke.join = ToJoin(m_properties.lineJoin);
     stroke.miterLimit = m_properties.miterLimit;
     const std::vector<float> dashes = GetDashes();
-    for (float dash : dashes)
+    for(float dash : dashes)
     {
         stroke.dashes.push_back(static_cast<double>(dash) * width);
     }

@@ -42,7 +42,7 @@ void CTextLayout::Rebuild()
     font.weight = m_format.GetFontWeight();
     font.italic = m_format.GetFontStyle() != EFontStyle::Normal;
     SParagraphLayout paragraph;
-    switch (m_format.GetTextAlignment())
+    switch(m_format.GetTextAlignment())
     {
     case ETextAlign::Trailing:
         paragraph.alignment = ETextAlignment::Trailing;
@@ -57,7 +57,7 @@ void CTextLayout::Rebuild()
         paragraph.alignment = ETextAlignment::Leading;
         break;
     }
-    switch (m_format.GetParagraphAlignment())
+    switch(m_format.GetParagraphAlignment())
     {
     case EParagraphAlign::Far:
         paragraph.paragraphAlignment = EParagraphAlignment::Far;
@@ -97,7 +97,7 @@ STextMetrics CTextLayout::GetMetrics() const
 std::vector<SLineMetricsF> CTextLayout::GetLineMetrics() const
 {
     std::vector<SLineMetricsF> result;
-    for (const SLineMetrics& line : m_engine->GetLineMetrics())
+    for(const SLineMetrics& line : m_engine->GetLineMetrics())
     {
         result.push_back(SLineMetricsF{line.length, line.trailingWhitespaceLength, line.newlineLength,
                                        static_cast<float>(line.height), static_cast<float>(line.baseline)});

@@ -21,9 +21,9 @@ void AddPath(cairo_t* cr, const CVectorPath& path)
     cairo_new_path(cr);
     const auto& points = path.Points();
     size_t index = 0;
-    for (CVectorPath::EVerb verb : path.Verbs())
+    for(CVectorPath::EVerb verb : path.Verbs())
     {
-        switch (verb)
+        switch(verb)
         {
         case CVectorPath::EVerb::Move:
             cairo_move_to(cr, points[index].x, points[index].y);
@@ -48,7 +48,7 @@ void AddPath(cairo_t* cr, const CVectorPath& path)
 void ApplyStroke(cairo_t* cr, const SStrokeParameters& stroke)
 {
     cairo_set_line_width(cr, stroke.width);
-    switch (stroke.cap)
+    switch(stroke.cap)
     {
     case ELineCap::Square:
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
@@ -61,7 +61,7 @@ void ApplyStroke(cairo_t* cr, const SStrokeParameters& stroke)
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         break;
     }
-    switch (stroke.join)
+    switch(stroke.join)
     {
     case ELineJoin::Bevel:
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
@@ -75,11 +75,11 @@ void ApplyStroke(cairo_t* cr, const SStrokeParameters& stroke)
     }
     cairo_set_miter_limit(cr, std::max(1.0, stroke.miterLimit));
     bool dashed = false;
-    for (double dash : stroke.dashes)
+    for(double dash : stroke.dashes)
     {
         dashed |= dash > 0.0;
     }
-    if (dashed)
+    if(dashed)
     {
         cairo_set_dash(cr, stroke.dashes.data(), static_cast<int>(stroke.dashes.size()), stroke.dashOffset);
     }
@@ -100,15 +100,15 @@ std::vector<SPointD> DegenerateFigures(const CVectorPath& path)
     bool degenerate = true;
     SPointD start{};
     auto finish = [&]() {
-        if (inFigure && degenerate)
+        if(inFigure && degenerate)
         {
             result.push_back(start);
         }
         inFigure = false;
     };
-    for (CVectorPath::EVerb verb : path.Verbs())
+    for(CVectorPath::EVerb verb : path.Verbs())
     {
-        switch (verb)
+        switch(verb)
         {
         case CVectorPath::EVerb::Move:
             finish();
@@ -121,7 +121,7 @@ std::vector<SPointD> DegenerateFigures(const CVectorPath& path)
             ++index;
             break;
         case CVectorPath::EVerb::Cubic:
-            for (int k = 0; k < 3; ++k)
+            for(int k = 0; k < 3; ++k)
             {
                 degenerate &= points[index + k].x == start.x && points[index + k].y == start.y;
             }
@@ -138,19 +138,20 @@ std::vector<SPointD> DegenerateFigures(const CVectorPath& path)
 
 void SetPaint(cairo_t* cr, const SPaint& paint)
 {
-    if (paint.kind == SPaint::EKind::Solid)
+    if(paint.kind == SPaint::EKind::Solid)
     {
         cairo_set_source_rgba(cr, paint.red, paint.green, paint.blue, paint.alpha);
         return;
     }
     cairo_pattern_t* pattern = cairo_pattern_create_linear(paint.start.x, paint.start.y, paint.end.x, paint.end.y);
-    for (const SGradientStop& stop : paint.stops)
+    for(const SGradientStop& stop : paint.stops)
     {
-        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.red, stop.green, stop.blue, stop.alpha * paint.alpha);
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.red, stop.green, stop.blue,
+                                          stop.alpha * paint.alpha);
     }
     cairo_pattern_set_extend(pattern, paint.extendPad ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_REPEAT);
     SMatrix2D inverse;
-    if (!paint.transform.IsIdentity() && paint.transform.Invert(inverse))
+    if(!paint.transform.IsIdentity() && paint.transform.Invert(inverse))
     {
         cairo_matrix_t matrix;
         cairo_matrix_init(&matrix, inverse.m11, inverse.m12, inverse.m21, inverse.m22, inverse.dx, inverse.dy);
@@ -181,7 +182,7 @@ bool BeginMask(const RECT& limit, bool antialias, SCoverageMask& mask, cairo_sur
     mask = SCoverageMask();
     const int width = limit.right - limit.left;
     const int height = limit.bottom - limit.top;
-    if (width <= 0 || height <= 0)
+    if(width <= 0 || height <= 0)
     {
         return false;
     }
@@ -192,7 +193,7 @@ bool BeginMask(const RECT& limit, bool antialias, SCoverageMask& mask, cairo_sur
     *cr = cairo_create(*surface);
     cairo_set_tolerance(*cr, kCurveTolerance);
     cairo_translate(*cr, -limit.left, -limit.top);
-    if (cairo_status(*cr) != CAIRO_STATUS_SUCCESS)
+    if(cairo_status(*cr) != CAIRO_STATUS_SUCCESS)
     {
         EndMask(*surface, *cr);
         return false;
@@ -206,7 +207,7 @@ void RenderFillMask(const CVectorPath& path, EFillRule rule, bool antialias, con
 {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    if (!BeginMask(limit, antialias, mask, &surface, &cr))
+    if(!BeginMask(limit, antialias, mask, &surface, &cr))
     {
         return;
     }
@@ -222,7 +223,7 @@ void RenderStrokeMask(const CVectorPath& path, const SStrokeParameters& stroke, 
 {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    if (!BeginMask(limit, antialias, mask, &surface, &cr))
+    if(!BeginMask(limit, antialias, mask, &surface, &cr))
     {
         return;
     }
@@ -231,14 +232,14 @@ void RenderStrokeMask(const CVectorPath& path, const SStrokeParameters& stroke, 
     AddPath(cr, path);
     cairo_stroke(cr);
     const double half = stroke.width / 2;
-    for (const SPointD& point : DegenerateFigures(path))
+    for(const SPointD& point : DegenerateFigures(path))
     {
-        if (stroke.cap == ELineCap::Square)
+        if(stroke.cap == ELineCap::Square)
         {
             cairo_rectangle(cr, point.x - half, point.y - half, stroke.width, stroke.width);
             cairo_fill(cr);
         }
-        else if (stroke.cap == ELineCap::Round)
+        else if(stroke.cap == ELineCap::Round)
         {
             cairo_arc(cr, point.x, point.y, half, 0, 2 * M_PI);
             cairo_fill(cr);
@@ -255,7 +256,7 @@ struct CVectorCanvas::SImpl
 
 CVectorCanvas::CVectorCanvas(const SPixelBuffer& buffer) : m_impl(std::make_unique<SImpl>())
 {
-    if (!buffer.IsValid() || buffer.stride <= 0 || buffer.format == EPixelFormat::Bgr24)
+    if(!buffer.IsValid() || buffer.stride <= 0 || buffer.format == EPixelFormat::Bgr24)
     {
         return;
     }
@@ -269,11 +270,11 @@ CVectorCanvas::CVectorCanvas(const SPixelBuffer& buffer) : m_impl(std::make_uniq
 
 CVectorCanvas::~CVectorCanvas()
 {
-    if (m_impl->cr != nullptr)
+    if(m_impl->cr != nullptr)
     {
         cairo_destroy(m_impl->cr);
     }
-    if (m_impl->surface != nullptr)
+    if(m_impl->surface != nullptr)
     {
         cairo_surface_flush(m_impl->surface);
         cairo_surface_destroy(m_impl->surface);
@@ -288,7 +289,7 @@ bool CVectorCanvas::IsValid() const
 void CVectorCanvas::SetTransform(const SMatrix2D& transform)
 {
     m_transform = transform;
-    if (m_impl->cr != nullptr)
+    if(m_impl->cr != nullptr)
     {
         SetMatrix(m_impl->cr, transform);
     }
@@ -297,7 +298,7 @@ void CVectorCanvas::SetTransform(const SMatrix2D& transform)
 void CVectorCanvas::SetAntialias(bool antialias)
 {
     m_antialias = antialias;
-    if (m_impl->cr != nullptr)
+    if(m_impl->cr != nullptr)
     {
         cairo_set_antialias(m_impl->cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     }
@@ -305,7 +306,7 @@ void CVectorCanvas::SetAntialias(bool antialias)
 
 void CVectorCanvas::Save()
 {
-    if (m_impl->cr != nullptr)
+    if(m_impl->cr != nullptr)
     {
         cairo_save(m_impl->cr);
     }
@@ -313,7 +314,7 @@ void CVectorCanvas::Save()
 
 void CVectorCanvas::Restore()
 {
-    if (m_impl->cr != nullptr)
+    if(m_impl->cr != nullptr)
     {
         cairo_restore(m_impl->cr);
         SetMatrix(m_impl->cr, m_transform);
@@ -324,17 +325,17 @@ void CVectorCanvas::Restore()
 void CVectorCanvas::ClipRegion(const CRectRegion& region)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr)
+    if(cr == nullptr)
     {
         return;
     }
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
-    for (const RECT& rect : region.GetRects())
+    for(const RECT& rect : region.GetRects())
     {
         cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     }
-    if (region.IsEmpty())
+    if(region.IsEmpty())
     {
         cairo_rectangle(cr, 0, 0, 0, 0);
     }
@@ -346,7 +347,7 @@ void CVectorCanvas::ClipRegion(const CRectRegion& region)
 void CVectorCanvas::ClipPath(const CVectorPath& path, EFillRule rule)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr)
+    if(cr == nullptr)
     {
         return;
     }
@@ -358,7 +359,7 @@ void CVectorCanvas::ClipPath(const CVectorPath& path, EFillRule rule)
 void CVectorCanvas::Clear(double red, double green, double blue, double alpha)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr)
+    if(cr == nullptr)
     {
         return;
     }
@@ -372,7 +373,7 @@ void CVectorCanvas::Clear(double red, double green, double blue, double alpha)
 void CVectorCanvas::Fill(const CVectorPath& path, EFillRule rule, const SPaint& paint)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr)
+    if(cr == nullptr)
     {
         return;
     }
@@ -385,7 +386,7 @@ void CVectorCanvas::Fill(const CVectorPath& path, EFillRule rule, const SPaint& 
 void CVectorCanvas::Stroke(const CVectorPath& path, const SStrokeParameters& stroke, const SPaint& paint)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr)
+    if(cr == nullptr)
     {
         return;
     }
@@ -394,14 +395,14 @@ void CVectorCanvas::Stroke(const CVectorPath& path, const SStrokeParameters& str
     AddPath(cr, path);
     cairo_stroke(cr);
     const double half = stroke.width / 2;
-    for (const SPointD& point : DegenerateFigures(path))
+    for(const SPointD& point : DegenerateFigures(path))
     {
         cairo_new_path(cr);
-        if (stroke.cap == ELineCap::Square)
+        if(stroke.cap == ELineCap::Square)
         {
             cairo_rectangle(cr, point.x - half, point.y - half, stroke.width, stroke.width);
         }
-        else if (stroke.cap == ELineCap::Round || stroke.cap == ELineCap::Triangle)
+        else if(stroke.cap == ELineCap::Round || stroke.cap == ELineCap::Triangle)
         {
             cairo_arc(cr, point.x, point.y, half, 0, 2 * M_PI);
         }
@@ -418,7 +419,7 @@ void CVectorCanvas::DrawImage(const SPixelBuffer& image, const SRectD& destinati
                               double opacity, bool smooth)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr || !image.IsValid() || image.stride <= 0 || destination.IsEmpty() || source.IsEmpty())
+    if(cr == nullptr || !image.IsValid() || image.stride <= 0 || destination.IsEmpty() || source.IsEmpty())
     {
         return;
     }
@@ -445,7 +446,7 @@ void CVectorCanvas::DrawImage(const SPixelBuffer& image, const SRectD& destinati
 void CVectorCanvas::FillMask(const SCoverageMask& mask, const SPaint& paint)
 {
     cairo_t* cr = m_impl->cr;
-    if (cr == nullptr || mask.IsEmpty())
+    if(cr == nullptr || mask.IsEmpty())
     {
         return;
     }
@@ -462,7 +463,7 @@ void CVectorCanvas::FillMask(const SCoverageMask& mask, const SPaint& paint)
 
 void CVectorCanvas::Flush()
 {
-    if (m_impl->surface != nullptr)
+    if(m_impl->surface != nullptr)
     {
         cairo_surface_flush(m_impl->surface);
     }

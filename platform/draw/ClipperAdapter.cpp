@@ -18,7 +18,7 @@ ClipperLib::Path ToPath(const SPolygon& polygon)
 {
     ClipperLib::Path path;
     path.reserve(polygon.size());
-    for (const SPointD& point : polygon)
+    for(const SPointD& point : polygon)
     {
         path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(point.x * kScale)),
                           static_cast<ClipperLib::cInt>(std::llround(point.y * kScale)));
@@ -30,9 +30,9 @@ ClipperLib::Paths ToPaths(const std::vector<SPolygon>& polygons)
 {
     ClipperLib::Paths paths;
     paths.reserve(polygons.size());
-    for (const SPolygon& polygon : polygons)
+    for(const SPolygon& polygon : polygons)
     {
-        if (polygon.size() >= 3)
+        if(polygon.size() >= 3)
         {
             paths.push_back(ToPath(polygon));
         }
@@ -44,11 +44,11 @@ std::vector<SPolygon> FromPaths(const ClipperLib::Paths& paths)
 {
     std::vector<SPolygon> polygons;
     polygons.reserve(paths.size());
-    for (const ClipperLib::Path& path : paths)
+    for(const ClipperLib::Path& path : paths)
     {
         SPolygon polygon;
         polygon.reserve(path.size());
-        for (const ClipperLib::IntPoint& point : path)
+        for(const ClipperLib::IntPoint& point : path)
         {
             polygon.push_back(SPointD{static_cast<double>(point.X) / kScale, static_cast<double>(point.Y) / kScale});
         }
@@ -72,7 +72,7 @@ std::vector<SPolygon> CombinePolygons(const std::vector<SPolygon>& subject, EFil
     clipper.AddPaths(subjectPaths, ClipperLib::ptSubject, true);
     clipper.AddPaths(clipPaths, ClipperLib::ptClip, true);
     ClipperLib::ClipType type = ClipperLib::ctUnion;
-    switch (operation)
+    switch(operation)
     {
     case EClipOperation::Intersection:
         type = ClipperLib::ctIntersection;
@@ -104,20 +104,20 @@ std::vector<SPolygon> StrokePolylines(const std::vector<SOffsetInput>& polylines
                                       ELineCap cap, double miterLimit, double arcTolerance)
 {
     ClipperLib::JoinType joinType = ClipperLib::jtMiter;
-    if (join == ELineJoin::Round)
+    if(join == ELineJoin::Round)
     {
         joinType = ClipperLib::jtRound;
     }
-    else if (join == ELineJoin::Bevel)
+    else if(join == ELineJoin::Bevel)
     {
         joinType = ClipperLib::jtSquare;
     }
     ClipperLib::EndType openEnd = ClipperLib::etOpenButt;
-    if (cap == ELineCap::Square)
+    if(cap == ELineCap::Square)
     {
         openEnd = ClipperLib::etOpenSquare;
     }
-    else if (cap == ELineCap::Round || cap == ELineCap::Triangle)
+    else if(cap == ELineCap::Round || cap == ELineCap::Triangle)
     {
         openEnd = ClipperLib::etOpenRound;
     }
@@ -125,14 +125,14 @@ std::vector<SPolygon> StrokePolylines(const std::vector<SOffsetInput>& polylines
     // measured in half stroke widths; its arc tolerance is absolute, in its own units.
     ClipperLib::ClipperOffset offset(std::max(2.0, miterLimit), std::max(arcTolerance, 0.01) * kScale);
     offset.ArcTolerance = std::max(arcTolerance, 0.01) * kScale;
-    for (const SOffsetInput& input : polylines)
+    for(const SOffsetInput& input : polylines)
     {
-        if (input.points.empty())
+        if(input.points.empty())
         {
             continue;
         }
         ClipperLib::Path path = ToPath(input.points);
-        if (input.closed && path.size() >= 3)
+        if(input.closed && path.size() >= 3)
         {
             offset.AddPath(path, joinType, ClipperLib::etClosedLine);
         }
@@ -149,7 +149,7 @@ std::vector<SPolygon> StrokePolylines(const std::vector<SOffsetInput>& polylines
 double PolygonArea(const SPolygon& polygon)
 {
     double twice = 0.0;
-    for (size_t i = 0; i < polygon.size(); ++i)
+    for(size_t i = 0; i < polygon.size(); ++i)
     {
         const SPointD& a = polygon[i];
         const SPointD& b = polygon[(i + 1) % polygon.size()];

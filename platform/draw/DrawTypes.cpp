@@ -62,7 +62,7 @@ bool SMatrix3x2F::IsIdentity() const
 bool SMatrix3x2F::Invert()
 {
     const double determinant = static_cast<double>(m11) * m22 - static_cast<double>(m12) * m21;
-    if (determinant == 0.0 || !std::isfinite(determinant))
+    if(determinant == 0.0 || !std::isfinite(determinant))
     {
         return false;
     }

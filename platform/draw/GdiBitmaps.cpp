@@ -15,14 +15,15 @@ namespace
 class CSourceAccess
 {
 public:
-    CSourceAccess(CDeviceContext& dc, const std::shared_ptr<IPixelTarget>& lockedTarget, const SPixelBuffer& lockedBuffer)
+    CSourceAccess(CDeviceContext& dc, const std::shared_ptr<IPixelTarget>& lockedTarget,
+                  const SPixelBuffer& lockedBuffer)
     {
         m_target = dc.PixelTarget();
-        if (!m_target)
+        if(!m_target)
         {
             return;
         }
-        if (m_target == lockedTarget)
+        if(m_target == lockedTarget)
         {
             // The same pixels as the destination: read from a copy.
             m_copy.resize(static_cast<size_t>(lockedBuffer.width) * lockedBuffer.height * 4);
@@ -31,9 +32,9 @@ public:
             m_buffer.width = lockedBuffer.width;
             m_buffer.height = lockedBuffer.height;
             m_buffer.format = EPixelFormat::Bgrx32;
-            for (int y = 0; y < lockedBuffer.height; ++y)
+            for(int y = 0; y < lockedBuffer.height; ++y)
             {
-                for (int x = 0; x < lockedBuffer.width; ++x)
+                for(int x = 0; x < lockedBuffer.width; ++x)
                 {
                     const std::uint8_t* from = lockedBuffer.At(x, y);
                     std::uint8_t* to = m_buffer.At(x, y);
@@ -46,7 +47,7 @@ public:
             m_target.reset();
             m_valid = true;
         }
-        else if (m_target->LockPixels(m_buffer))
+        else if(m_target->LockPixels(m_buffer))
         {
             m_valid = true;
         }
@@ -59,7 +60,7 @@ public:
     }
     ~CSourceAccess()
     {
-        if (m_target)
+        if(m_target)
         {
             m_target->UnlockPixels(false);
         }
@@ -106,7 +107,7 @@ inline void WriteChannels(const SPixelBuffer& target, int x, int y, BYTE blue, B
     pixel[0] = blue;
     pixel[1] = green;
     pixel[2] = red;
-    if (target.format != EPixelFormat::Bgr24)
+    if(target.format != EPixelFormat::Bgr24)
     {
         pixel[3] = 0;
     }
@@ -120,54 +121,54 @@ void BlitPixels(const SPixelBuffer& target, const CRectRegion& clip, RECT destin
 {
     const int width = destination.right - destination.left;
     const int height = destination.bottom - destination.top;
-    if (width <= 0 || height <= 0)
+    if(width <= 0 || height <= 0)
     {
         return;
     }
     const CRectRegion area = clip.Intersect(CRectRegion(destination));
     const BYTE code = static_cast<BYTE>((rop >> 16) & 0xFF);
     const bool plainCopy = code == 0xCC;
-    for (const RECT& rect : area.GetRects())
+    for(const RECT& rect : area.GetRects())
     {
-        for (int y = rect.top; y < rect.bottom; ++y)
+        for(int y = rect.top; y < rect.bottom; ++y)
         {
             int row = y - destination.top;
-            if (mirrorY)
+            if(mirrorY)
             {
                 row = height - 1 - row;
             }
             const int sy = sourceY + static_cast<int>(static_cast<long long>(row) * sourceHeight / height);
-            if (source != nullptr && (sy < 0 || sy >= source->height))
+            if(source != nullptr && (sy < 0 || sy >= source->height))
             {
                 continue;
             }
-            for (int x = rect.left; x < rect.right; ++x)
+            for(int x = rect.left; x < rect.right; ++x)
             {
                 int column = x - destination.left;
-                if (mirrorX)
+                if(mirrorX)
                 {
                     column = width - 1 - column;
                 }
                 BYTE sourcePixel[4] = {0, 0, 0, 0};
-                if (source != nullptr)
+                if(source != nullptr)
                 {
                     const int sx = sourceX + static_cast<int>(static_cast<long long>(column) * sourceWidth / width);
-                    if (sx < 0 || sx >= source->width)
+                    if(sx < 0 || sx >= source->width)
                     {
                         continue;
                     }
                     ReadSource(*source, sx, sy, sourcePixel);
                 }
-                if (plainCopy)
+                if(plainCopy)
                 {
                     WriteChannels(target, x, y, sourcePixel[0], sourcePixel[1], sourcePixel[2]);
                     continue;
                 }
                 BYTE patternPixel[3] = {0, 0, 0};
-                if (pattern != nullptr)
+                if(pattern != nullptr)
                 {
                     COLORREF color = pattern->color;
-                    if (pattern->hatched)
+                    if(pattern->hatched)
                     {
                         const int px = x - pattern->origin.x;
                         const int py = y - pattern->origin.y;
@@ -176,7 +177,7 @@ void BlitPixels(const SPixelBuffer& target, const CRectRegion& clip, RECT destin
                         const bool forward = ((px - py) & 7) == 0;
                         const bool backward = ((px + py) & 7) == 0;
                         bool hit = false;
-                        switch (pattern->hatch)
+                        switch(pattern->hatch)
                         {
                         case HS_HORIZONTAL:
                             hit = horizontal;
@@ -212,53 +213,53 @@ void BlitPixels(const SPixelBuffer& target, const CRectRegion& clip, RECT destin
     }
 }
 
-BOOL StretchBetween(HDC dc, int x, int y, int width, int height, HDC sourceDc, int xSource, int ySource, int sourceWidth,
-                    int sourceHeight, DWORD rop)
+BOOL StretchBetween(HDC dc, int x, int y, int width, int height, HDC sourceDc, int xSource, int ySource,
+                    int sourceWidth, int sourceHeight, DWORD rop)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     const bool needsSource = UsesSource(rop);
     std::shared_ptr<CDeviceContext> sourceContext = needsSource ? LookupDC(sourceDc) : nullptr;
-    if (needsSource && !sourceContext)
+    if(needsSource && !sourceContext)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     const bool mirrorX = (width < 0) != (sourceWidth < 0);
     const bool mirrorY = (height < 0) != (sourceHeight < 0);
     RECT destination{x, y, x + width, y + height};
-    if (width < 0)
+    if(width < 0)
     {
         destination = RECT{x + width + 1, destination.top, x + 1, destination.bottom};
     }
-    if (height < 0)
+    if(height < 0)
     {
         destination = RECT{destination.left, y + height + 1, destination.right, y + 1};
     }
     OffsetRect(&destination, access.ShiftX(), access.ShiftY());
-    if (sourceWidth < 0)
+    if(sourceWidth < 0)
     {
         xSource += sourceWidth + 1;
         sourceWidth = -sourceWidth;
     }
-    if (sourceHeight < 0)
+    if(sourceHeight < 0)
     {
         ySource += sourceHeight + 1;
         sourceHeight = -sourceHeight;
     }
     SBrushPaint pattern;
     const bool hasPattern = UsesPattern(rop) && SetSelectedBrushPaint(*context, access, pattern);
-    if (needsSource)
+    if(needsSource)
     {
         CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
-        if (!source.IsValid())
+        if(!source.IsValid())
         {
             return FALSE;
         }
@@ -283,9 +284,9 @@ struct SDibView
 
 bool MakeDibView(const void* bits, const BITMAPINFO* info, SDibView& view)
 {
-    if (bits == nullptr || info == nullptr || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) ||
-        info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0 ||
-        (info->bmiHeader.biCompression != BI_RGB && info->bmiHeader.biCompression != BI_BITFIELDS))
+    if(bits == nullptr || info == nullptr || info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) ||
+       info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0 ||
+       (info->bmiHeader.biCompression != BI_RGB && info->bmiHeader.biCompression != BI_BITFIELDS))
     {
         return false;
     }
@@ -295,7 +296,7 @@ bool MakeDibView(const void* bits, const BITMAPINFO* info, SDibView& view)
     const bool bottomUp = header.biHeight > 0;
     const int rowBytes = ((width * header.biBitCount + 31) / 32) * 4;
     auto* base = static_cast<std::uint8_t*>(const_cast<void*>(bits));
-    if (header.biBitCount == 24 || header.biBitCount == 32)
+    if(header.biBitCount == 24 || header.biBitCount == 32)
     {
         view.buffer.width = width;
         view.buffer.height = height;
@@ -304,7 +305,7 @@ bool MakeDibView(const void* bits, const BITMAPINFO* info, SDibView& view)
         view.buffer.stride = bottomUp ? -rowBytes : rowBytes;
         return true;
     }
-    if (header.biBitCount == 8 || header.biBitCount == 4 || header.biBitCount == 1)
+    if(header.biBitCount == 8 || header.biBitCount == 4 || header.biBitCount == 1)
     {
         const int colors = header.biClrUsed != 0 ? static_cast<int>(header.biClrUsed) : (1 << header.biBitCount);
         view.converted.resize(static_cast<size_t>(width) * height * 4);
@@ -313,17 +314,17 @@ bool MakeDibView(const void* bits, const BITMAPINFO* info, SDibView& view)
         view.buffer.width = width;
         view.buffer.height = height;
         view.buffer.format = EPixelFormat::Bgrx32;
-        for (int y = 0; y < height; ++y)
+        for(int y = 0; y < height; ++y)
         {
             const std::uint8_t* row = base + static_cast<std::ptrdiff_t>(rowBytes) * (bottomUp ? height - 1 - y : y);
-            for (int x = 0; x < width; ++x)
+            for(int x = 0; x < width; ++x)
             {
                 int index = 0;
-                if (header.biBitCount == 8)
+                if(header.biBitCount == 8)
                 {
                     index = row[x];
                 }
-                else if (header.biBitCount == 4)
+                else if(header.biBitCount == 4)
                 {
                     index = (row[x / 2] >> ((x % 2) == 0 ? 4 : 0)) & 0x0F;
                 }
@@ -348,13 +349,13 @@ bool MakeDibView(const void* bits, const BITMAPINFO* info, SDibView& view)
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
 {
     (void)dc;
-    if (width < 0 || height < 0)
+    if(width < 0 || height < 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     auto bitmap = std::make_shared<CGdiBitmap>(std::max(width, 1), std::max(height, 1), 32, false, false);
-    if (bitmap->bits == nullptr)
+    if(bitmap->bits == nullptr)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -364,30 +365,30 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits)
 {
-    if (width <= 0 || height <= 0 || planes != 1 || (bitCount != 1 && bitCount != 24 && bitCount != 32))
+    if(width <= 0 || height <= 0 || planes != 1 || (bitCount != 1 && bitCount != 24 && bitCount != 32))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     auto bitmap = std::make_shared<CGdiBitmap>(width, height, 32, false, false);
-    if (bitmap->bits == nullptr)
+    if(bitmap->bits == nullptr)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if (bits != nullptr)
+    if(bits != nullptr)
     {
         // Rows of bitmaps made this way are aligned to 16 bits.
         const int sourceRow = ((width * static_cast<int>(bitCount) + 15) / 16) * 2;
         const auto* source = static_cast<const std::uint8_t*>(bits);
         const SPixelBuffer target = bitmap->Buffer();
-        for (int y = 0; y < height; ++y)
+        for(int y = 0; y < height; ++y)
         {
             const std::uint8_t* row = source + static_cast<std::ptrdiff_t>(sourceRow) * y;
-            for (int x = 0; x < width; ++x)
+            for(int x = 0; x < width; ++x)
             {
                 std::uint8_t* pixel = target.At(x, y);
-                if (bitCount == 1)
+                if(bitCount == 1)
                 {
                     const BYTE value = ((row[x / 8] >> (7 - x % 8)) & 1) ? 0xFF : 0x00;
                     pixel[0] = pixel[1] = pixel[2] = value;
@@ -411,15 +412,15 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
 {
     (void)dc;
     (void)offset;
-    if (bits != nullptr)
+    if(bits != nullptr)
     {
         *bits = nullptr;
     }
-    if (info == nullptr || usage != DIB_RGB_COLORS || section != nullptr ||
-        info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) || info->bmiHeader.biPlanes != 1 ||
-        (info->bmiHeader.biBitCount != 24 && info->bmiHeader.biBitCount != 32) ||
-        (info->bmiHeader.biCompression != BI_RGB && info->bmiHeader.biCompression != BI_BITFIELDS) ||
-        info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0)
+    if(info == nullptr || usage != DIB_RGB_COLORS || section != nullptr ||
+       info->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) || info->bmiHeader.biPlanes != 1 ||
+       (info->bmiHeader.biBitCount != 24 && info->bmiHeader.biBitCount != 32) ||
+       (info->bmiHeader.biCompression != BI_RGB && info->bmiHeader.biCompression != BI_BITFIELDS) ||
+       info->bmiHeader.biWidth <= 0 || info->bmiHeader.biHeight == 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -427,12 +428,12 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
     const int height = info->bmiHeader.biHeight > 0 ? info->bmiHeader.biHeight : -info->bmiHeader.biHeight;
     auto bitmap = std::make_shared<CGdiBitmap>(info->bmiHeader.biWidth, height, info->bmiHeader.biBitCount,
                                                info->bmiHeader.biHeight > 0, true);
-    if (bitmap->bits == nullptr)
+    if(bitmap->bits == nullptr)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if (bits != nullptr)
+    if(bits != nullptr)
     {
         *bits = bitmap->bits;
     }
@@ -444,14 +445,14 @@ int GetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, LPVOID b
     (void)dc;
     (void)usage;
     std::shared_ptr<CGdiBitmap> bitmap = Lookup<CGdiBitmap>(bitmapHandle, EGdiType::Bitmap);
-    if (!bitmap || info == nullptr)
+    if(!bitmap || info == nullptr)
     {
         return 0;
     }
     BITMAPINFOHEADER& header = info->bmiHeader;
-    if (bits == nullptr)
+    if(bits == nullptr)
     {
-        if (header.biBitCount == 0)
+        if(header.biBitCount == 0)
         {
             header.biWidth = bitmap->width;
             header.biHeight = bitmap->height;
@@ -463,7 +464,7 @@ int GetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, LPVOID b
                                                 (header.biHeight > 0 ? header.biHeight : -header.biHeight));
         return bitmap->height;
     }
-    if ((header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth != bitmap->width)
+    if((header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth != bitmap->width)
     {
         return 0;
     }
@@ -473,24 +474,24 @@ int GetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, LPVOID b
     const int rowBytes = ((bitmap->width * header.biBitCount + 31) / 32) * 4;
     const int bytesPerPixel = header.biBitCount / 8;
     int copied = 0;
-    for (UINT line = 0; line < lines; ++line)
+    for(UINT line = 0; line < lines; ++line)
     {
         // Scan line numbers count from the bottom for bottom-up results.
         const int scan = static_cast<int>(startLine + line);
-        if (scan >= height || scan >= bitmap->height)
+        if(scan >= height || scan >= bitmap->height)
         {
             break;
         }
         const int pictureRow = bottomUp ? bitmap->height - 1 - scan : scan;
         auto* row = static_cast<std::uint8_t*>(bits) + static_cast<std::ptrdiff_t>(rowBytes) * line;
-        for (int x = 0; x < bitmap->width; ++x)
+        for(int x = 0; x < bitmap->width; ++x)
         {
             const std::uint8_t* from = source.At(x, pictureRow);
             std::uint8_t* to = row + x * bytesPerPixel;
             to[0] = from[0];
             to[1] = from[1];
             to[2] = from[2];
-            if (bytesPerPixel == 4)
+            if(bytesPerPixel == 4)
             {
                 to[3] = source.format == EPixelFormat::Bgr24 ? 0 : from[3];
             }
@@ -500,29 +501,30 @@ int GetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, LPVOID b
     return copied;
 }
 
-int SetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage)
+int SetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage)
 {
     (void)dc;
     (void)usage;
     std::shared_ptr<CGdiBitmap> bitmap = Lookup<CGdiBitmap>(bitmapHandle, EGdiType::Bitmap);
     SDibView view;
-    if (!bitmap || !MakeDibView(bits, info, view) || view.buffer.width != bitmap->width)
+    if(!bitmap || !MakeDibView(bits, info, view) || view.buffer.width != bitmap->width)
     {
         return 0;
     }
     const SPixelBuffer target = bitmap->Buffer();
     const bool bottomUp = info->bmiHeader.biHeight > 0;
     int copied = 0;
-    for (UINT line = 0; line < lines; ++line)
+    for(UINT line = 0; line < lines; ++line)
     {
         const int scan = static_cast<int>(startLine + line);
-        if (scan >= view.buffer.height || scan >= bitmap->height)
+        if(scan >= view.buffer.height || scan >= bitmap->height)
         {
             break;
         }
         const int sourceRow = bottomUp ? view.buffer.height - 1 - scan : scan;
         const int targetRow = bottomUp ? bitmap->height - 1 - scan : scan;
-        for (int x = 0; x < bitmap->width; ++x)
+        for(int x = 0; x < bitmap->width; ++x)
         {
             BYTE pixel[4];
             ReadSource(view.buffer, x, sourceRow, pixel);
@@ -533,18 +535,18 @@ int SetDIBits(HDC dc, HBITMAP bitmapHandle, UINT startLine, UINT lines, const vo
     return copied;
 }
 
-int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSource, int ySource, int sourceWidth,
-                  int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
+int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSource, int ySource,
+                  int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
     (void)usage;
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
     SDibView view;
-    if (!context || !MakeDibView(bits, info, view))
+    if(!context || !MakeDibView(bits, info, view))
     {
         return 0;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return 0;
     }
@@ -553,12 +555,12 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
     RECT destination{xDest, yDest, xDest + destWidth, yDest + destHeight};
     const bool mirrorX = destWidth < 0;
     const bool mirrorY = destHeight < 0;
-    if (mirrorX)
+    if(mirrorX)
     {
         destination.left = xDest + destWidth + 1;
         destination.right = xDest + 1;
     }
-    if (mirrorY)
+    if(mirrorY)
     {
         destination.top = yDest + destHeight + 1;
         destination.bottom = yDest + 1;
@@ -591,21 +593,22 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource
 BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, int sourceWidth,
                 int sourceHeight, DWORD rop)
 {
-    return StretchBetween(dc, x, y, width, height, source, xSource, ySource, sourceWidth, sourceHeight, rop & 0x00FFFFFF);
+    return StretchBetween(dc, x, y, width, height, source, xSource, ySource, sourceWidth, sourceHeight,
+                          rop & 0x00FFFFFF);
 }
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
 {
-    if (UsesSource(rop))
+    if(UsesSource(rop))
     {
         return FALSE;
     }
-    if (width < 0)
+    if(width < 0)
     {
         x += width;
         width = -width;
     }
-    if (height < 0)
+    if(height < 0)
     {
         y += height;
         height = -height;
@@ -618,30 +621,30 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC sourceDc, int x
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
     std::shared_ptr<CDeviceContext> sourceContext = LookupDC(sourceDc);
-    if (!context || !sourceContext || width < 0 || height < 0 || sourceWidth < 0 || sourceHeight < 0 ||
-        blend.BlendOp != AC_SRC_OVER)
+    if(!context || !sourceContext || width < 0 || height < 0 || sourceWidth < 0 || sourceHeight < 0 ||
+       blend.BlendOp != AC_SRC_OVER)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
-    if (!source.IsValid())
+    if(!source.IsValid())
     {
         return FALSE;
     }
     const int sx0 = source.X(xSource);
     const int sy0 = source.Y(ySource);
-    if (sx0 < 0 || sy0 < 0 || sx0 + sourceWidth > source.Buffer().width || sy0 + sourceHeight > source.Buffer().height)
+    if(sx0 < 0 || sy0 < 0 || sx0 + sourceWidth > source.Buffer().width || sy0 + sourceHeight > source.Buffer().height)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
+    if(width == 0 || height == 0 || sourceWidth == 0 || sourceHeight == 0)
     {
         return TRUE;
     }
@@ -650,26 +653,28 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC sourceDc, int x
     const int constant = blend.SourceConstantAlpha;
     const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
     const CRectRegion area = access.Clip().Intersect(CRectRegion(destination));
-    for (const RECT& rect : area.GetRects())
+    for(const RECT& rect : area.GetRects())
     {
-        for (int py = rect.top; py < rect.bottom; ++py)
+        for(int py = rect.top; py < rect.bottom; ++py)
         {
             const int sy = sy0 + static_cast<int>(static_cast<long long>(py - destination.top) * sourceHeight / height);
-            for (int px = rect.left; px < rect.right; ++px)
+            for(int px = rect.left; px < rect.right; ++px)
             {
-                const int sx = sx0 + static_cast<int>(static_cast<long long>(px - destination.left) * sourceWidth / width);
+                const int sx =
+                    sx0 + static_cast<int>(static_cast<long long>(px - destination.left) * sourceWidth / width);
                 BYTE from[4];
                 ReadSource(source.Buffer(), sx, sy, from);
                 std::uint8_t* to = access.Buffer().At(px, py);
                 const int alpha = perPixel ? (from[3] * constant + 127) / 255 : constant;
-                for (int channel = 0; channel < 3; ++channel)
+                for(int channel = 0; channel < 3; ++channel)
                 {
                     const int over = (from[channel] * constant + 127) / 255;
                     const int under = (to[channel] * (255 - alpha) + 127) / 255;
-                    to[channel] = static_cast<BYTE>(std::min(255, perPixel ? over + under
-                                                                           : (from[channel] * constant + to[channel] * (255 - constant) + 127) / 255));
+                    to[channel] = static_cast<BYTE>(std::min(
+                        255, perPixel ? over + under
+                                      : (from[channel] * constant + to[channel] * (255 - constant) + 127) / 255));
                 }
-                if (access.Buffer().format != EPixelFormat::Bgr24)
+                if(access.Buffer().format != EPixelFormat::Bgr24)
                 {
                     to[3] = static_cast<BYTE>(std::min(255, alpha + (to[3] * (255 - alpha) + 127) / 255));
                 }
@@ -680,47 +685,49 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC sourceDc, int x
     return TRUE;
 }
 
-BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC sourceDc, int xSource, int ySource, int sourceWidth,
-                    int sourceHeight, UINT transparentColor)
+BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC sourceDc, int xSource, int ySource,
+                    int sourceWidth, int sourceHeight, UINT transparentColor)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
     std::shared_ptr<CDeviceContext> sourceContext = LookupDC(sourceDc);
-    if (!context || !sourceContext || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+    if(!context || !sourceContext || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     CSourceAccess source(*sourceContext, context->PixelTarget(), access.Buffer());
-    if (!source.IsValid())
+    if(!source.IsValid())
     {
         return FALSE;
     }
     RECT destination{x, y, x + width, y + height};
     OffsetRect(&destination, access.ShiftX(), access.ShiftY());
     const CRectRegion area = access.Clip().Intersect(CRectRegion(destination));
-    for (const RECT& rect : area.GetRects())
+    for(const RECT& rect : area.GetRects())
     {
-        for (int py = rect.top; py < rect.bottom; ++py)
+        for(int py = rect.top; py < rect.bottom; ++py)
         {
-            const int sy = source.Y(ySource) + static_cast<int>(static_cast<long long>(py - destination.top) * sourceHeight / height);
-            if (sy < 0 || sy >= source.Buffer().height)
+            const int sy = source.Y(ySource) +
+                           static_cast<int>(static_cast<long long>(py - destination.top) * sourceHeight / height);
+            if(sy < 0 || sy >= source.Buffer().height)
             {
                 continue;
             }
-            for (int px = rect.left; px < rect.right; ++px)
+            for(int px = rect.left; px < rect.right; ++px)
             {
-                const int sx = source.X(xSource) + static_cast<int>(static_cast<long long>(px - destination.left) * sourceWidth / width);
-                if (sx < 0 || sx >= source.Buffer().width)
+                const int sx = source.X(xSource) +
+                               static_cast<int>(static_cast<long long>(px - destination.left) * sourceWidth / width);
+                if(sx < 0 || sx >= source.Buffer().width)
                 {
                     continue;
                 }
                 BYTE from[4];
                 ReadSource(source.Buffer(), sx, sy, from);
-                if (RGB(from[2], from[1], from[0]) == (transparentColor & 0xFFFFFF))
+                if(RGB(from[2], from[1], from[0]) == (transparentColor & 0xFFFFFF))
                 {
                     continue;
                 }

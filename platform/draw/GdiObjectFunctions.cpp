@@ -86,7 +86,7 @@ const SStockObjects& Stock()
 std::shared_ptr<CDeviceContext> Context(HDC dc)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         SetLastError(ERROR_INVALID_HANDLE);
     }
@@ -130,7 +130,7 @@ template<typename T>
 T ExchangeAttribute(HDC dc, T SDeviceContextState::*attribute, T value, T failure, bool accepted = true)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || !accepted)
+    if(!context || !accepted)
     {
         return failure;
     }
@@ -150,11 +150,11 @@ T ReadAttribute(HDC dc, T SDeviceContextState::*attribute, T failure)
 BOOL ExchangeOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT value, POINT* previous)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
-    if (previous != nullptr)
+    if(previous != nullptr)
     {
         *previous = context->state.*origin;
     }
@@ -165,7 +165,7 @@ BOOL ExchangeOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT value, POI
 BOOL ReadOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT* value)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || value == nullptr)
+    if(!context || value == nullptr)
     {
         return FALSE;
     }
@@ -176,7 +176,7 @@ BOOL ReadOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT* value)
 
 HGDIOBJ GetStockObject(int index)
 {
-    if (index < 0 || index >= kStockCount)
+    if(index < 0 || index >= kStockCount)
     {
         return nullptr;
     }
@@ -198,17 +198,17 @@ HDC CreateCompatibleDC(HDC dc)
 BOOL DeleteDC(HDC dc)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
-    if (context->memory && context->state.bitmap)
+    if(context->memory && context->state.bitmap)
     {
         --context->state.bitmap->selections;
     }
-    for (SDeviceContextState& saved : context->saved)
+    for(SDeviceContextState& saved : context->saved)
     {
-        if (context->memory && saved.bitmap)
+        if(context->memory && saved.bitmap)
         {
             --saved.bitmap->selections;
         }
@@ -220,12 +220,12 @@ BOOL DeleteDC(HDC dc)
 int SaveDC(HDC dc)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
+    if(!context)
     {
         return 0;
     }
     context->saved.push_back(context->state);
-    if (context->memory && context->state.bitmap)
+    if(context->memory && context->state.bitmap)
     {
         ++context->state.bitmap->selections;
     }
@@ -235,23 +235,23 @@ int SaveDC(HDC dc)
 BOOL RestoreDC(HDC dc, int savedDc)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     const int count = static_cast<int>(context->saved.size());
     const int level = savedDc < 0 ? count + savedDc + 1 : savedDc;
-    if (level < 1 || level > count)
+    if(level < 1 || level > count)
     {
         return FALSE;
     }
-    if (context->memory && context->state.bitmap)
+    if(context->memory && context->state.bitmap)
     {
         --context->state.bitmap->selections;
     }
-    while (static_cast<int>(context->saved.size()) > level)
+    while(static_cast<int>(context->saved.size()) > level)
     {
-        if (context->memory && context->saved.back().bitmap)
+        if(context->memory && context->saved.back().bitmap)
         {
             --context->saved.back().bitmap->selections;
         }
@@ -266,7 +266,7 @@ int GetDeviceCaps(HDC dc, int index)
 {
     (void)dc;
     const int dpi = static_cast<int>(GetDpiForSystem());
-    switch (index)
+    switch(index)
     {
     case LOGPIXELSX:
     case LOGPIXELSY:
@@ -305,13 +305,13 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
     std::shared_ptr<CGdiObject> selected = LookupObject(object);
-    if (!context || !selected)
+    if(!context || !selected)
     {
         return nullptr;
     }
     SDeviceContextState& state = context->state;
     HGDIOBJ previous = nullptr;
-    switch (selected->GetType())
+    switch(selected->GetType())
     {
     case EGdiType::Pen:
         return ExchangeSelection(state.pen, state.penHandle, selected, object);
@@ -324,20 +324,20 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     case EGdiType::Bitmap:
     {
         auto bitmap = std::static_pointer_cast<CGdiBitmap>(selected);
-        if (!context->memory)
+        if(!context->memory)
         {
             return nullptr;
         }
-        if (bitmap == state.bitmap)
+        if(bitmap == state.bitmap)
         {
             return state.bitmapHandle;
         }
-        if (bitmap->selections > 0 && !bitmap->permanent)
+        if(bitmap->selections > 0 && !bitmap->permanent)
         {
             return nullptr;
         }
         previous = state.bitmapHandle;
-        if (state.bitmap)
+        if(state.bitmap)
         {
             --state.bitmap->selections;
         }
@@ -357,11 +357,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 HGDIOBJ GetCurrentObject(HDC dc, UINT type)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
+    if(!context)
     {
         return nullptr;
     }
-    switch (type)
+    switch(type)
     {
     case OBJ_PEN:
     case OBJ_EXTPEN:
@@ -382,7 +382,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type)
 BOOL DeleteObject(HGDIOBJ object)
 {
     std::shared_ptr<CGdiObject> found = LookupObject(object);
-    if (!found || found->GetType() == EGdiType::DeviceContext)
+    if(!found || found->GetType() == EGdiType::DeviceContext)
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -394,25 +394,27 @@ BOOL DeleteObject(HGDIOBJ object)
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer)
 {
     std::shared_ptr<CGdiObject> found = LookupObject(object);
-    if (!found)
+    if(!found)
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    switch (found->GetType())
+    switch(found->GetType())
     {
     case EGdiType::Pen:
     {
         auto pen = std::static_pointer_cast<CGdiPen>(found);
-        if (pen->extended)
+        if(pen->extended)
         {
-            const int needed = static_cast<int>(sizeof(EXTLOGPEN) + (pen->userStyle.empty() ? 0 : (pen->userStyle.size() - 1) * sizeof(DWORD)));
-            if (buffer == nullptr)
+            const int needed = static_cast<int>(
+                sizeof(EXTLOGPEN) + (pen->userStyle.empty() ? 0 : (pen->userStyle.size() - 1) * sizeof(DWORD)));
+            if(buffer == nullptr)
             {
                 return needed;
             }
             EXTLOGPEN logPen{};
-            logPen.elpPenStyle = static_cast<DWORD>(pen->style | pen->endCap | pen->join | (pen->geometric ? PS_GEOMETRIC : 0));
+            logPen.elpPenStyle =
+                static_cast<DWORD>(pen->style | pen->endCap | pen->join | (pen->geometric ? PS_GEOMETRIC : 0));
             logPen.elpWidth = static_cast<DWORD>(pen->width);
             logPen.elpBrushStyle = BS_SOLID;
             logPen.elpColor = pen->color;
@@ -420,7 +422,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer)
             CopyOut(logPen, size, buffer);
             return std::min(size, needed);
         }
-        if (buffer == nullptr)
+        if(buffer == nullptr)
         {
             return sizeof(LOGPEN);
         }
@@ -431,7 +433,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer)
     case EGdiType::Brush:
     {
         auto brush = std::static_pointer_cast<CGdiBrush>(found);
-        if (buffer == nullptr)
+        if(buffer == nullptr)
         {
             return sizeof(LOGBRUSH);
         }
@@ -442,7 +444,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer)
     case EGdiType::Font:
     {
         auto font = std::static_pointer_cast<CGdiFont>(found);
-        if (buffer == nullptr)
+        if(buffer == nullptr)
         {
             return sizeof(LOGFONTW);
         }
@@ -459,11 +461,11 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer)
         info.bmPlanes = 1;
         info.bmBitsPixel = static_cast<WORD>(bitmap->bitCount);
         info.bmBits = bitmap->dib ? bitmap->bits : nullptr;
-        if (buffer == nullptr)
+        if(buffer == nullptr)
         {
             return bitmap->dib ? sizeof(DIBSECTION) : sizeof(BITMAP);
         }
-        if (bitmap->dib && size >= static_cast<int>(sizeof(DIBSECTION)))
+        if(bitmap->dib && size >= static_cast<int>(sizeof(DIBSECTION)))
         {
             DIBSECTION section{};
             section.dsBm = info;
@@ -488,11 +490,11 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer)
 DWORD GetObjectType(HGDIOBJ object)
 {
     std::shared_ptr<CGdiObject> found = LookupObject(object);
-    if (!found)
+    if(!found)
     {
         return 0;
     }
-    switch (found->GetType())
+    switch(found->GetType())
     {
     case EGdiType::Pen:
         return std::static_pointer_cast<CGdiPen>(found)->extended ? OBJ_EXTPEN : OBJ_PEN;
@@ -520,7 +522,7 @@ HANDLE GetCurrentProcess()
 DWORD GetGuiResources(HANDLE process, DWORD flags)
 {
     (void)process;
-    if (flags == GR_GDIOBJECTS)
+    if(flags == GR_GDIOBJECTS)
     {
         return static_cast<DWORD>(CountObjects());
     }
@@ -531,7 +533,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
 {
     auto pen = std::make_shared<CGdiPen>();
     const int baseStyle = style & PS_STYLE_MASK;
-    if (baseStyle > PS_INSIDEFRAME)
+    if(baseStyle > PS_INSIDEFRAME)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -540,7 +542,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
     pen->width = std::max(width, 0);
     pen->color = color & 0xFFFFFF;
     // Wide pens made this way draw solid; only one-pixel pens are styled.
-    if (pen->width > 1 && baseStyle >= PS_DASH && baseStyle <= PS_DASHDOTDOT)
+    if(pen->width > 1 && baseStyle >= PS_DASH && baseStyle <= PS_DASHDOTDOT)
     {
         pen->style = PS_SOLID;
     }
@@ -550,7 +552,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 HPEN CreatePenIndirect(const LOGPEN* pen)
 {
-    if (pen == nullptr)
+    if(pen == nullptr)
     {
         return nullptr;
     }
@@ -559,15 +561,16 @@ HPEN CreatePenIndirect(const LOGPEN* pen)
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles)
 {
-    if (brush == nullptr || (brush->lbStyle != BS_SOLID && brush->lbStyle != BS_NULL))
+    if(brush == nullptr || (brush->lbStyle != BS_SOLID && brush->lbStyle != BS_NULL))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     const bool geometric = (style & PS_TYPE_MASK) == static_cast<DWORD>(PS_GEOMETRIC);
     const int baseStyle = static_cast<int>(style & PS_STYLE_MASK);
-    if ((!geometric && width != 1) || (baseStyle == PS_USERSTYLE && (styleCount == 0 || styles == nullptr || styleCount > 16)) ||
-        (baseStyle == PS_ALTERNATE && geometric))
+    if((!geometric && width != 1) ||
+       (baseStyle == PS_USERSTYLE && (styleCount == 0 || styles == nullptr || styleCount > 16)) ||
+       (baseStyle == PS_ALTERNATE && geometric))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -580,7 +583,7 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
     pen->color = brush->lbColor & 0xFFFFFF;
     pen->endCap = static_cast<int>(style & PS_ENDCAP_MASK);
     pen->join = static_cast<int>(style & PS_JOIN_MASK);
-    if (baseStyle == PS_USERSTYLE)
+    if(baseStyle == PS_USERSTYLE)
     {
         pen->userStyle.assign(styles, styles + styleCount);
     }
@@ -596,7 +599,7 @@ HBRUSH CreateSolidBrush(COLORREF color)
 
 HBRUSH CreateHatchBrush(int hatch, COLORREF color)
 {
-    if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS)
+    if(hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -610,11 +613,11 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color)
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 {
-    if (brush == nullptr)
+    if(brush == nullptr)
     {
         return nullptr;
     }
-    switch (brush->lbStyle)
+    switch(brush->lbStyle)
     {
     case BS_SOLID:
         return CreateSolidBrush(brush->lbColor);
@@ -634,7 +637,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 
 HFONT CreateFontIndirectW(const LOGFONTW* font)
 {
-    if (font == nullptr)
+    if(font == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -663,7 +666,7 @@ HFONT CreateFontW(int height, int width, int escapement, int orientation, int we
     font.lfClipPrecision = static_cast<BYTE>(clipPrecision);
     font.lfQuality = static_cast<BYTE>(quality);
     font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
-    if (faceName != nullptr)
+    if(faceName != nullptr)
     {
         std::wcsncpy(font.lfFaceName, faceName, LF_FACESIZE - 1);
     }
@@ -788,11 +791,11 @@ BOOL GetViewportOrgEx(HDC dc, POINT* origin)
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
-    if (previous != nullptr)
+    if(previous != nullptr)
     {
         *previous = context->state.viewportOrigin;
     }
@@ -819,11 +822,11 @@ BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* previous)
 BOOL LPtoDP(HDC dc, POINT* points, int count)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || points == nullptr)
+    if(!context || points == nullptr)
     {
         return FALSE;
     }
-    for (int i = 0; i < count; ++i)
+    for(int i = 0; i < count; ++i)
     {
         points[i] = context->ToDevice(points[i].x, points[i].y);
     }
@@ -833,11 +836,11 @@ BOOL LPtoDP(HDC dc, POINT* points, int count)
 BOOL DPtoLP(HDC dc, POINT* points, int count)
 {
     std::shared_ptr<CDeviceContext> context = Context(dc);
-    if (!context || points == nullptr)
+    if(!context || points == nullptr)
     {
         return FALSE;
     }
-    for (int i = 0; i < count; ++i)
+    for(int i = 0; i < count; ++i)
     {
         points[i].x -= context->OffsetX();
         points[i].y -= context->OffsetY();

@@ -16,7 +16,7 @@ const RECT kEverything{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
 std::shared_ptr<CGdiRegion> RegionObject(HRGN region)
 {
     std::shared_ptr<CGdiRegion> object = Lookup<CGdiRegion>(region, EGdiType::Region);
-    if (!object)
+    if(!object)
     {
         SetLastError(ERROR_INVALID_HANDLE);
     }
@@ -45,17 +45,17 @@ int ClipKind(const CDeviceContext& dc)
 void PaintRegion(HDC dc, const CRectRegion& logicalArea, HBRUSH brushHandle, bool invert)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return;
     }
     std::shared_ptr<CGdiBrush> brush = invert ? nullptr : Lookup<CGdiBrush>(brushHandle, EGdiType::Brush);
-    if (!invert && (!brush || brush->style == BS_NULL))
+    if(!invert && (!brush || brush->style == BS_NULL))
     {
         return;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return;
     }
@@ -63,7 +63,7 @@ void PaintRegion(HDC dc, const CRectRegion& logicalArea, HBRUSH brushHandle, boo
     area.Offset(access.ShiftX(), access.ShiftY());
     const CRectRegion clip = access.Clip().Intersect(area);
     SBrushPaint paint;
-    if (invert)
+    if(invert)
     {
         paint.color = RGB(255, 255, 255);
         FillArea(access.Buffer(), clip, clip.GetBounds(), paint, R2_XORPEN);
@@ -82,7 +82,7 @@ int CombineClipWithRect(HDC dc, int left, int top, int right, int bottom,
                         CRectRegion (CRectRegion::*combine)(const CRectRegion&) const)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return ERROR;
     }
@@ -96,12 +96,13 @@ int CombineClipWithRect(HDC dc, int left, int top, int right, int bottom,
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    return NewRegion(CRectRegion(RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}));
+    return NewRegion(
+        CRectRegion(RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)}));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect)
 {
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         return nullptr;
     }
@@ -110,16 +111,16 @@ HRGN CreateRectRgnIndirect(const RECT* rect)
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 {
-    if (points == nullptr || count < 2)
+    if(points == nullptr || count < 2)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     CVectorPath path;
     RECT bounds{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (int i = 0; i < count; ++i)
+    for(int i = 0; i < count; ++i)
     {
-        if (i == 0)
+        if(i == 0)
         {
             path.MoveTo(points[i].x, points[i].y);
         }
@@ -139,7 +140,8 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode)
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
     CVectorPath path;
-    path.AddEllipse((left + right) / 2.0, (top + bottom) / 2.0, std::abs(right - left) / 2.0, std::abs(bottom - top) / 2.0);
+    path.AddEllipse((left + right) / 2.0, (top + bottom) / 2.0, std::abs(right - left) / 2.0,
+                    std::abs(bottom - top) / 2.0);
     const RECT bounds{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
     return NewRegion(ShapeRegion(path, bounds, EFillRule::Winding));
 }
@@ -157,11 +159,11 @@ int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode)
     std::shared_ptr<CGdiRegion> target = RegionObject(destination);
     std::shared_ptr<CGdiRegion> a = RegionObject(first);
     std::shared_ptr<CGdiRegion> b = mode == RGN_COPY ? nullptr : RegionObject(second);
-    if (!target || !a || (mode != RGN_COPY && !b))
+    if(!target || !a || (mode != RGN_COPY && !b))
     {
         return ERROR;
     }
-    switch (mode)
+    switch(mode)
     {
     case RGN_AND:
         target->area = a->area.Intersect(b->area);
@@ -187,18 +189,19 @@ int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode)
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
 {
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object)
+    if(!object)
     {
         return FALSE;
     }
-    object->area = CRectRegion(RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
+    object->area =
+        CRectRegion(RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)});
     return TRUE;
 }
 
 int OffsetRgn(HRGN region, int dx, int dy)
 {
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object)
+    if(!object)
     {
         return ERROR;
     }
@@ -221,7 +224,7 @@ BOOL RectInRegion(HRGN region, const RECT* rect)
 int GetRgnBox(HRGN region, RECT* rect)
 {
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object || rect == nullptr)
+    if(!object || rect == nullptr)
     {
         return ERROR;
     }
@@ -239,7 +242,7 @@ BOOL EqualRgn(HRGN first, HRGN second)
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush)
 {
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object)
+    if(!object)
     {
         return FALSE;
     }
@@ -250,12 +253,12 @@ BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush)
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height)
 {
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object)
+    if(!object)
     {
         return FALSE;
     }
     CRectRegion inner = object->area;
-    for (const POINT shift : {POINT{width, 0}, POINT{-width, 0}, POINT{0, height}, POINT{0, -height}})
+    for(const POINT shift : {POINT{width, 0}, POINT{-width, 0}, POINT{0, height}, POINT{0, -height}})
     {
         CRectRegion moved = object->area;
         moved.Offset(shift.x, shift.y);
@@ -268,7 +271,7 @@ BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height)
 BOOL InvertRgn(HDC dc, HRGN region)
 {
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object)
+    if(!object)
     {
         return FALSE;
     }
@@ -284,13 +287,13 @@ int SelectClipRgn(HDC dc, HRGN region)
 int ExtSelectClipRgn(HDC dc, HRGN region, int mode)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return ERROR;
     }
-    if (region == nullptr)
+    if(region == nullptr)
     {
-        if (mode != RGN_COPY)
+        if(mode != RGN_COPY)
         {
             return ERROR;
         }
@@ -298,12 +301,12 @@ int ExtSelectClipRgn(HDC dc, HRGN region, int mode)
         return ClipKind(*context);
     }
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!object)
+    if(!object)
     {
         return ERROR;
     }
     const CRectRegion current = context->state.clip.value_or(CRectRegion(kEverything));
-    switch (mode)
+    switch(mode)
     {
     case RGN_COPY:
         context->state.clip = object->area;
@@ -330,11 +333,11 @@ int GetClipRgn(HDC dc, HRGN region)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
     std::shared_ptr<CGdiRegion> object = RegionObject(region);
-    if (!context || !object)
+    if(!context || !object)
     {
         return -1;
     }
-    if (!context->state.clip.has_value())
+    if(!context->state.clip.has_value())
     {
         return 0;
     }
@@ -345,7 +348,7 @@ int GetClipRgn(HDC dc, HRGN region)
 int GetClipBox(HDC dc, RECT* rect)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || rect == nullptr)
+    if(!context || rect == nullptr)
     {
         return ERROR;
     }
@@ -368,11 +371,11 @@ int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom)
 int OffsetClipRgn(HDC dc, int dx, int dy)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return ERROR;
     }
-    if (context->state.clip.has_value())
+    if(context->state.clip.has_value())
     {
         context->state.clip->Offset(dx, dy);
     }
@@ -382,7 +385,7 @@ int OffsetClipRgn(HDC dc, int dx, int dy)
 BOOL PtVisible(HDC dc, int x, int y)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
@@ -393,7 +396,7 @@ BOOL PtVisible(HDC dc, int x, int y)
 BOOL RectVisible(HDC dc, const RECT* rect)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || rect == nullptr)
+    if(!context || rect == nullptr)
     {
         return FALSE;
     }

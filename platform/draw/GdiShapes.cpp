@@ -29,7 +29,7 @@ bool IsCosmetic(const CGdiPen& pen)
 
 std::vector<int> CosmeticRuns(const CGdiPen& pen)
 {
-    switch (pen.style)
+    switch(pen.style)
     {
     case PS_DASH:
         return {18, 6};
@@ -44,11 +44,11 @@ std::vector<int> CosmeticRuns(const CGdiPen& pen)
     case PS_USERSTYLE:
     {
         std::vector<int> runs;
-        for (DWORD run : pen.userStyle)
+        for(DWORD run : pen.userStyle)
         {
             runs.push_back(std::max(1, static_cast<int>(run)));
         }
-        if (runs.size() % 2 == 1)
+        if(runs.size() % 2 == 1)
         {
             runs.insert(runs.end(), runs.begin(), runs.end());
         }
@@ -63,11 +63,15 @@ SStrokeParameters GeometricStroke(const CGdiPen& pen)
 {
     SStrokeParameters stroke;
     stroke.width = std::max(1, pen.width);
-    stroke.cap = pen.endCap == PS_ENDCAP_SQUARE ? ELineCap::Square : pen.endCap == PS_ENDCAP_FLAT ? ELineCap::Flat : ELineCap::Round;
-    stroke.join = pen.join == PS_JOIN_BEVEL ? ELineJoin::Bevel : pen.join == PS_JOIN_MITER ? ELineJoin::Miter : ELineJoin::Round;
+    stroke.cap = pen.endCap == PS_ENDCAP_SQUARE ? ELineCap::Square
+                 : pen.endCap == PS_ENDCAP_FLAT ? ELineCap::Flat
+                                                : ELineCap::Round;
+    stroke.join = pen.join == PS_JOIN_BEVEL   ? ELineJoin::Bevel
+                  : pen.join == PS_JOIN_MITER ? ELineJoin::Miter
+                                              : ELineJoin::Round;
     stroke.miterLimit = 10.0;
     const double w = stroke.width;
-    switch (pen.style)
+    switch(pen.style)
     {
     case PS_DASH:
         stroke.dashes = {3 * w, w};
@@ -82,7 +86,7 @@ SStrokeParameters GeometricStroke(const CGdiPen& pen)
         stroke.dashes = {3 * w, w, w, w, w, w};
         break;
     case PS_USERSTYLE:
-        for (DWORD run : pen.userStyle)
+        for(DWORD run : pen.userStyle)
         {
             stroke.dashes.push_back(static_cast<double>(run));
         }
@@ -90,7 +94,7 @@ SStrokeParameters GeometricStroke(const CGdiPen& pen)
     default:
         break;
     }
-    if (!pen.userStyle.empty() && stroke.dashes.size() % 2 == 1)
+    if(!pen.userStyle.empty() && stroke.dashes.size() % 2 == 1)
     {
         const std::vector<double> once = stroke.dashes;
         stroke.dashes.insert(stroke.dashes.end(), once.begin(), once.end());
@@ -102,14 +106,14 @@ SStrokeParameters GeometricStroke(const CGdiPen& pen)
 void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<POINT>& points, bool closed,
                     bool includeLast)
 {
-    if (!HasPen(dc) || points.empty())
+    if(!HasPen(dc) || points.empty())
     {
         return;
     }
     const CGdiPen& pen = *dc.state.pen;
     const COLORREF color = PenColor(dc);
     const int rop2 = dc.state.rop2;
-    if (IsCosmetic(pen))
+    if(IsCosmetic(pen))
     {
         SLineStyle style;
         style.runs = CosmeticRuns(pen);
@@ -117,7 +121,7 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
         style.paintGaps = dc.state.bkMode == OPAQUE && !style.runs.empty();
         const size_t count = points.size();
         const size_t segments = closed ? count : count - 1;
-        for (size_t i = 0; i < segments; ++i)
+        for(size_t i = 0; i < segments; ++i)
         {
             const POINT& from = points[i];
             const POINT& to = points[(i + 1) % count];
@@ -125,7 +129,7 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
             DrawLine(access.Buffer(), access.Clip(), from.x, from.y, to.x, to.y, color, rop2,
                      style.runs.empty() ? nullptr : &style, last);
         }
-        if (count == 1 && includeLast)
+        if(count == 1 && includeLast)
         {
             DrawLine(access.Buffer(), access.Clip(), points[0].x, points[0].y, points[0].x, points[0].y, color, rop2,
                      nullptr, true);
@@ -134,9 +138,9 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
         return;
     }
     CVectorPath path;
-    for (size_t i = 0; i < points.size(); ++i)
+    for(size_t i = 0; i < points.size(); ++i)
     {
-        if (i == 0)
+        if(i == 0)
         {
             path.MoveTo(points[i].x + 0.5, points[i].y + 0.5);
         }
@@ -145,7 +149,7 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
             path.LineTo(points[i].x + 0.5, points[i].y + 0.5);
         }
     }
-    if (closed)
+    if(closed)
     {
         path.Close();
     }
@@ -160,18 +164,18 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
 // Draws the pen along a curved path already in buffer pixel coordinates (pixel centres).
 void StrokeCurve(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& path)
 {
-    if (!HasPen(dc) || path.IsEmpty())
+    if(!HasPen(dc) || path.IsEmpty())
     {
         return;
     }
     const CGdiPen& pen = *dc.state.pen;
     SStrokeParameters stroke = GeometricStroke(pen);
-    if (IsCosmetic(pen))
+    if(IsCosmetic(pen))
     {
         stroke = SStrokeParameters();
         stroke.width = 1.0;
         const std::vector<int> runs = CosmeticRuns(pen);
-        for (int run : runs)
+        for(int run : runs)
         {
             stroke.dashes.push_back(run);
         }
@@ -187,7 +191,7 @@ void StrokeCurve(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& pat
 void FillPath(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& path, EFillRule rule)
 {
     SBrushPaint paint;
-    if (!SetSelectedBrushPaint(dc, access, paint))
+    if(!SetSelectedBrushPaint(dc, access, paint))
     {
         return;
     }
@@ -207,7 +211,7 @@ RECT NormalisedRect(CDrawAccess& access, int left, int top, int right, int botto
 double InsideFrameInset(const CDeviceContext& dc)
 {
     const std::shared_ptr<CGdiPen>& pen = dc.state.pen;
-    if (pen && pen->style == PS_INSIDEFRAME && pen->width > 1)
+    if(pen && pen->style == PS_INSIDEFRAME && pen->width > 1)
     {
         return (pen->width - 1) / 2.0;
     }
@@ -226,15 +230,16 @@ enum class EArcKind
     Chord
 };
 
-BOOL DrawArcShape(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd, EArcKind kind)
+BOOL DrawArcShape(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
+                  EArcKind kind)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
@@ -243,34 +248,34 @@ BOOL DrawArcShape(HDC dc, int left, int top, int right, int bottom, int xStart, 
     const double cy = (box.top + box.bottom) / 2.0;
     const double rx = (box.right - box.left - 1) / 2.0;
     const double ry = (box.bottom - box.top - 1) / 2.0;
-    if (rx <= 0 || ry <= 0)
+    if(rx <= 0 || ry <= 0)
     {
         return TRUE;
     }
     const double startAngle = ParametricAngle(access.X(xStart) - cx, access.Y(yStart) - cy, rx, ry);
     const double endAngle = ParametricAngle(access.X(xEnd) - cx, access.Y(yEnd) - cy, rx, ry);
     double sweep = endAngle - startAngle;
-    if (context->state.arcDirection == AD_COUNTERCLOCKWISE)
+    if(context->state.arcDirection == AD_COUNTERCLOCKWISE)
     {
-        while (sweep >= 0)
+        while(sweep >= 0)
         {
             sweep -= 2 * kPi;
         }
     }
     else
     {
-        while (sweep <= 0)
+        while(sweep <= 0)
         {
             sweep += 2 * kPi;
         }
     }
     CVectorPath path;
-    if (kind == EArcKind::Pie)
+    if(kind == EArcKind::Pie)
     {
         path.MoveTo(cx + 0.5, cy + 0.5);
     }
     path.ArcTo(cx + 0.5, cy + 0.5, rx, ry, startAngle, sweep);
-    if (kind != EArcKind::Arc)
+    if(kind != EArcKind::Arc)
     {
         path.Close();
         FillPath(*context, access, path, EFillRule::Winding);
@@ -283,27 +288,27 @@ BOOL DrawArcShape(HDC dc, int left, int top, int right, int bottom, int xStart, 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brushHandle)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || rect == nullptr)
+    if(!context || rect == nullptr)
     {
         return 0;
     }
     // A system colour index plus one stands for that colour's brush.
     const UINT_PTR value = reinterpret_cast<UINT_PTR>(brushHandle);
-    if (value > 0 && value <= 31)
+    if(value > 0 && value <= 31)
     {
         brushHandle = GetSysColorBrush(static_cast<int>(value) - 1);
     }
     std::shared_ptr<CGdiBrush> brush = Lookup<CGdiBrush>(brushHandle, EGdiType::Brush);
-    if (!brush)
+    if(!brush)
     {
         return 0;
     }
-    if (brush->style == BS_NULL)
+    if(brush->style == BS_NULL)
     {
         return 1;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return 1;
     }
@@ -318,7 +323,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brushHandle)
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
 {
-    if (rect == nullptr || IsRectEmpty(rect))
+    if(rect == nullptr || IsRectEmpty(rect))
     {
         return rect != nullptr ? 1 : 0;
     }
@@ -326,9 +331,9 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
                           {rect->left, rect->bottom - 1, rect->right, rect->bottom},
                           {rect->left, rect->top + 1, rect->left + 1, rect->bottom - 1},
                           {rect->right - 1, rect->top + 1, rect->right, rect->bottom - 1}};
-    for (const RECT& edge : edges)
+    for(const RECT& edge : edges)
     {
-        if (!FillRect(dc, &edge, brush))
+        if(!FillRect(dc, &edge, brush))
         {
             return 0;
         }
@@ -338,35 +343,39 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
 
 BOOL InvertRect(HDC dc, const RECT* rect)
 {
-    return rect != nullptr && PatBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, DSTINVERT);
+    return rect != nullptr &&
+           PatBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, DSTINVERT);
 }
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || rect == nullptr)
+    if(!context || rect == nullptr)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     const RECT area = NormalisedRect(access, rect->left, rect->top, rect->right, rect->bottom);
-    if (IsRectEmpty(&area))
+    if(IsRectEmpty(&area))
     {
         return TRUE;
     }
     SLineStyle dots;
     dots.runs = {1, 1};
-    const std::vector<POINT> corners{{area.left, area.top}, {area.right - 1, area.top}, {area.right - 1, area.bottom - 1},
+    const std::vector<POINT> corners{{area.left, area.top},
+                                     {area.right - 1, area.top},
+                                     {area.right - 1, area.bottom - 1},
                                      {area.left, area.bottom - 1}};
-    for (size_t i = 0; i < corners.size(); ++i)
+    for(size_t i = 0; i < corners.size(); ++i)
     {
         const POINT& from = corners[i];
         const POINT& to = corners[(i + 1) % corners.size()];
-        DrawLine(access.Buffer(), access.Clip(), from.x, from.y, to.x, to.y, RGB(255, 255, 255), R2_XORPEN, &dots, false);
+        DrawLine(access.Buffer(), access.Clip(), from.x, from.y, to.x, to.y, RGB(255, 255, 255), R2_XORPEN, &dots,
+                 false);
     }
     access.MarkChanged();
     return TRUE;
@@ -375,12 +384,12 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
@@ -389,10 +398,10 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     SBrushPaint paint;
     const bool pen = HasPen(*context);
     const bool cosmetic = pen && IsCosmetic(*context->state.pen);
-    if (SetSelectedBrushPaint(*context, access, paint))
+    if(SetSelectedBrushPaint(*context, access, paint))
     {
         RECT inner = box;
-        if (!pen || !cosmetic)
+        if(!pen || !cosmetic)
         {
             inner.right -= 1;
             inner.bottom -= 1;
@@ -404,18 +413,21 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
         FillArea(access.Buffer(), access.Clip(), inner, paint, context->state.rop2);
         access.MarkChanged();
     }
-    if (pen && box.right - box.left >= 1 && box.bottom - box.top >= 1)
+    if(pen && box.right - box.left >= 1 && box.bottom - box.top >= 1)
     {
-        if (cosmetic)
+        if(cosmetic)
         {
-            const std::vector<POINT> corners{{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1},
+            const std::vector<POINT> corners{{box.left, box.top},
+                                             {box.right - 1, box.top},
+                                             {box.right - 1, box.bottom - 1},
                                              {box.left, box.bottom - 1}};
             StrokePolyline(*context, access, corners, true, false);
         }
         else
         {
             CVectorPath path;
-            path.AddRect(box.left + 0.5 + inset, box.top + 0.5 + inset, box.right - 0.5 - inset, box.bottom - 0.5 - inset);
+            path.AddRect(box.left + 0.5 + inset, box.top + 0.5 + inset, box.right - 0.5 - inset,
+                         box.bottom - 0.5 - inset);
             StrokeCurve(*context, access, path);
         }
     }
@@ -425,20 +437,20 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     const RECT box = NormalisedRect(access, left, top, right, bottom);
     const double inset = InsideFrameInset(*context);
     CVectorPath path;
-    path.AddRoundedRect(box.left + 0.5 + inset, box.top + 0.5 + inset, box.right - 0.5 - inset, box.bottom - 0.5 - inset,
-                        ellipseWidth / 2.0, ellipseHeight / 2.0);
+    path.AddRoundedRect(box.left + 0.5 + inset, box.top + 0.5 + inset, box.right - 0.5 - inset,
+                        box.bottom - 0.5 - inset, ellipseWidth / 2.0, ellipseHeight / 2.0);
     FillPath(*context, access, path, EFillRule::Winding);
     StrokeCurve(*context, access, path);
     return TRUE;
@@ -447,12 +459,12 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipseWidt
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
@@ -460,7 +472,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
     const double inset = InsideFrameInset(*context);
     const double rx = (box.right - box.left - 1) / 2.0 - inset;
     const double ry = (box.bottom - box.top - 1) / 2.0 - inset;
-    if (rx < 0 || ry < 0)
+    if(rx < 0 || ry < 0)
     {
         return TRUE;
     }
@@ -474,30 +486,30 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
 BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygonCount)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || points == nullptr || counts == nullptr || polygonCount <= 0)
+    if(!context || points == nullptr || counts == nullptr || polygonCount <= 0)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     CVectorPath path;
     std::vector<std::vector<POINT>> outlines;
     const POINT* cursor = points;
-    for (int p = 0; p < polygonCount; ++p)
+    for(int p = 0; p < polygonCount; ++p)
     {
-        if (counts[p] < 2)
+        if(counts[p] < 2)
         {
             return FALSE;
         }
         std::vector<POINT> outline;
-        for (int i = 0; i < counts[p]; ++i)
+        for(int i = 0; i < counts[p]; ++i)
         {
             const POINT pixel{access.X(cursor[i].x), access.Y(cursor[i].y)};
             outline.push_back(pixel);
-            if (i == 0)
+            if(i == 0)
             {
                 path.MoveTo(pixel.x, pixel.y);
             }
@@ -511,7 +523,7 @@ BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygonCoun
         cursor += counts[p];
     }
     FillPath(*context, access, path, context->state.polyFillMode == WINDING ? EFillRule::Winding : EFillRule::EvenOdd);
-    for (const std::vector<POINT>& outline : outlines)
+    for(const std::vector<POINT>& outline : outlines)
     {
         StrokePolyline(*context, access, outline, true, false);
     }
@@ -526,17 +538,17 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
 BOOL Polyline(HDC dc, const POINT* points, int count)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || points == nullptr || count < 2)
+    if(!context || points == nullptr || count < 2)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     std::vector<POINT> pixels;
-    for (int i = 0; i < count; ++i)
+    for(int i = 0; i < count; ++i)
     {
         pixels.push_back(POINT{access.X(points[i].x), access.Y(points[i].y)});
     }
@@ -547,7 +559,7 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
 BOOL PolylineTo(HDC dc, const POINT* points, DWORD count)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || points == nullptr || count == 0)
+    if(!context || points == nullptr || count == 0)
     {
         return FALSE;
     }
@@ -561,11 +573,11 @@ BOOL PolylineTo(HDC dc, const POINT* points, DWORD count)
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
-    if (previous != nullptr)
+    if(previous != nullptr)
     {
         *previous = context->state.position;
     }
@@ -576,26 +588,26 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
 BOOL LineTo(HDC dc, int x, int y)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     const POINT from = context->state.position;
     context->state.position = POINT{x, y};
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
-    StrokePolyline(*context, access, {POINT{access.X(from.x), access.Y(from.y)}, POINT{access.X(x), access.Y(y)}}, false,
-                   false);
+    StrokePolyline(*context, access, {POINT{access.X(from.x), access.Y(from.y)}, POINT{access.X(x), access.Y(y)}},
+                   false, false);
     return TRUE;
 }
 
 BOOL GetCurrentPositionEx(HDC dc, POINT* position)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || position == nullptr)
+    if(!context || position == nullptr)
     {
         return FALSE;
     }
@@ -621,12 +633,12 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int ySt
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return CLR_INVALID;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid() || !access.Clip().Contains(access.X(x), access.Y(y)))
+    if(!access.IsValid() || !access.Clip().Contains(access.X(x), access.Y(y)))
     {
         return CLR_INVALID;
     }
@@ -643,12 +655,12 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF color)
 COLORREF GetPixel(HDC dc, int x, int y)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return CLR_INVALID;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid() || !access.Clip().Contains(access.X(x), access.Y(y)))
+    if(!access.IsValid() || !access.Clip().Contains(access.X(x), access.Y(y)))
     {
         return CLR_INVALID;
     }

@@ -35,7 +35,7 @@ double EmPerCellHeight(const std::wstring& family, int weight, bool italic)
     const std::wstring key = family + L"|" + std::to_wstring(weight) + (italic ? L"|i" : L"|n");
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(key);
-    if (it != cache.end())
+    if(it != cache.end())
     {
         return it->second;
     }
@@ -54,7 +54,7 @@ double EmPerCellHeight(const std::wstring& family, int weight, bool italic)
 SGdiFont ResolveFont(const CDeviceContext& dc)
 {
     LOGFONTW logFont{};
-    if (dc.state.font)
+    if(dc.state.font)
     {
         logFont = dc.state.font->logFont;
     }
@@ -65,13 +65,14 @@ SGdiFont ResolveFont(const CDeviceContext& dc)
     font.request.underline = logFont.lfUnderline != 0;
     font.request.strikeout = logFont.lfStrikeOut != 0;
     font.request.antialias = logFont.lfQuality != NONANTIALIASED_QUALITY;
-    if (logFont.lfHeight < 0)
+    if(logFont.lfHeight < 0)
     {
         font.request.size = -static_cast<double>(logFont.lfHeight);
     }
-    else if (logFont.lfHeight > 0)
+    else if(logFont.lfHeight > 0)
     {
-        font.request.size = logFont.lfHeight * EmPerCellHeight(font.request.family, font.request.weight, font.request.italic);
+        font.request.size =
+            logFont.lfHeight * EmPerCellHeight(font.request.family, font.request.weight, font.request.italic);
     }
     else
     {
@@ -95,18 +96,18 @@ LONG TextWidth(const SGdiFont& font, std::wstring_view text)
 }
 
 // Draws one line with its cell's top-left corner at (left, top) in buffer pixels.
-void DrawRun(const CDeviceContext& dc, CDrawAccess& access, const SGdiFont& font, std::wstring_view text, int left, int top,
-             const CRectRegion& clip, bool opaque)
+void DrawRun(const CDeviceContext& dc, CDrawAccess& access, const SGdiFont& font, std::wstring_view text, int left,
+             int top, const CRectRegion& clip, bool opaque)
 {
     const LONG width = TextWidth(font, text);
     const LONG height = LineHeight(font);
-    if (opaque && font.angle == 0.0)
+    if(opaque && font.angle == 0.0)
     {
         SBrushPaint background;
         background.color = dc.state.bkColor;
         FillArea(access.Buffer(), clip, RECT{left, top, left + width, top + height}, background, R2_COPYPEN);
     }
-    if (text.empty())
+    if(text.empty())
     {
         return;
     }
@@ -114,14 +115,15 @@ void DrawRun(const CDeviceContext& dc, CDrawAccess& access, const SGdiFont& font
     RECT limit = font.angle == 0.0 ? RECT{left - height, top - height, left + width + height, top + 2 * height}
                                    : RECT{left - reach, top - reach, left + 2 * reach, top + 2 * reach};
     const RECT clipBounds = clip.GetBounds();
-    if (!IntersectRect(&limit, &limit, &clipBounds))
+    if(!IntersectRect(&limit, &limit, &clipBounds))
     {
         return;
     }
     SCoverageMask mask;
-    TextEngine::RenderLine(font.request, text, SPointD{static_cast<double>(left), static_cast<double>(top + font.ascent)},
-                           font.angle, true, limit, mask);
-    if (font.request.antialias)
+    TextEngine::RenderLine(font.request, text,
+                           SPointD{static_cast<double>(left), static_cast<double>(top + font.ascent)}, font.angle, true,
+                           limit, mask);
+    if(font.request.antialias)
     {
         BlendMask(access.Buffer(), clip, mask, dc.state.textColor);
     }
@@ -135,7 +137,7 @@ void DrawRun(const CDeviceContext& dc, CDrawAccess& access, const SGdiFont& font
 
 std::wstring TakeText(LPCWSTR text, int count)
 {
-    if (text == nullptr)
+    if(text == nullptr)
     {
         return std::wstring();
     }
@@ -146,11 +148,11 @@ std::wstring TakeText(LPCWSTR text, int count)
 std::wstring StripPrefixes(const std::wstring& text)
 {
     std::wstring result;
-    for (size_t i = 0; i < text.size(); ++i)
+    for(size_t i = 0; i < text.size(); ++i)
     {
-        if (text[i] == L'&')
+        if(text[i] == L'&')
         {
-            if (i + 1 < text.size() && text[i + 1] == L'&')
+            if(i + 1 < text.size() && text[i + 1] == L'&')
             {
                 result.push_back(L'&');
                 ++i;
@@ -166,15 +168,15 @@ std::wstring ExpandTabs(const std::wstring& text)
 {
     std::wstring result;
     size_t column = 0;
-    for (wchar_t character : text)
+    for(wchar_t character : text)
     {
-        if (character == L'\t')
+        if(character == L'\t')
         {
             do
             {
                 result.push_back(L' ');
                 ++column;
-            } while (column % 8 != 0);
+            } while(column % 8 != 0);
             continue;
         }
         result.push_back(character);
@@ -186,11 +188,11 @@ std::wstring ExpandTabs(const std::wstring& text)
 std::vector<std::wstring> SplitParagraphs(const std::wstring& text)
 {
     std::vector<std::wstring> lines(1);
-    for (size_t i = 0; i < text.size(); ++i)
+    for(size_t i = 0; i < text.size(); ++i)
     {
-        if (text[i] == L'\r' || text[i] == L'\n')
+        if(text[i] == L'\r' || text[i] == L'\n')
         {
-            if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+            if(text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
             {
                 ++i;
             }
@@ -204,7 +206,7 @@ std::vector<std::wstring> SplitParagraphs(const std::wstring& text)
 
 std::wstring TrimTrailingSpaces(std::wstring line)
 {
-    while (!line.empty() && line.back() == L' ')
+    while(!line.empty() && line.back() == L' ')
     {
         line.pop_back();
     }
@@ -212,15 +214,16 @@ std::wstring TrimTrailingSpaces(std::wstring line)
 }
 
 // Greedy breaking at spaces; a word wider than the line stays whole unless breakWords.
-std::vector<std::wstring> WrapParagraph(const SGdiFont& font, const std::wstring& paragraph, LONG width, bool breakWords)
+std::vector<std::wstring> WrapParagraph(const SGdiFont& font, const std::wstring& paragraph, LONG width,
+                                        bool breakWords)
 {
     std::vector<std::wstring> words;
     std::wstring word;
-    for (wchar_t character : paragraph)
+    for(wchar_t character : paragraph)
     {
-        if (character == L' ')
+        if(character == L' ')
         {
-            if (!word.empty())
+            if(!word.empty())
             {
                 words.push_back(word);
                 word.clear();
@@ -229,31 +232,31 @@ std::vector<std::wstring> WrapParagraph(const SGdiFont& font, const std::wstring
         }
         word.push_back(character);
     }
-    if (!word.empty())
+    if(!word.empty())
     {
         words.push_back(word);
     }
     std::vector<std::wstring> lines;
     std::wstring line;
-    for (const std::wstring& next : words)
+    for(const std::wstring& next : words)
     {
         const std::wstring candidate = line.empty() ? next : line + L" " + next;
-        if (TextWidth(font, candidate) <= width)
+        if(TextWidth(font, candidate) <= width)
         {
             line = candidate;
             continue;
         }
-        if (!line.empty())
+        if(!line.empty())
         {
             lines.push_back(line);
             line.clear();
         }
-        if (breakWords && TextWidth(font, next) > width)
+        if(breakWords && TextWidth(font, next) > width)
         {
             std::wstring piece;
-            for (wchar_t character : next)
+            for(wchar_t character : next)
             {
-                if (!piece.empty() && TextWidth(font, piece + character) > width)
+                if(!piece.empty() && TextWidth(font, piece + character) > width)
                 {
                     lines.push_back(piece);
                     piece.clear();
@@ -273,21 +276,21 @@ std::vector<std::wstring> WrapParagraph(const SGdiFont& font, const std::wstring
 
 std::wstring EndEllipsis(const SGdiFont& font, const std::wstring& line, LONG width, bool atWords)
 {
-    if (TextWidth(font, line) <= width)
+    if(TextWidth(font, line) <= width)
     {
         return line;
     }
     const std::wstring dots = L"...";
     size_t keep = line.size();
-    while (keep > 0)
+    while(keep > 0)
     {
         --keep;
-        if (atWords && keep > 0 && line[keep] != L' ')
+        if(atWords && keep > 0 && line[keep] != L' ')
         {
             continue;
         }
         const std::wstring candidate = TrimTrailingSpaces(line.substr(0, keep)) + dots;
-        if (TextWidth(font, candidate) <= width)
+        if(TextWidth(font, candidate) <= width)
         {
             return candidate;
         }
@@ -297,17 +300,17 @@ std::wstring EndEllipsis(const SGdiFont& font, const std::wstring& line, LONG wi
 
 std::wstring PathEllipsis(const SGdiFont& font, const std::wstring& line, LONG width)
 {
-    if (TextWidth(font, line) <= width)
+    if(TextWidth(font, line) <= width)
     {
         return line;
     }
     const size_t slash = line.find_last_of(L"\\/");
     const std::wstring tail = slash == std::wstring::npos ? std::wstring() : line.substr(slash);
     const std::wstring head = slash == std::wstring::npos ? line : line.substr(0, slash);
-    for (size_t keep = head.size(); keep > 0; --keep)
+    for(size_t keep = head.size(); keep > 0; --keep)
     {
         const std::wstring candidate = head.substr(0, keep - 1) + L"..." + tail;
-        if (TextWidth(font, candidate) <= width)
+        if(TextWidth(font, candidate) <= width)
         {
             return candidate;
         }
@@ -319,7 +322,7 @@ std::wstring PathEllipsis(const SGdiFont& font, const std::wstring& line, LONG w
 BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || metrics == nullptr)
+    if(!context || metrics == nullptr)
     {
         return FALSE;
     }
@@ -328,7 +331,8 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)
     metrics->tmAscent = font.ascent;
     metrics->tmDescent = font.descent;
     metrics->tmHeight = LineHeight(font);
-    metrics->tmInternalLeading = std::max<LONG>(0, metrics->tmHeight - static_cast<LONG>(std::lround(font.request.size)));
+    metrics->tmInternalLeading =
+        std::max<LONG>(0, metrics->tmHeight - static_cast<LONG>(std::lround(font.request.size)));
     metrics->tmExternalLeading = 0;
     metrics->tmAveCharWidth = static_cast<LONG>(std::lround(font.metrics.averageCharWidth));
     metrics->tmMaxCharWidth = static_cast<LONG>(std::lround(font.metrics.maxCharWidth));
@@ -351,17 +355,17 @@ BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics)
 int GetTextFaceW(HDC dc, int count, LPWSTR faceName)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return 0;
     }
     const SGdiFont font = ResolveFont(*context);
     const std::wstring& name = font.metrics.resolvedFamily.empty() ? font.request.family : font.metrics.resolvedFamily;
-    if (faceName == nullptr)
+    if(faceName == nullptr)
     {
         return static_cast<int>(name.size()) + 1;
     }
-    if (count <= 0)
+    if(count <= 0)
     {
         return 0;
     }
@@ -374,7 +378,7 @@ int GetTextFaceW(HDC dc, int count, LPWSTR faceName)
 BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || size == nullptr || count < 0 || (text == nullptr && count > 0))
+    if(!context || size == nullptr || count < 0 || (text == nullptr && count > 0))
     {
         return FALSE;
     }
@@ -387,7 +391,7 @@ BOOL GetTextExtentPoint32W(HDC dc, LPCWSTR text, int count, SIZE* size)
 BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* fit, INT* dx, SIZE* size)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || count < 0 || (text == nullptr && count > 0))
+    if(!context || count < 0 || (text == nullptr && count > 0))
     {
         return FALSE;
     }
@@ -395,23 +399,23 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* 
     const std::wstring_view view(text == nullptr ? L"" : text, static_cast<size_t>(count));
     const std::vector<double> carets = TextEngine::CaretPositions(font.request, view, true);
     int fitting = 0;
-    for (int i = 0; i < count; ++i)
+    for(int i = 0; i < count; ++i)
     {
         const int position = static_cast<int>(std::lround(carets[static_cast<size_t>(i)]));
-        if (dx != nullptr)
+        if(dx != nullptr)
         {
             dx[i] = position;
         }
-        if (maxExtent < 0 || position <= maxExtent)
+        if(maxExtent < 0 || position <= maxExtent)
         {
             fitting = i + 1;
         }
     }
-    if (fit != nullptr)
+    if(fit != nullptr)
     {
         *fit = fitting;
     }
-    if (size != nullptr)
+    if(size != nullptr)
     {
         size->cx = count > 0 ? static_cast<LONG>(std::lround(carets.back())) : 0;
         size->cy = LineHeight(font);
@@ -422,22 +426,22 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR text, int count, int maxExtent, INT* 
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return FALSE;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return TRUE;
     }
     RECT box{};
-    if (rect != nullptr)
+    if(rect != nullptr)
     {
         box = *rect;
         OffsetRect(&box, access.ShiftX(), access.ShiftY());
     }
-    if ((options & ETO_OPAQUE) != 0 && rect != nullptr)
+    if((options & ETO_OPAQUE) != 0 && rect != nullptr)
     {
         SBrushPaint background;
         background.color = context->state.bkColor;
@@ -445,7 +449,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
         access.MarkChanged();
     }
     const std::wstring line = TakeText(text, static_cast<int>(count));
-    if (line.empty())
+    if(line.empty())
     {
         return TRUE;
     }
@@ -453,60 +457,60 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
     const UINT align = context->state.textAlign;
     int originX = x;
     int originY = y;
-    if ((align & TA_UPDATECP) != 0)
+    if((align & TA_UPDATECP) != 0)
     {
         originX = context->state.position.x;
         originY = context->state.position.y;
     }
     LONG width = TextWidth(font, line);
-    if (dx != nullptr)
+    if(dx != nullptr)
     {
         width = 0;
-        for (UINT i = 0; i < count; ++i)
+        for(UINT i = 0; i < count; ++i)
         {
             width += dx[i];
         }
     }
     int left = access.X(originX);
     const UINT horizontal = align & TA_CENTER;
-    if (horizontal == TA_RIGHT)
+    if(horizontal == TA_RIGHT)
     {
         left -= width;
     }
-    else if (horizontal == TA_CENTER)
+    else if(horizontal == TA_CENTER)
     {
         left -= width / 2;
     }
     int top = access.Y(originY);
-    if ((align & TA_BASELINE) == TA_BASELINE)
+    if((align & TA_BASELINE) == TA_BASELINE)
     {
         top -= font.ascent;
     }
-    else if ((align & TA_BOTTOM) != 0)
+    else if((align & TA_BOTTOM) != 0)
     {
         top -= LineHeight(font);
     }
     CRectRegion clip = access.Clip();
-    if ((options & ETO_CLIPPED) != 0 && rect != nullptr)
+    if((options & ETO_CLIPPED) != 0 && rect != nullptr)
     {
         clip = clip.Intersect(CRectRegion(box));
     }
     const bool opaque = context->state.bkMode == OPAQUE && (options & ETO_OPAQUE) == 0;
-    if (dx == nullptr)
+    if(dx == nullptr)
     {
         DrawRun(*context, access, font, line, left, top, clip, opaque);
     }
     else
     {
         int cursor = left;
-        for (UINT i = 0; i < count; ++i)
+        for(UINT i = 0; i < count; ++i)
         {
             DrawRun(*context, access, font, std::wstring_view(line).substr(i, 1), cursor, top, clip, opaque);
             cursor += dx[i];
         }
     }
     access.MarkChanged();
-    if ((align & TA_UPDATECP) != 0 && horizontal != TA_CENTER)
+    if((align & TA_UPDATECP) != 0 && horizontal != TA_CENTER)
     {
         context->state.position.x += horizontal == TA_RIGHT ? -width : width;
     }
@@ -515,7 +519,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
 
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
 {
-    if (count < 0)
+    if(count < 0)
     {
         return FALSE;
     }
@@ -525,20 +529,20 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int count)
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context || rect == nullptr || text == nullptr)
+    if(!context || rect == nullptr || text == nullptr)
     {
         return 0;
     }
     std::wstring content = TakeText(text, count);
-    if ((format & DT_NOPREFIX) == 0)
+    if((format & DT_NOPREFIX) == 0)
     {
-        if ((format & DT_PREFIXONLY) != 0)
+        if((format & DT_PREFIXONLY) != 0)
         {
             return 0;
         }
         content = StripPrefixes(content);
     }
-    if ((format & DT_EXPANDTABS) != 0)
+    if((format & DT_EXPANDTABS) != 0)
     {
         content = ExpandTabs(content);
     }
@@ -546,12 +550,12 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
     const LONG available = rect->right - rect->left;
     std::vector<std::wstring> lines;
     const bool single = (format & DT_SINGLELINE) != 0;
-    if (single)
+    if(single)
     {
         std::wstring line;
-        for (wchar_t character : content)
+        for(wchar_t character : content)
         {
-            if (character != L'\r' && character != L'\n')
+            if(character != L'\r' && character != L'\n')
             {
                 line.push_back(character);
             }
@@ -560,11 +564,11 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
     }
     else
     {
-        for (const std::wstring& paragraph : SplitParagraphs(content))
+        for(const std::wstring& paragraph : SplitParagraphs(content))
         {
-            if ((format & DT_WORDBREAK) != 0)
+            if((format & DT_WORDBREAK) != 0)
             {
-                for (std::wstring& line : WrapParagraph(font, paragraph, available, (format & DT_EDITCONTROL) != 0))
+                for(std::wstring& line : WrapParagraph(font, paragraph, available, (format & DT_EDITCONTROL) != 0))
                 {
                     lines.push_back(std::move(line));
                 }
@@ -575,15 +579,15 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
             }
         }
     }
-    if ((format & DT_CALCRECT) == 0)
+    if((format & DT_CALCRECT) == 0)
     {
-        for (std::wstring& line : lines)
+        for(std::wstring& line : lines)
         {
-            if ((format & DT_PATH_ELLIPSIS) != 0)
+            if((format & DT_PATH_ELLIPSIS) != 0)
             {
                 line = PathEllipsis(font, line, available);
             }
-            else if ((format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0)
+            else if((format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0)
             {
                 line = EndEllipsis(font, line, available, (format & DT_WORD_ELLIPSIS) != 0);
             }
@@ -592,13 +596,13 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
     const LONG lineHeight = LineHeight(font);
     const LONG height = lineHeight * static_cast<LONG>(lines.size());
     LONG widest = 0;
-    for (const std::wstring& line : lines)
+    for(const std::wstring& line : lines)
     {
         widest = std::max(widest, TextWidth(font, line));
     }
-    if ((format & DT_CALCRECT) != 0)
+    if((format & DT_CALCRECT) != 0)
     {
-        if (single || (format & DT_WORDBREAK) == 0 || widest > available || widest < available)
+        if(single || (format & DT_WORDBREAK) == 0 || widest > available || widest < available)
         {
             rect->right = rect->left + widest;
         }
@@ -608,38 +612,38 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
     const LONG rectHeight = rect->bottom - rect->top;
     LONG top = rect->top;
     int result = height;
-    if (single && (format & DT_VCENTER) != 0)
+    if(single && (format & DT_VCENTER) != 0)
     {
         top = rect->top + (rectHeight - lineHeight) / 2;
         result = top - rect->top + lineHeight;
     }
-    else if (single && (format & DT_BOTTOM) != 0)
+    else if(single && (format & DT_BOTTOM) != 0)
     {
         top = rect->bottom - lineHeight;
         result = rectHeight;
     }
     CDrawAccess access(*context);
-    if (!access.IsValid())
+    if(!access.IsValid())
     {
         return result;
     }
     CRectRegion clip = access.Clip();
-    if ((format & DT_NOCLIP) == 0)
+    if((format & DT_NOCLIP) == 0)
     {
         RECT box = *rect;
         OffsetRect(&box, access.ShiftX(), access.ShiftY());
         clip = clip.Intersect(CRectRegion(box));
     }
     const bool opaque = context->state.bkMode == OPAQUE;
-    for (size_t i = 0; i < lines.size(); ++i)
+    for(size_t i = 0; i < lines.size(); ++i)
     {
         const LONG width = TextWidth(font, lines[i]);
         LONG left = rect->left;
-        if ((format & DT_CENTER) != 0)
+        if((format & DT_CENTER) != 0)
         {
             left = rect->left + (available - width) / 2;
         }
-        else if ((format & DT_RIGHT) != 0)
+        else if((format & DT_RIGHT) != 0)
         {
             left = rect->right - width;
         }

@@ -29,21 +29,21 @@ public:
 
     void AddLines(const SPointF* points, unsigned count)
     {
-        for (unsigned i = 0; i < count; ++i)
+        for(unsigned i = 0; i < count; ++i)
         {
             AddLine(points[i]);
         }
     }
     void AddBeziers(const SBezierSegment* beziers, unsigned count)
     {
-        for (unsigned i = 0; i < count; ++i)
+        for(unsigned i = 0; i < count; ++i)
         {
             AddBezier(beziers[i]);
         }
     }
     void AddQuadraticBeziers(const SQuadraticBezierSegment* beziers, unsigned count)
     {
-        for (unsigned i = 0; i < count; ++i)
+        for(unsigned i = 0; i < count; ++i)
         {
             AddQuadraticBezier(beziers[i]);
         }

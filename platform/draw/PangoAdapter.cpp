@@ -28,9 +28,9 @@ SContexts& Contexts()
     static SContexts* contexts = []() {
         auto* created = new SContexts();
         created->fontMap = pango_cairo_font_map_new();
-        for (int gridFit = 0; gridFit < 2; ++gridFit)
+        for(int gridFit = 0; gridFit < 2; ++gridFit)
         {
-            for (int antialias = 0; antialias < 2; ++antialias)
+            for(int antialias = 0; antialias < 2; ++antialias)
             {
                 PangoContext* context = pango_font_map_create_context(created->fontMap);
                 cairo_font_options_t* options = cairo_font_options_create();
@@ -59,7 +59,8 @@ PangoFontDescription* Describe(const SFontRequest& font)
     const std::string family = Text::WideToUtf8(font.family.empty() ? std::wstring(L"sans-serif") : font.family);
     pango_font_description_set_family(description, family.c_str());
     pango_font_description_set_absolute_size(description, std::max(font.size, 0.1) * PANGO_SCALE);
-    pango_font_description_set_weight(description, static_cast<PangoWeight>(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 1000)));
+    pango_font_description_set_weight(
+        description, static_cast<PangoWeight>(std::clamp(font.weight == 0 ? 400 : font.weight, 100, 1000)));
     pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return description;
 }
@@ -67,11 +68,11 @@ PangoFontDescription* Describe(const SFontRequest& font)
 PangoAttrList* Decorations(const SFontRequest& font)
 {
     PangoAttrList* attributes = pango_attr_list_new();
-    if (font.underline)
+    if(font.underline)
     {
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
-    if (font.strikeout)
+    if(font.strikeout)
     {
         pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
     }
@@ -88,7 +89,7 @@ PangoLayout* NewLayout(const SFontRequest& font, std::wstring_view text, bool gr
     PangoAttrList* attributes = Decorations(font);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
-    if (singleParagraph)
+    if(singleParagraph)
     {
         pango_layout_set_single_paragraph_mode(layout, TRUE);
     }
@@ -109,7 +110,7 @@ std::vector<int> ByteOffsets(std::wstring_view text)
     std::vector<int> offsets;
     offsets.reserve(text.size() + 1);
     int offset = 0;
-    for (wchar_t character : text)
+    for(wchar_t character : text)
     {
         offsets.push_back(offset);
         const auto code = static_cast<std::uint32_t>(character);
@@ -124,7 +125,7 @@ bool BeginMask(const RECT& limit, SCoverageMask& mask, cairo_surface_t** surface
     mask = SCoverageMask();
     const int width = limit.right - limit.left;
     const int height = limit.bottom - limit.top;
-    if (width <= 0 || height <= 0)
+    if(width <= 0 || height <= 0)
     {
         return false;
     }
@@ -160,12 +161,13 @@ SFontMetrics Metrics(const SFontRequest& font, bool gridFit)
     result.averageCharWidth = static_cast<double>(pango_font_metrics_get_approximate_char_width(metrics)) / PANGO_SCALE;
     result.underlinePosition = -static_cast<double>(pango_font_metrics_get_underline_position(metrics)) / PANGO_SCALE;
     result.underlineThickness = static_cast<double>(pango_font_metrics_get_underline_thickness(metrics)) / PANGO_SCALE;
-    result.strikeoutPosition = static_cast<double>(pango_font_metrics_get_strikethrough_position(metrics)) / PANGO_SCALE;
+    result.strikeoutPosition =
+        static_cast<double>(pango_font_metrics_get_strikethrough_position(metrics)) / PANGO_SCALE;
     pango_font_metrics_unref(metrics);
-    if (PangoFont* loaded = pango_context_load_font(context, description))
+    if(PangoFont* loaded = pango_context_load_font(context, description))
     {
         PangoFontDescription* actual = pango_font_describe(loaded);
-        if (const char* family = pango_font_description_get_family(actual))
+        if(const char* family = pango_font_description_get_family(actual))
         {
             result.resolvedFamily = Text::Utf8ToWide(family);
         }
@@ -175,7 +177,7 @@ SFontMetrics Metrics(const SFontRequest& font, bool gridFit)
     pango_font_description_free(description);
     // The average width of lowercase letters is what GDI reports; the widest of "W" and "M" stands
     // in for the maximum.
-    if (gridFit)
+    if(gridFit)
     {
         result.averageCharWidth = Advance(font, L"x", true);
     }
@@ -185,7 +187,7 @@ SFontMetrics Metrics(const SFontRequest& font, bool gridFit)
 
 double Advance(const SFontRequest& font, std::wstring_view text, bool gridFit)
 {
-    if (text.empty())
+    if(text.empty())
     {
         return 0.0;
     }
@@ -200,7 +202,7 @@ double Advance(const SFontRequest& font, std::wstring_view text, bool gridFit)
 std::vector<double> CaretPositions(const SFontRequest& font, std::wstring_view text, bool gridFit)
 {
     std::vector<double> positions;
-    if (text.empty())
+    if(text.empty())
     {
         return positions;
     }
@@ -209,7 +211,7 @@ std::vector<double> CaretPositions(const SFontRequest& font, std::wstring_view t
     const std::vector<int> offsets = ByteOffsets(text);
     PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
     positions.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
+    for(size_t i = 0; i < text.size(); ++i)
     {
         int x = 0;
         pango_layout_line_index_to_x(line, offsets[i + 1], FALSE, &x);
@@ -217,7 +219,7 @@ std::vector<double> CaretPositions(const SFontRequest& font, std::wstring_view t
     }
     g_object_unref(layout);
     // Positions never move backwards (a character's trailing edge in left-to-right text).
-    for (size_t i = 1; i < positions.size(); ++i)
+    for(size_t i = 1; i < positions.size(); ++i)
     {
         positions[i] = std::max(positions[i], positions[i - 1]);
     }
@@ -227,7 +229,7 @@ std::vector<double> CaretPositions(const SFontRequest& font, std::wstring_view t
 void RenderLine(const SFontRequest& font, std::wstring_view text, SPointD origin, double angleDegrees, bool gridFit,
                 const RECT& limit, SCoverageMask& mask)
 {
-    if (text.empty())
+    if(text.empty())
     {
         mask = SCoverageMask();
         return;
@@ -235,14 +237,14 @@ void RenderLine(const SFontRequest& font, std::wstring_view text, SPointD origin
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    if (!BeginMask(limit, mask, &surface, &cr))
+    if(!BeginMask(limit, mask, &surface, &cr))
     {
         return;
     }
     PangoLayout* layout = LineLayout(font, text, gridFit);
     const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     cairo_translate(cr, origin.x, origin.y);
-    if (angleDegrees != 0.0)
+    if(angleDegrees != 0.0)
     {
         cairo_rotate(cr, -angleDegrees * 3.14159265358979323846 / 180.0);
     }
@@ -262,14 +264,15 @@ struct CTextLayoutEngine::SImpl
     double shiftY = 0.0;
 };
 
-CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontRequest& font, const SParagraphLayout& paragraph)
+CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontRequest& font,
+                                     const SParagraphLayout& paragraph)
     : m_impl(std::make_unique<SImpl>())
 {
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);
     m_impl->text = text;
     m_impl->paragraph = paragraph;
     PangoLayout* layout = NewLayout(font, text, false, false);
-    switch (paragraph.alignment)
+    switch(paragraph.alignment)
     {
     case ETextAlignment::Trailing:
         pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
@@ -285,15 +288,15 @@ CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontReques
         break;
     }
     const bool bounded = paragraph.maxWidth > 0.0 && std::isfinite(paragraph.maxWidth);
-    if (bounded && (paragraph.wrap || paragraph.ellipsis))
+    if(bounded && (paragraph.wrap || paragraph.ellipsis))
     {
         pango_layout_set_width(layout, static_cast<int>(paragraph.maxWidth * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
-    if (paragraph.ellipsis && bounded)
+    if(paragraph.ellipsis && bounded)
     {
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        if (paragraph.wrap && paragraph.maxHeight > 0.0 && std::isfinite(paragraph.maxHeight))
+        if(paragraph.wrap && paragraph.maxHeight > 0.0 && std::isfinite(paragraph.maxHeight))
         {
             pango_layout_set_height(layout, static_cast<int>(paragraph.maxHeight * PANGO_SCALE));
         }
@@ -304,26 +307,26 @@ CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontReques
     pango_layout_get_extents(layout, nullptr, &logical);
     const double width = static_cast<double>(logical.width) / PANGO_SCALE;
     const double height = static_cast<double>(logical.height) / PANGO_SCALE;
-    if (bounded && !(paragraph.wrap || paragraph.ellipsis))
+    if(bounded && !(paragraph.wrap || paragraph.ellipsis))
     {
         const double spare = paragraph.maxWidth - width;
-        if (paragraph.alignment == ETextAlignment::Center)
+        if(paragraph.alignment == ETextAlignment::Center)
         {
             m_impl->shiftX = spare / 2;
         }
-        else if (paragraph.alignment == ETextAlignment::Trailing)
+        else if(paragraph.alignment == ETextAlignment::Trailing)
         {
             m_impl->shiftX = spare;
         }
     }
-    if (paragraph.maxHeight > 0.0 && std::isfinite(paragraph.maxHeight))
+    if(paragraph.maxHeight > 0.0 && std::isfinite(paragraph.maxHeight))
     {
         const double spare = paragraph.maxHeight - height;
-        if (paragraph.paragraphAlignment == EParagraphAlignment::Center)
+        if(paragraph.paragraphAlignment == EParagraphAlignment::Center)
         {
             m_impl->shiftY = spare / 2;
         }
-        else if (paragraph.paragraphAlignment == EParagraphAlignment::Far)
+        else if(paragraph.paragraphAlignment == EParagraphAlignment::Far)
         {
             m_impl->shiftY = spare;
         }
@@ -333,7 +336,7 @@ CTextLayoutEngine::CTextLayoutEngine(const std::wstring& text, const SFontReques
 CTextLayoutEngine::~CTextLayoutEngine()
 {
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);
-    if (m_impl->layout != nullptr)
+    if(m_impl->layout != nullptr)
     {
         g_object_unref(m_impl->layout);
     }
@@ -353,12 +356,12 @@ SLayoutMetrics CTextLayoutEngine::GetMetrics() const
     // The widest line without its trailing white space.
     const char* utf8 = pango_layout_get_text(m_impl->layout);
     double widest = 0.0;
-    for (int i = 0; i < pango_layout_get_line_count(m_impl->layout); ++i)
+    for(int i = 0; i < pango_layout_get_line_count(m_impl->layout); ++i)
     {
         PangoLayoutLine* line = pango_layout_get_line_readonly(m_impl->layout, i);
         int end = line->start_index + line->length;
-        while (end > line->start_index && (utf8[end - 1] == ' ' || utf8[end - 1] == '\t' || utf8[end - 1] == '\n' ||
-                                           utf8[end - 1] == '\r'))
+        while(end > line->start_index &&
+              (utf8[end - 1] == ' ' || utf8[end - 1] == '\t' || utf8[end - 1] == '\n' || utf8[end - 1] == '\r'))
         {
             --end;
         }
@@ -366,7 +369,7 @@ SLayoutMetrics CTextLayoutEngine::GetMetrics() const
         int endX = 0;
         pango_layout_line_index_to_x(line, line->start_index, FALSE, &startX);
         pango_layout_line_index_to_x(line, end, FALSE, &endX);
-        if (end == line->start_index)
+        if(end == line->start_index)
         {
             endX = startX;
         }
@@ -388,11 +391,11 @@ std::vector<SLineMetrics> CTextLayoutEngine::GetLineMetrics() const
     };
     PangoLayoutIter* iterator = pango_layout_get_iter(m_impl->layout);
     const int count = pango_layout_get_line_count(m_impl->layout);
-    for (int i = 0; i < count; ++i)
+    for(int i = 0; i < count; ++i)
     {
         PangoLayoutLine* line = pango_layout_get_line_readonly(m_impl->layout, i);
-        const int nextStart = i + 1 < count ? pango_layout_get_line_readonly(m_impl->layout, i + 1)->start_index
-                                            : offsets.back();
+        const int nextStart =
+            i + 1 < count ? pango_layout_get_line_readonly(m_impl->layout, i + 1)->start_index : offsets.back();
         SLineMetrics metrics;
         const unsigned first = characterIndex(line->start_index);
         const unsigned last = characterIndex(nextStart);
@@ -400,7 +403,8 @@ std::vector<SLineMetrics> CTextLayoutEngine::GetLineMetrics() const
         unsigned lineEnd = characterIndex(line->start_index + line->length);
         metrics.newlineLength = last - lineEnd;
         unsigned trailing = 0;
-        while (lineEnd > first + trailing && (m_impl->text[lineEnd - 1 - trailing] == L' ' || m_impl->text[lineEnd - 1 - trailing] == L'\t'))
+        while(lineEnd > first + trailing &&
+              (m_impl->text[lineEnd - 1 - trailing] == L' ' || m_impl->text[lineEnd - 1 - trailing] == L'\t'))
         {
             ++trailing;
         }
@@ -422,7 +426,7 @@ void CTextLayoutEngine::Render(SPointD origin, const SMatrix2D& transform, bool 
     std::lock_guard<std::recursive_mutex> lock(g_pangoMutex);
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    if (!BeginMask(limit, mask, &surface, &cr))
+    if(!BeginMask(limit, mask, &surface, &cr))
     {
         return;
     }

@@ -22,16 +22,16 @@ struct CSvgDocument::SImpl
 
 std::unique_ptr<CSvgDocument> CSvgDocument::Load(const void* data, size_t size)
 {
-    if (data == nullptr || size == 0)
+    if(data == nullptr || size == 0)
     {
         return nullptr;
     }
     std::lock_guard<std::mutex> lock(g_svgMutex);
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(static_cast<const guint8*>(data), size, &error);
-    if (handle == nullptr)
+    if(handle == nullptr)
     {
-        if (error != nullptr)
+        if(error != nullptr)
         {
             g_error_free(error);
         }
@@ -47,7 +47,7 @@ std::unique_ptr<CSvgDocument> CSvgDocument::LoadFile(const std::string& utf8Path
 {
     gchar* contents = nullptr;
     gsize length = 0;
-    if (!g_file_get_contents(utf8Path.c_str(), &contents, &length, nullptr))
+    if(!g_file_get_contents(utf8Path.c_str(), &contents, &length, nullptr))
     {
         return nullptr;
     }
@@ -58,7 +58,7 @@ std::unique_ptr<CSvgDocument> CSvgDocument::LoadFile(const std::string& utf8Path
 
 CSvgDocument::~CSvgDocument()
 {
-    if (m_impl && m_impl->handle != nullptr)
+    if(m_impl && m_impl->handle != nullptr)
     {
         std::lock_guard<std::mutex> lock(g_svgMutex);
         g_object_unref(m_impl->handle);
@@ -73,13 +73,13 @@ bool CSvgDocument::GetIntrinsicSize(double& width, double& height) const
 
 bool CSvgDocument::Render(CArgbBitmap& bitmap, const SRectF& viewport, const SMatrix3x2F& transform) const
 {
-    if (bitmap.IsEmpty())
+    if(bitmap.IsEmpty())
     {
         return false;
     }
     std::lock_guard<std::mutex> lock(g_svgMutex);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(bitmap.GetPixels(), CAIRO_FORMAT_ARGB32,
-                                                                   bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetStride());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        bitmap.GetPixels(), CAIRO_FORMAT_ARGB32, bitmap.GetWidth(), bitmap.GetHeight(), bitmap.GetStride());
     cairo_t* cr = cairo_create(surface);
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, transform.m11, transform.m12, transform.m21, transform.m22, transform.dx, transform.dy);
@@ -88,7 +88,7 @@ bool CSvgDocument::Render(CArgbBitmap& bitmap, const SRectF& viewport, const SMa
                              static_cast<double>(viewport.bottom) - viewport.top};
     GError* error = nullptr;
     const gboolean rendered = rsvg_handle_render_document(m_impl->handle, cr, &area, &error);
-    if (error != nullptr)
+    if(error != nullptr)
     {
         g_error_free(error);
     }
@@ -100,13 +100,13 @@ bool CSvgDocument::Render(CArgbBitmap& bitmap, const SRectF& viewport, const SMa
 
 CArgbBitmap CSvgDocument::RenderSquare(int pixelSize, float viewportSize) const
 {
-    if (pixelSize <= 0 || !(viewportSize > 0.0f))
+    if(pixelSize <= 0 || !(viewportSize > 0.0f))
     {
         return CArgbBitmap();
     }
     CArgbBitmap bitmap(pixelSize, pixelSize);
     const float scale = static_cast<float>(pixelSize) / viewportSize;
-    if (!Render(bitmap, SRectF{0.0f, 0.0f, viewportSize, viewportSize}, SMatrix3x2F::Scale(scale, scale)))
+    if(!Render(bitmap, SRectF{0.0f, 0.0f, viewportSize, viewportSize}, SMatrix3x2F::Scale(scale, scale)))
     {
         return CArgbBitmap();
     }

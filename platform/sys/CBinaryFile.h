@@ -12,8 +12,8 @@ class CBinaryFile
 public:
     enum EMode
     {
-        EMode_Read,   // an existing file
-        EMode_Write,  // created, or truncated when it exists
+        EMode_Read,  // an existing file
+        EMode_Write, // created, or truncated when it exists
     };
 
     CBinaryFile() = default;

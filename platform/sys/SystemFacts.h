@@ -76,10 +76,10 @@ inline bool NextFactsLine(std::string_view text, size_t& position, std::string_v
 struct CProcessorPackage
 {
     long long physicalId = 0;
-    int cores = 0;        // "cpu cores", else the number of distinct core ids, else the processors
-    int logical = 0;      // processors listed with this physical id
-    int clockMHz = 0;     // the highest "cpu MHz" of its processors, truncated
-    std::string name;     // "model name" (or "Processor"/"cpu model" on other architectures)
+    int cores = 0;    // "cpu cores", else the number of distinct core ids, else the processors
+    int logical = 0;  // processors listed with this physical id
+    int clockMHz = 0; // the highest "cpu MHz" of its processors, truncated
+    std::string name; // "model name" (or "Processor"/"cpu model" on other architectures)
 };
 
 inline std::vector<CProcessorPackage> ParseCpuInfo(std::string_view text)

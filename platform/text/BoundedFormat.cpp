@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -120,7 +120,7 @@ EFormatStatus FormatBounded(size_t maxChars, FormatSink<char> sink, void* contex
     std::unique_ptr<char[]> heapBuffer;
     if(wanted >= kStackChars)
     {
-        heapBuffer.reset(new(std::nothrow) char[wanted + 1]);
+        heapBuffer.reset(new (std::nothrow) char[wanted + 1]);
         if(!heapBuffer)
             return EFormatStatus::Failed;
         va_copy(attempt, args);

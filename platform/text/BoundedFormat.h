@@ -25,8 +25,7 @@ using FormatSink = void (*)(void* context, const C* text, size_t length);
 // Formats at most maxChars characters (narrow: bytes, cut before a split UTF-8 sequence) and hands
 // them to sink, which is called exactly once unless the status is Failed. The arguments are only
 // read during the call, so they may point into the text that the sink is about to replace.
-EFormatStatus FormatBounded(size_t maxChars, FormatSink<char> sink, void* context, const char* format,
-                            va_list args);
+EFormatStatus FormatBounded(size_t maxChars, FormatSink<char> sink, void* context, const char* format, va_list args);
 EFormatStatus FormatBounded(size_t maxChars, FormatSink<wchar_t> sink, void* context, const wchar_t* format,
                             va_list args);
 } // namespace Text

@@ -1,7 +1,7 @@
 #include "FormatTranslation.h"
 
-#include <string.h>
 #include <cwchar>
+#include <string.h>
 #include <type_traits>
 
 namespace PixoriaLib
@@ -56,9 +56,9 @@ inline const wchar_t* NextPercent(const wchar_t* p)
 enum class ESizeRewrite
 {
     None,
-    LongLong,     // I64
-    Drop,         // I32
-    PointerSized  // I
+    LongLong,    // I64
+    Drop,        // I32
+    PointerSized // I
 };
 
 enum class ETextWidth

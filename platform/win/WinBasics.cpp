@@ -32,7 +32,7 @@ void SetLastError(DWORD error)
 
 DWORD GetCurrentThreadId()
 {
-    if (t_threadId == 0)
+    if(t_threadId == 0)
     {
         t_threadId = static_cast<DWORD>(::syscall(SYS_gettid));
     }
@@ -58,7 +58,7 @@ DWORD GetTickCount()
 
 void Sleep(DWORD milliseconds)
 {
-    if (milliseconds == 0)
+    if(milliseconds == 0)
     {
         std::this_thread::yield();
         return;
@@ -68,7 +68,7 @@ void Sleep(DWORD milliseconds)
 
 int MulDiv(int number, int numerator, int denominator)
 {
-    if (denominator == 0)
+    if(denominator == 0)
     {
         return -1;
     }
@@ -77,11 +77,11 @@ int MulDiv(int number, int numerator, int denominator)
     const long long divisor = std::llabs(static_cast<long long>(denominator));
     long long quotient = (magnitude + divisor / 2) / divisor;
     const bool negative = (product < 0) != (denominator < 0);
-    if (negative)
+    if(negative)
     {
         quotient = -quotient;
     }
-    if (quotient > std::numeric_limits<int>::max() || quotient < std::numeric_limits<int>::min())
+    if(quotient > std::numeric_limits<int>::max() || quotient < std::numeric_limits<int>::min())
     {
         return -1;
     }

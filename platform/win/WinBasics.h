@@ -2,8 +2,8 @@
 // helpers used throughout the window layer.
 #pragma once
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -2,8 +2,8 @@
 // sequence number that grows with every change, and WM_CLIPBOARDUPDATE to registered listeners.
 #pragma once
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

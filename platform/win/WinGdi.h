@@ -4,9 +4,9 @@
 // asks otherwise. Coordinates are in MM_TEXT units (pixels).
 #pragma once
 
+#include "PlatformExport.h"
 #include "WinRects.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 
@@ -423,23 +423,21 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitCount, const void* bits);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT startLine, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage);
-int SetDIBits(HDC dc, HBITMAP bitmap, UINT startLine, UINT lines, const void* bits, const BITMAPINFO* info,
-              UINT usage);
-int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSource, int ySource,
-                      UINT startLine, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT startLine, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSource, int ySource, UINT startLine,
+                      UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
 int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSource, int ySource,
-                  int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage,
-                  DWORD rop);
+                  int sourceWidth, int sourceHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
 // Blits.
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop);
-BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource,
-                int sourceWidth, int sourceHeight, DWORD rop);
+BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, int sourceWidth,
+                int sourceHeight, DWORD rop);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, int sourceWidth,
                 int sourceHeight, BLENDFUNCTION blend);
-BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource,
-                    int sourceWidth, int sourceHeight, UINT transparentColor);
+BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource, int ySource, int sourceWidth,
+                    int sourceHeight, UINT transparentColor);
 
 // Attributes.
 COLORREF SetTextColor(HDC dc, COLORREF color);

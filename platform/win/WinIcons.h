@@ -3,8 +3,8 @@
 // process-wide; stock cursors come from LoadCursorW.
 #pragma once
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -2,9 +2,9 @@
 // Focus, activation and capture belong to the calling thread, as each thread has its own input state.
 #pragma once
 
+#include "PlatformExport.h"
 #include "WinMessages.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -4,9 +4,9 @@
 // still handles messages sent to its own thread, so chains of sends across threads cannot deadlock.
 #pragma once
 
+#include "PlatformExport.h"
 #include "WinMessages.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -2,9 +2,9 @@
 // the monitors; sizes scale with the system DPI as they do at that DPI on the reference platform.
 #pragma once
 
+#include "PlatformExport.h"
 #include "WinGdi.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

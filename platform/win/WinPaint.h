@@ -4,9 +4,9 @@
 // layer composes into the top-level window's picture.
 #pragma once
 
+#include "PlatformExport.h"
 #include "WinMessages.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -2,7 +2,7 @@
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom)
 {
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         return FALSE;
     }
@@ -17,7 +17,7 @@ BOOL SetRectEmpty(RECT* rect)
 
 BOOL CopyRect(RECT* destination, const RECT* source)
 {
-    if (destination == nullptr || source == nullptr)
+    if(destination == nullptr || source == nullptr)
     {
         return FALSE;
     }
@@ -27,7 +27,7 @@ BOOL CopyRect(RECT* destination, const RECT* source)
 
 BOOL InflateRect(RECT* rect, int dx, int dy)
 {
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         return FALSE;
     }
@@ -40,7 +40,7 @@ BOOL InflateRect(RECT* rect, int dx, int dy)
 
 BOOL OffsetRect(RECT* rect, int dx, int dy)
 {
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         return FALSE;
     }
@@ -70,7 +70,7 @@ BOOL EqualRect(const RECT* first, const RECT* second)
 
 BOOL IntersectRect(RECT* result, const RECT* first, const RECT* second)
 {
-    if (result == nullptr || first == nullptr || second == nullptr)
+    if(result == nullptr || first == nullptr || second == nullptr)
     {
         return FALSE;
     }
@@ -78,7 +78,7 @@ BOOL IntersectRect(RECT* result, const RECT* first, const RECT* second)
                  first->top > second->top ? first->top : second->top,
                  first->right < second->right ? first->right : second->right,
                  first->bottom < second->bottom ? first->bottom : second->bottom};
-    if (IsRectEmpty(&overlap))
+    if(IsRectEmpty(&overlap))
     {
         *result = RECT{0, 0, 0, 0};
         return FALSE;
@@ -89,23 +89,23 @@ BOOL IntersectRect(RECT* result, const RECT* first, const RECT* second)
 
 BOOL UnionRect(RECT* result, const RECT* first, const RECT* second)
 {
-    if (result == nullptr || first == nullptr || second == nullptr)
+    if(result == nullptr || first == nullptr || second == nullptr)
     {
         return FALSE;
     }
     const bool firstEmpty = IsRectEmpty(first);
     const bool secondEmpty = IsRectEmpty(second);
-    if (firstEmpty && secondEmpty)
+    if(firstEmpty && secondEmpty)
     {
         *result = RECT{0, 0, 0, 0};
         return FALSE;
     }
-    if (firstEmpty)
+    if(firstEmpty)
     {
         *result = *second;
         return TRUE;
     }
-    if (secondEmpty)
+    if(secondEmpty)
     {
         *result = *first;
         return TRUE;
@@ -119,34 +119,34 @@ BOOL UnionRect(RECT* result, const RECT* first, const RECT* second)
 
 BOOL SubtractRect(RECT* result, const RECT* first, const RECT* second)
 {
-    if (result == nullptr || first == nullptr || second == nullptr)
+    if(result == nullptr || first == nullptr || second == nullptr)
     {
         return FALSE;
     }
     RECT remainder = *first;
     RECT overlap;
-    if (IntersectRect(&overlap, first, second))
+    if(IntersectRect(&overlap, first, second))
     {
         const bool fullWidth = overlap.left == first->left && overlap.right == first->right;
         const bool fullHeight = overlap.top == first->top && overlap.bottom == first->bottom;
-        if (fullWidth && fullHeight)
+        if(fullWidth && fullHeight)
         {
             *result = RECT{0, 0, 0, 0};
             return FALSE;
         }
-        if (fullWidth && overlap.top == first->top)
+        if(fullWidth && overlap.top == first->top)
         {
             remainder.top = overlap.bottom;
         }
-        else if (fullWidth && overlap.bottom == first->bottom)
+        else if(fullWidth && overlap.bottom == first->bottom)
         {
             remainder.bottom = overlap.top;
         }
-        else if (fullHeight && overlap.left == first->left)
+        else if(fullHeight && overlap.left == first->left)
         {
             remainder.left = overlap.right;
         }
-        else if (fullHeight && overlap.right == first->right)
+        else if(fullHeight && overlap.right == first->right)
         {
             remainder.right = overlap.left;
         }

@@ -2,8 +2,8 @@
 // right <= left or bottom <= top.
 #pragma once
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -3,8 +3,8 @@
 // the list ended by another zero).
 #pragma once
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -53,8 +53,8 @@ constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 #endif
 
-#define PIXORIA_DECLARE_HANDLE(name) \
-    struct name##__;                 \
+#define PIXORIA_DECLARE_HANDLE(name)                                                                                   \
+    struct name##__;                                                                                                   \
     using name = name##__*
 
 PIXORIA_DECLARE_HANDLE(HWND);

@@ -8,10 +8,10 @@
 // child windows are drawn into their top-level window by this layer and get input by hit test.
 #pragma once
 
+#include "PlatformExport.h"
 #include "WinMessages.h"
 #include "WinStyles.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

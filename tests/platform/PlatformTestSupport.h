@@ -25,19 +25,19 @@ constexpr DWORD kGenerousTimeout = 10000;
 inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = kGenerousTimeout)
 {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (!predicate())
+    while(!predicate())
     {
-        if (GetTickCount64() > deadline)
+        if(GetTickCount64() > deadline)
         {
             return false;
         }
         MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        while(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
         {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        if (!predicate())
+        if(!predicate())
         {
             MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_ALLINPUT, 0);
         }
@@ -49,9 +49,9 @@ inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = 
 inline bool WaitUntil(const std::function<bool()>& predicate, DWORD timeoutMs = kGenerousTimeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!predicate())
+    while(!predicate())
     {
-        if (std::chrono::steady_clock::now() > deadline)
+        if(std::chrono::steady_clock::now() > deadline)
         {
             return false;
         }
@@ -73,15 +73,15 @@ public:
             PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // makes the queue
             started.set_value(GetCurrentThreadId());
             int result = 0;
-            for (;;)
+            for(;;)
             {
                 const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-                if (got == 0 || got == -1)
+                if(got == 0 || got == -1)
                 {
                     result = static_cast<int>(message.wParam);
                     break;
                 }
-                if (message.hwnd == nullptr && message.message == kRunTask)
+                if(message.hwnd == nullptr && message.message == kRunTask)
                 {
                     auto* task = reinterpret_cast<std::function<void()>*>(message.wParam);
                     (*task)();
@@ -99,7 +99,7 @@ public:
 
     ~CUiThread()
     {
-        if (!m_finished)
+        if(!m_finished)
         {
             PostThreadMessageW(m_id, WM_QUIT, 0, 0);
         }
@@ -118,7 +118,7 @@ public:
         auto promise = std::make_shared<std::promise<Result>>();
         std::future<Result> future = promise->get_future();
         auto* task = new std::function<void()>([promise, work]() mutable {
-            if constexpr (std::is_void_v<Result>)
+            if constexpr(std::is_void_v<Result>)
             {
                 work();
                 promise->set_value();
@@ -175,9 +175,9 @@ public:
     std::vector<UINT> Messages(const std::vector<UINT>& only = {}) const
     {
         std::vector<UINT> result;
-        for (const SRecordedMessage& entry : Log())
+        for(const SRecordedMessage& entry : Log())
         {
-            if (only.empty() || std::find(only.begin(), only.end(), entry.message) != only.end())
+            if(only.empty() || std::find(only.begin(), only.end(), entry.message) != only.end())
             {
                 result.push_back(entry.message);
             }
@@ -187,7 +187,7 @@ public:
     size_t Count(UINT message) const
     {
         size_t count = 0;
-        for (const SRecordedMessage& entry : Log())
+        for(const SRecordedMessage& entry : Log())
         {
             count += entry.message == message ? 1 : 0;
         }
@@ -207,7 +207,7 @@ private:
 inline LRESULT TestWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CTestWindow* window = nullptr;
-    if (message == WM_NCCREATE)
+    if(message == WM_NCCREATE)
     {
         window = static_cast<CTestWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
@@ -216,12 +216,12 @@ inline LRESULT TestWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARA
     {
         window = reinterpret_cast<CTestWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     }
-    if (window != nullptr)
+    if(window != nullptr)
     {
         window->Record(hwnd, message, wParam, lParam);
-        if (window->handler)
+        if(window->handler)
         {
-            if (std::optional<LRESULT> answer = window->handler(hwnd, message, wParam, lParam))
+            if(std::optional<LRESULT> answer = window->handler(hwnd, message, wParam, lParam))
             {
                 return *answer;
             }

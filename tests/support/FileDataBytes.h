@@ -35,8 +35,9 @@ inline std::string BytesOf(const PixoriaLib::Base::CQVImageFileData& data)
 inline std::string PageBytes(const PixoriaLib::Base::CQVImage& image)
 {
     std::string bytes;
-    const long long rowBytes = image.GetDepth() < 8 ? (image.GetWidth() * image.GetChannels() * image.GetDepth() + 7) / 8
-                                                    : image.GetWidth() * image.GetPixelSizeByte();
+    const long long rowBytes = image.GetDepth() < 8
+                                   ? (image.GetWidth() * image.GetChannels() * image.GetDepth() + 7) / 8
+                                   : image.GetWidth() * image.GetPixelSizeByte();
     for(long long y = 0; y < image.GetHeight(); ++y)
         bytes.append(reinterpret_cast<const char*>(image.GetBuffer() + y * image.GetWidthStepByte()),
                      static_cast<size_t>(rowBytes));

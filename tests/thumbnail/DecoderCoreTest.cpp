@@ -29,7 +29,8 @@ TEST(DecoderCore, LevelTableEntries)
     for(int index : {521, 985})
     {
         const float exact = static_cast<float>(index) / 1000.0f;
-        const int fromExact = static_cast<int>(std::lround(static_cast<double>(DecoderProbe::ConvertPolynomialToLinear(exact) * 255.0f)));
+        const int fromExact =
+            static_cast<int>(std::lround(static_cast<double>(DecoderProbe::ConvertPolynomialToLinear(exact) * 255.0f)));
         EXPECT_EQ(std::abs(decoder.m_LevelTable[index] - fromExact), 1) << index;
     }
     EXPECT_NEAR(DecoderProbe::ConvertPolynomialToLinear(1.0f), 0.9693633f, 1e-6f);
@@ -61,12 +62,17 @@ TEST(DecoderCore, PixelSizesAndRowStrides)
 
 TEST(ThumbnailSize, SizingRule)
 {
-    struct Case { std::int64_t w, h; int width, height; };
+    struct Case
+    {
+        std::int64_t w, h;
+        int width, height;
+    };
     const Case cases[] = {
-        {256, 256, 256, 256}, {300, 300, 256, 256}, {300, 200, 256, 170}, {200, 300, 168, 256},
+        {256, 256, 256, 256}, {300, 300, 256, 256},   {300, 200, 256, 170},   {200, 300, 168, 256},
         {640, 480, 256, 192}, {1920, 1080, 256, 144}, {1080, 1920, 144, 256}, {10, 10, 12, 12},
-        {5, 7, 8, 11}, {101, 77, 104, 79}, {1, 1, 4, 4}, {255, 1, 256, 1}, {4, 4, 4, 4},
-        {1, 256, 4, 1024}, {253, 256, 256, 259}, {7, 300, 4, 256}, {3, 1000, 0, 256}, {257, 1, 256, 0},
+        {5, 7, 8, 11},        {101, 77, 104, 79},     {1, 1, 4, 4},           {255, 1, 256, 1},
+        {4, 4, 4, 4},         {1, 256, 4, 1024},      {253, 256, 256, 259},   {7, 300, 4, 256},
+        {3, 1000, 0, 256},    {257, 1, 256, 0},
     };
     for(const Case& c : cases)
     {
@@ -88,11 +94,14 @@ TEST(ThumbnailSize, SmallPagesAreStretchedByNearestNeighbour)
     EXPECT_EQ(ColourOfPage(PixelPage<std::uint8_t>(8, 0, false, {7})), (Bgr{7, 7, 7}));
     auto value = [](std::int64_t x, std::int64_t y, int) { return static_cast<std::uint8_t>(x * 30 + y); };
     const Picture picture = DecodeBytes(WriteFile(6, false, {MakePage<std::uint8_t>(5, 7, 1, 8, 0, false, 4, value)}));
-    EXPECT_EQ(picture, ModelThumbnail(5, 7, [&](std::int64_t x, std::int64_t y) { return Bgr{value(x, y, 0), value(x, y, 0), value(x, y, 0)}; }));
+    EXPECT_EQ(picture, ModelThumbnail(5, 7, [&](std::int64_t x, std::int64_t y) {
+                  return Bgr{value(x, y, 0), value(x, y, 0), value(x, y, 0)};
+              }));
     EXPECT_EQ(picture.width, 8);
     EXPECT_EQ(picture.height, 11);
     // Thin pages whose thumbnail has no pixels give no thumbnail.
-    EXPECT_TRUE(DecodeBytes(WriteFile(6, false, {MakePage<std::uint8_t>(3, 1000, 1, 8, 0, false, 4, value)})).bgr.empty());
+    EXPECT_TRUE(
+        DecodeBytes(WriteFile(6, false, {MakePage<std::uint8_t>(3, 1000, 1, 8, 0, false, 4, value)})).bgr.empty());
 }
 
 TEST(ThumbnailBuffer, RowsAreBottomUpAndPadded)
@@ -217,7 +226,8 @@ TEST(OlderThumbnailForms, DirectDrawMembers)
     EXPECT_EQ(redraw(PixelPage<std::uint8_t>(8, 0, false, {10, 20, 30, 40}), 1), (Bgr{10, 20, 30}));
     EXPECT_EQ(redraw(PixelPage<double>(64, 2, false, {0.25, 0.75}), 1), (Bgr{table[500], table[500], table[500]}));
     EXPECT_EQ(redraw(PixelPage<double>(64, 2, false, {-1.0, 0.5}), 1), (Bgr{0, 0, 0}));
-    EXPECT_EQ(redraw(PixelPage<double>(64, 2, false, {0.25, 0.25, 0.5, 0.5, 1.0}), 1), (Bgr{table[500], table[500], table[500]}));
+    EXPECT_EQ(redraw(PixelPage<double>(64, 2, false, {0.25, 0.25, 0.5, 0.5, 1.0}), 1),
+              (Bgr{table[500], table[500], table[500]}));
     EXPECT_EQ(redraw(PixelPage<double>(64, 2, false, {0.9995}), 1), (Bgr{table[999], table[999], table[999]}));
     EXPECT_EQ(redraw(PixelPage<std::int8_t>(8, 1, false, {-1, -2}), 1), (Bgr{126, 126, 126}));
     EXPECT_EQ(redraw(PixelPage<std::int16_t>(16, 1, false, {-256, -512}), 1), (Bgr{127, 127, 127}));
@@ -227,7 +237,8 @@ TEST(OlderThumbnailForms, DirectDrawMembers)
     EXPECT_EQ(redraw(PixelPage<std::uint16_t>(10, 0, false, {1023}), 1), (Bgr{255, 255, 255}));
     EXPECT_EQ(redraw(PixelPage<std::uint16_t>(16, 0, false, {255}), 1), (Bgr{0, 0, 0}));
     EXPECT_EQ(redraw(PixelPage<std::uint8_t>(24, 0, false, {1, 2, 3}), 1), (Bgr{1, 2, 3})); // depth 24: nothing drawn
-    EXPECT_EQ(redraw(PixelPage<float>(32, 2, true, {0.25f, 0.75f, 0.5f}), 1), (Bgr{table[250], table[750], table[500]}));
+    EXPECT_EQ(redraw(PixelPage<float>(32, 2, true, {0.25f, 0.75f, 0.5f}), 1),
+              (Bgr{table[250], table[750], table[500]}));
     // Low depths: 1-bit and 4-bit samples, packed from the lowest bit up.
     auto packed = [&](int depth, int channels, std::vector<std::uint8_t> row, int column) {
         Page page;
@@ -247,7 +258,7 @@ TEST(OlderThumbnailForms, DirectDrawMembers)
     EXPECT_EQ(packed(1, 1, {0x01}, 1), (Bgr{0, 0, 0}));
     EXPECT_EQ(packed(4, 1, {0xA3}, 0), (Bgr{48, 48, 48}));
     EXPECT_EQ(packed(4, 1, {0xA3}, 1), (Bgr{160, 160, 160}));
-    EXPECT_EQ(packed(1, 3, {0x00, 0x0E}, 3), (Bgr{255, 255, 255}));     // column 3: bits 9 to 11
+    EXPECT_EQ(packed(1, 3, {0x00, 0x0E}, 3), (Bgr{255, 255, 255}));    // column 3: bits 9 to 11
     EXPECT_EQ(packed(4, 3, {0x00, 0x10, 0x32}, 1), (Bgr{16, 32, 48})); // column 1: nibbles 3 to 5
     EXPECT_EQ(packed(1, 2, {0x02}, 0), (Bgr{127, 127, 127}));
 

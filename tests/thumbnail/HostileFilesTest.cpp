@@ -13,8 +13,9 @@ namespace
 {
 Page SmallColourPage()
 {
-    return MakePage<std::uint8_t>(9, 7, 3, 8, 0, false, 4,
-                                  [](std::int64_t x, std::int64_t y, int c) { return static_cast<std::uint8_t>(x * 20 + y * 3 + c); });
+    return MakePage<std::uint8_t>(9, 7, 3, 8, 0, false, 4, [](std::int64_t x, std::int64_t y, int c) {
+        return static_cast<std::uint8_t>(x * 20 + y * 3 + c);
+    });
 }
 
 template<typename T>
@@ -73,7 +74,8 @@ TEST(HostileFiles, EveryTruncationGivesNoThumbnail)
             const std::vector<std::uint8_t> file = WriteFile(version, compressed, {page});
             ASSERT_TRUE(MakesThumbnail(file)) << version;
             for(std::size_t length = 0; length < file.size(); ++length)
-                EXPECT_FALSE(MakesThumbnail(std::vector<std::uint8_t>(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length))))
+                EXPECT_FALSE(MakesThumbnail(
+                    std::vector<std::uint8_t>(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length))))
                     << "version " << version << (compressed ? " compressed" : "") << ", " << length << " bytes";
         }
 }
@@ -239,7 +241,9 @@ TEST(HostileFiles, PixelsBeyondThePixelDataShowAsBlack)
     for(bool compressed : {false, true})
         for(bool planar : {false, true})
         {
-            auto value = [](std::int64_t x, std::int64_t y, int c) { return static_cast<std::uint8_t>(1 + (x + y + c) % 200); };
+            auto value = [](std::int64_t x, std::int64_t y, int c) {
+                return static_cast<std::uint8_t>(1 + (x + y + c) % 200);
+            };
             Page page = MakePage<std::uint8_t>(64, 64, 3, 8, 0, planar, 4, value);
             const std::size_t stored = static_cast<std::size_t>(page.widthStep) * 10;
             page.pixels.resize(stored);
@@ -249,7 +253,8 @@ TEST(HostileFiles, PixelsBeyondThePixelDataShowAsBlack)
                     if(!planar)
                         return y < 10 ? value(x, y, c) : 0;
                     // The planes of a short planar page are short too: plane c starts c x (stored / 3) in.
-                    const std::size_t offset = static_cast<std::size_t>(c) * (stored / 3) + static_cast<std::size_t>(y * page.widthStep + x);
+                    const std::size_t offset =
+                        static_cast<std::size_t>(c) * (stored / 3) + static_cast<std::size_t>(y * page.widthStep + x);
                     return offset < stored ? page.pixels[offset] : 0;
                 };
                 return {channel(0), channel(1), channel(2)};

@@ -78,9 +78,13 @@ TEST(SingleChannelLevels, IntegerValuesShowTheirTopEightBits)
 
 TEST(SingleChannelLevels, FloatingValuesUseTheLevelTable)
 {
-    struct Case { double value; std::uint8_t level; };
-    const Case cases[] = {{1.0, kTable[1000]}, {1.0000001, 255}, {0.5, kTable[500]}, {-0.5, 0}, {-kInf, 0},
-                          {kInf, 255}, {-0.0, kTable[0]}, {kNaN, kTable[0]}, {0.25, kTable[250]}};
+    struct Case
+    {
+        double value;
+        std::uint8_t level;
+    };
+    const Case cases[] = {{1.0, kTable[1000]}, {1.0000001, 255},  {0.5, kTable[500]}, {-0.5, 0},          {-kInf, 0},
+                          {kInf, 255},         {-0.0, kTable[0]}, {kNaN, kTable[0]},  {0.25, kTable[250]}};
     for(const Case& c : cases)
     {
         EXPECT_EQ(Pixel<double>(64, 2, {c.value}), Grey(c.level)) << c.value;
@@ -135,7 +139,7 @@ TEST(TwoChannelLevels, TheAverageOfBothChannels)
 
 TEST(ThreeChannelColours, DirectOrders)
 {
-    EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {200, 100, 50}), (Bgr{200, 100, 50}));              // no extra data: BGR
+    EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {200, 100, 50}), (Bgr{200, 100, 50}));                  // no extra data: BGR
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {200, 100, 50}, {ColorBlock(1)}), (Bgr{50, 100, 200})); // RGB
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {200, 100, 50}, {ColorBlock(-1)}), (Bgr{200, 100, 50}));
     EXPECT_EQ(Pixel<std::int16_t>(16, 1, {-32768, 0, 32767}), (Bgr{0, 128, 255}));
@@ -269,7 +273,8 @@ TEST(LowDepthLevels, FourBitColourModels)
     // Three 4-bit channels of column 0: channel 0 in the low nibble of byte 0, channel 1 in its high
     // nibble, channel 2 in the low nibble of byte 1.
     auto colour = [](int s0, int s1, int s2, std::int32_t sequence) {
-        return PackedPixel(4, 4, 3, {static_cast<std::uint8_t>(s0 | (s1 << 4)), static_cast<std::uint8_t>(s2)}, {ColorBlock(sequence)});
+        return PackedPixel(4, 4, 3, {static_cast<std::uint8_t>(s0 | (s1 << 4)), static_cast<std::uint8_t>(s2)},
+                           {ColorBlock(sequence)});
     };
     EXPECT_EQ(colour(0, 15, 15, 9), (Bgr{0, 0, 255}));
     EXPECT_EQ(colour(5, 15, 15, 9), (Bgr{0, 255, 0}));
@@ -282,7 +287,8 @@ TEST(LowDepthLevels, FourBitColourModels)
     EXPECT_EQ(colour(1, 2, 3, 0), (Bgr{17, 34, 51}));
 
     auto ink = [](int c, int m, int y, int k) {
-        return PackedPixel(4, 4, 4, {static_cast<std::uint8_t>(c | (m << 4)), static_cast<std::uint8_t>(y | (k << 4))}, {ColorBlock(11)});
+        return PackedPixel(4, 4, 4, {static_cast<std::uint8_t>(c | (m << 4)), static_cast<std::uint8_t>(y | (k << 4))},
+                           {ColorBlock(11)});
     };
     EXPECT_EQ(ink(0, 0, 0, 0), Grey(255));
     EXPECT_EQ(ink(15, 0, 0, 0), (Bgr{255, 255, 0}));
@@ -295,16 +301,16 @@ TEST(FourierLevels, MagnitudeAgainstTheStoredMaximum)
     auto level = [](double real, double imaginary, double maximum, int type = 0, bool planar = false) {
         return Pixel<double>(64, 2, {real, imaginary}, {FourierBlock(type, maximum)}, planar)[0];
     };
-    EXPECT_EQ(level(0.5, 0.5, 1000.0), 0);      // magnitude below 1
+    EXPECT_EQ(level(0.5, 0.5, 1000.0), 0); // magnitude below 1
     EXPECT_EQ(level(31.62, 0.0, 1000.0), 127);
     EXPECT_GE(level(1000.0, 0.0, 1000.0), 254); // the top level, L x (255 / L) truncated
     EXPECT_EQ(level(5000.0, 0.0, 1000.0), level(1000.0, 0.0, 1000.0));
-    EXPECT_EQ(level(0.25, 0.0, 0.5), 127);      // linear below a maximum of 1
+    EXPECT_EQ(level(0.25, 0.0, 0.5), 127); // linear below a maximum of 1
     EXPECT_EQ(level(0.6, 0.0, 0.5), 255);
     EXPECT_EQ(level(3.0, 4.0, 5.0, 2), level(5.0, 0.0, 5.0, 2)); // magnitude 5, RFT extra data
     EXPECT_EQ(level(3.0, 4.0, 5.0, 0, true), level(5.0, 0.0, 5.0, 0, true));
-    EXPECT_EQ(level(100.0, 0.0, 0.0), 0);       // a maximum of 0: black
-    EXPECT_EQ(level(100.0, 0.0, -5.0), 0);      // a negative maximum: black
+    EXPECT_EQ(level(100.0, 0.0, 0.0), 0);  // a maximum of 0: black
+    EXPECT_EQ(level(100.0, 0.0, -5.0), 0); // a negative maximum: black
     EXPECT_EQ(Pixel<float>(32, 2, {31.62f, 0.0f}, {FourierBlock(0, 1000.0)})[0], 127);
 }
 
@@ -360,10 +366,10 @@ TEST(XYZLevels, TheZOrVChannelOrTheMean)
 
 TEST(KernelSelection, PagesThatNoKernelDrawsGiveNoThumbnail)
 {
-    EXPECT_FALSE(Drawn<std::uint16_t>(16, 2, {0}));                          // floating depth 16
+    EXPECT_FALSE(Drawn<std::uint16_t>(16, 2, {0}));                           // floating depth 16
     EXPECT_FALSE(Drawn<std::uint16_t>(12, 2, {0}, {TransformBlock(4, 1.0)})); // CT needs floating 32/64
     EXPECT_FALSE(Drawn<std::uint16_t>(12, 0, {0}, {TransformBlock(4, 1.0)}));
-    EXPECT_FALSE(Drawn<std::uint8_t>(24, 0, {0, 0, 0}));                     // depth 24
+    EXPECT_FALSE(Drawn<std::uint8_t>(24, 0, {0, 0, 0}));                        // depth 24
     EXPECT_FALSE(Drawn<std::uint8_t>(8, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})); // 11 channels
     EXPECT_TRUE(Drawn<std::uint8_t>(8, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(Drawn<std::uint8_t>(8, 0, {0}, {TransformBlock(4, 1.0), XYZBlock(0)}) == false);

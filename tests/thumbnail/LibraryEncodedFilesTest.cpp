@@ -27,8 +27,7 @@ struct EncodedForm
 
 std::vector<EncodedForm> EveryEncodedForm()
 {
-    return {{1, false}, {2, false}, {3, false}, {4, false}, {4, true},
-            {5, false}, {5, true},  {6, false}, {6, true}};
+    return {{1, false}, {2, false}, {3, false}, {4, false}, {4, true}, {5, false}, {5, true}, {6, false}, {6, true}};
 }
 
 std::string FormName(const testing::TestParamInfo<EncodedForm>& info)

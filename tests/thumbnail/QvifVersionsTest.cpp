@@ -63,7 +63,9 @@ protected:
 TEST_P(QvifVersions, ColourPageMatchesModel)
 {
     // 640 x 480, three unsigned 8-bit channels without extra data: drawn in the stored BGR order.
-    auto value = [](std::int64_t x, std::int64_t y, int c) { return static_cast<std::uint8_t>((x * 7 + y * 13 + c * 85) & 0xFF); };
+    auto value = [](std::int64_t x, std::int64_t y, int c) {
+        return static_cast<std::uint8_t>((x * 7 + y * 13 + c * 85) & 0xFF);
+    };
     Page page = MakePage<std::uint8_t>(640, 480, 3, 8, 0, false, 4, value);
     const Picture expected = ModelThumbnail(640, 480, [&](std::int64_t x, std::int64_t y) {
         return Bgr{value(x, y, 0), value(x, y, 1), value(x, y, 2)};
@@ -77,7 +79,9 @@ TEST_P(QvifVersions, ColourPageMatchesModel)
 TEST_P(QvifVersions, DecoratedRgbPageMatchesModel)
 {
     // A portrait page with padded rows, an RGB colour block among other blocks, and figures.
-    auto value = [](std::int64_t x, std::int64_t y, int c) { return static_cast<std::uint8_t>((x * 3 + y * 5 + c * 40) & 0xFF); };
+    auto value = [](std::int64_t x, std::int64_t y, int c) {
+        return static_cast<std::uint8_t>((x * 3 + y * 5 + c * 40) & 0xFF);
+    };
     Page page = Decorate(MakePage<std::uint8_t>(301, 517, 3, 8, 0, false, 8, value));
     page.extra.push_back(ColorBlock(1)); // RGB in every version's numbering
     const Picture expected = ModelThumbnail(301, 517, [&](std::int64_t x, std::int64_t y) {
@@ -88,7 +92,9 @@ TEST_P(QvifVersions, DecoratedRgbPageMatchesModel)
 
 TEST_P(QvifVersions, TwelveBitGreyPageMatchesModel)
 {
-    auto value = [](std::int64_t x, std::int64_t y, int) { return static_cast<std::uint16_t>((x * 31 + y * 17) % 4096); };
+    auto value = [](std::int64_t x, std::int64_t y, int) {
+        return static_cast<std::uint16_t>((x * 31 + y * 17) % 4096);
+    };
     Page page = Decorate(MakePage<std::uint16_t>(300, 200, 1, 12, 0, false, 4, value));
     const Picture expected = ModelThumbnail(300, 200, [&](std::int64_t x, std::int64_t y) {
         const auto level = static_cast<std::uint8_t>(value(x, y, 0) >> 4);
@@ -100,9 +106,13 @@ TEST_P(QvifVersions, TwelveBitGreyPageMatchesModel)
 TEST_P(QvifVersions, PlanarFloatColourPageMatchesModel)
 {
     const auto table = LevelTable();
-    auto value = [](std::int64_t x, std::int64_t y, int c) { return static_cast<double>((x + 2 * y + 50 * c) % 1200) / 1000.0 - 0.1; };
+    auto value = [](std::int64_t x, std::int64_t y, int c) {
+        return static_cast<double>((x + 2 * y + 50 * c) % 1200) / 1000.0 - 0.1;
+    };
     Page page = MakePage<double>(90, 70, 3, 64, 2, true, 4, value);
-    auto level = [&](double v) -> std::uint8_t { return v < 0 ? 0 : v > 1 ? 255 : table[static_cast<int>(v * 1000.0)]; };
+    auto level = [&](double v) -> std::uint8_t {
+        return v < 0 ? 0 : v > 1 ? 255 : table[static_cast<int>(v * 1000.0)];
+    };
     const Picture expected = ModelThumbnail(90, 70, [&](std::int64_t x, std::int64_t y) {
         return Bgr{level(value(x, y, 0)), level(value(x, y, 1)), level(value(x, y, 2))};
     });

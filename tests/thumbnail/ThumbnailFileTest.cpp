@@ -62,7 +62,8 @@ class ThumbnailFile : public testing::Test
 protected:
     void SetUp() override
     {
-        m_Folder = testing::TempDir() + "thumbnail-file-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_Folder =
+            testing::TempDir() + "thumbnail-file-" + testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(m_Folder);
         std::filesystem::create_directories(m_Folder);
     }
@@ -74,7 +75,9 @@ protected:
 
 TEST_F(ThumbnailFile, WritesTheThumbnailAsRgbPng)
 {
-    auto value = [](std::int64_t x, std::int64_t y, int c) { return static_cast<std::uint8_t>((x * 5 + y * 9 + c * 60) & 0xFF); };
+    auto value = [](std::int64_t x, std::int64_t y, int c) {
+        return static_cast<std::uint8_t>((x * 5 + y * 9 + c * 60) & 0xFF);
+    };
     const Page page = MakePage<std::uint8_t>(1000, 700, 3, 8, 0, false, 4, value);
     const std::string input = m_Folder + "/picture.qvif";
     const std::string output = m_Folder + "/picture.png";

@@ -127,7 +127,8 @@ std::int64_t CQVImageDecoder::CalculateWidthStep(std::int64_t width, EPixelForma
     return bytes;
 }
 
-void CQVImageDecoder::ConvertPixelFormat(EPixelFormat format, EValueType& valueType, int& channels, int& depth, bool& planar)
+void CQVImageDecoder::ConvertPixelFormat(EPixelFormat format, EValueType& valueType, int& channels, int& depth,
+                                         bool& planar)
 {
     valueType = static_cast<EValueType>((format >> 8) & 0xF);
     channels = ((format >> 12) & 0xF) + 1;
@@ -163,7 +164,8 @@ int CQVImageDecoder::GetWidthStep(int width, int pixelBytes, int alignByte)
     return static_cast<int>(bytes + static_cast<std::uint32_t>(alignByte - remainder));
 }
 
-sLowBitImagePosition CQVImageDecoder::Get1BitImagePosition(std::int64_t index, std::int64_t count, std::int64_t baseByte, std::int64_t baseBit)
+sLowBitImagePosition CQVImageDecoder::Get1BitImagePosition(std::int64_t index, std::int64_t count,
+                                                           std::int64_t baseByte, std::int64_t baseBit)
 {
     const std::int64_t t = index * count;
     sLowBitImagePosition position;
@@ -177,7 +179,8 @@ sLowBitImagePosition CQVImageDecoder::Get1BitImagePosition(std::int64_t index, s
     return position;
 }
 
-sLowBitImagePosition CQVImageDecoder::Get4BitImagePosition(std::int64_t index, std::int64_t count, std::int64_t baseByte, std::int64_t baseNibble)
+sLowBitImagePosition CQVImageDecoder::Get4BitImagePosition(std::int64_t index, std::int64_t count,
+                                                           std::int64_t baseByte, std::int64_t baseNibble)
 {
     const std::int64_t t = index * count * 4;
     sLowBitImagePosition position;

@@ -107,16 +107,24 @@ protected:
     static int GetPixelValueSizeByte(int depth);
     static std::uint32_t GetWidthBytes(int width);
     static int GetWidthStep(int width, int pixelBytes, int alignByte);
-    static sLowBitImagePosition Get1BitImagePosition(std::int64_t index, std::int64_t count, std::int64_t baseByte, std::int64_t baseBit);
-    static sLowBitImagePosition Get4BitImagePosition(std::int64_t index, std::int64_t count, std::int64_t baseByte, std::int64_t baseNibble);
+    static sLowBitImagePosition Get1BitImagePosition(std::int64_t index, std::int64_t count, std::int64_t baseByte,
+                                                     std::int64_t baseBit);
+    static sLowBitImagePosition Get4BitImagePosition(std::int64_t index, std::int64_t count, std::int64_t baseByte,
+                                                     std::int64_t baseNibble);
 
     // Conversion kernels over the stored value type T.
-    template<typename T> void InternalConvertQVImageCh1ToDIB();
-    template<typename T> void InternalConvertQVImageCh2ToDIB();
-    template<typename T> void InternalConvertQVImageCh3ToDIB();
-    template<typename T> void InternalConvertQVImageCh4ToDIB();
-    template<typename T> void InternalConvertQVImageChOver5ToDIB();
-    template<typename T> void InternalConvertQVImageXYZToDIB();
+    template<typename T>
+    void InternalConvertQVImageCh1ToDIB();
+    template<typename T>
+    void InternalConvertQVImageCh2ToDIB();
+    template<typename T>
+    void InternalConvertQVImageCh3ToDIB();
+    template<typename T>
+    void InternalConvertQVImageCh4ToDIB();
+    template<typename T>
+    void InternalConvertQVImageChOver5ToDIB();
+    template<typename T>
+    void InternalConvertQVImageXYZToDIB();
 
     // Low-depth, Fourier and log-scale converters.
     void InternalConvertQVImageCh1D1ToDIB();
@@ -192,9 +200,11 @@ protected:
     // pixel data; bytes outside it read as 0.
     void ReadPixelBytes(void* dst, std::int64_t length, std::uint64_t position);
     // The level of a floating value in [0, 1] (product with 1000 in the value's own precision).
-    template<typename F> std::uint8_t FloatLevel(F value) const;
+    template<typename F>
+    std::uint8_t FloatLevel(F value) const;
     // The level of a stored value of the page shown as it is (s = depth - 8).
-    template<typename T> std::uint8_t DirectLevel(T value, int shift) const;
+    template<typename T>
+    std::uint8_t DirectLevel(T value, int shift) const;
     // The value (0 .. 1 or 0 .. 15) of channel ch of source column j of a page of 1 or 4 bits per
     // sample, in the row that starts at rowPosition.
     int ReadPackedValue(std::uint64_t rowPosition, int depth, std::int64_t j, int ch);
@@ -215,12 +225,16 @@ private:
     void SelectKernel1();
     // Shared bodies of the Fourier and the transform converters.
     void DrawFourierMagnitude(bool fromPlaneSize);
-    template<typename F> void DrawFourierMagnitudeIn(float maximum, std::uint64_t planeDistance);
+    template<typename F>
+    void DrawFourierMagnitudeIn(float maximum, std::uint64_t planeDistance);
     void DrawTransformMagnitude(std::int32_t type);
-    template<typename F, typename S> void DrawTransformMagnitudeIn(F range, F top, std::uint64_t planeDistance);
+    template<typename F, typename S>
+    void DrawTransformMagnitudeIn(F range, F top, std::uint64_t planeDistance);
     // Direct draw frame: depthOk tells whether the member draws the page's depth.
-    template<typename Pixel> void DrawDirect(bool depthOk, Pixel&& pixel);
-    std::uint64_t ReadDirectRaw(int channel, std::uint64_t rowPosition, std::int64_t column, const std::uint8_t* scratch, bool whole);
+    template<typename Pixel>
+    void DrawDirect(bool depthOk, Pixel&& pixel);
+    std::uint64_t ReadDirectRaw(int channel, std::uint64_t rowPosition, std::int64_t column,
+                                const std::uint8_t* scratch, bool whole);
 
     // The image information of a page as the readers collect it.
     struct sPageInformation
@@ -249,16 +263,16 @@ private:
 };
 
 // The kernels are defined and instantiated for the ten value types in the kernel sources.
-#define VANTORIUM_DECLARE_KERNEL_INSTANCES(Kernel)                                                   \
-    extern template void CQVImageDecoder::Kernel<std::int8_t>();                                    \
-    extern template void CQVImageDecoder::Kernel<std::uint8_t>();                                   \
-    extern template void CQVImageDecoder::Kernel<std::int16_t>();                                   \
-    extern template void CQVImageDecoder::Kernel<std::uint16_t>();                                  \
-    extern template void CQVImageDecoder::Kernel<std::int32_t>();                                   \
-    extern template void CQVImageDecoder::Kernel<std::uint32_t>();                                  \
-    extern template void CQVImageDecoder::Kernel<float>();                                          \
-    extern template void CQVImageDecoder::Kernel<double>();                                         \
-    extern template void CQVImageDecoder::Kernel<std::int64_t>();                                   \
+#define VANTORIUM_DECLARE_KERNEL_INSTANCES(Kernel)                                                                     \
+    extern template void CQVImageDecoder::Kernel<std::int8_t>();                                                       \
+    extern template void CQVImageDecoder::Kernel<std::uint8_t>();                                                      \
+    extern template void CQVImageDecoder::Kernel<std::int16_t>();                                                      \
+    extern template void CQVImageDecoder::Kernel<std::uint16_t>();                                                     \
+    extern template void CQVImageDecoder::Kernel<std::int32_t>();                                                      \
+    extern template void CQVImageDecoder::Kernel<std::uint32_t>();                                                     \
+    extern template void CQVImageDecoder::Kernel<float>();                                                             \
+    extern template void CQVImageDecoder::Kernel<double>();                                                            \
+    extern template void CQVImageDecoder::Kernel<std::int64_t>();                                                      \
     extern template void CQVImageDecoder::Kernel<std::uint64_t>();
 
 VANTORIUM_DECLARE_KERNEL_INSTANCES(InternalConvertQVImageCh1ToDIB)

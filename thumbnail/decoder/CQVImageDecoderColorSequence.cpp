@@ -14,21 +14,25 @@ int ChannelsOfSequence(std::int32_t sequence)
 {
     switch(sequence)
     {
-    case EColorSequence_Default: return -1;
+    case EColorSequence_Default:
+        return -1;
     case EColorSequence_BGR:
     case EColorSequence_RGB:
     case EColorSequence_YCbCr:
     case EColorSequence_YCbCr2:
     case EColorSequence_YCbCr3:
     case EColorSequence_HSV:
-    case EColorSequence_VSH: return 3;
+    case EColorSequence_VSH:
+        return 3;
     case EColorSequence_BGRA:
     case EColorSequence_RGBA:
     case EColorSequence_ABGR:
     case EColorSequence_ARGB:
     case EColorSequence_CMYK:
-    case EColorSequence_KYMC: return 4;
-    default: return 0;
+    case EColorSequence_KYMC:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -55,7 +59,7 @@ void CQVImageDecoder::GetColorSequenceInfo(sColorSequenceInfo& info)
     info.m_ChannelCount = m_Channels;
     if(m_Channels > 0)
     {
-        info.m_ChannelIndex.reset(new(std::nothrow) std::int32_t[10]());
+        info.m_ChannelIndex.reset(new (std::nothrow) std::int32_t[10]());
         if(info.m_ChannelIndex)
             for(int k = 0; k < m_Channels && k < 10; ++k)
                 info.m_ChannelIndex[k] = k;
@@ -74,12 +78,21 @@ void CQVImageDecoder::GetColorSequenceInfo(sColorSequenceInfo& info)
     switch(info.m_ColorSequence)
     {
     case EColorSequence_RGB:
-    case EColorSequence_VSH: set({2, 1, 0}); break;
-    case EColorSequence_RGBA: set({2, 1, 0, 3}); break;
-    case EColorSequence_ABGR: set({1, 2, 3, 0}); break;
+    case EColorSequence_VSH:
+        set({2, 1, 0});
+        break;
+    case EColorSequence_RGBA:
+        set({2, 1, 0, 3});
+        break;
+    case EColorSequence_ABGR:
+        set({1, 2, 3, 0});
+        break;
     case EColorSequence_ARGB:
-    case EColorSequence_KYMC: set({3, 2, 1, 0}); break;
-    default: break;
+    case EColorSequence_KYMC:
+        set({3, 2, 1, 0});
+        break;
+    default:
+        break;
     }
 }
 } // namespace VantoriumThumbnail

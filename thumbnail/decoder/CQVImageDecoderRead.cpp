@@ -5,13 +5,13 @@
 #include "CQVImageDecoder.h"
 
 #include "CQVImageDataWindow.h"
+#include "Sha256Digest.h"
 #include "ThumbnailExtraDataCT.h"
 #include "ThumbnailExtraDataColor.h"
 #include "ThumbnailExtraDataFT.h"
 #include "ThumbnailExtraDataHeightMap.h"
 #include "ThumbnailExtraDataWT.h"
 #include "ThumbnailExtraDataXYZ.h"
-#include "Sha256Digest.h"
 #include "ZlibInflate.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ private:
 
 std::unique_ptr<std::uint8_t[]> AllocateBytes(std::uint64_t size)
 {
-    return std::unique_ptr<std::uint8_t[]>(new(std::nothrow) std::uint8_t[size == 0 ? 1 : size]());
+    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size == 0 ? 1 : size]());
 }
 } // namespace
 
@@ -80,8 +80,8 @@ void ConvertOldColorSequence(CQVImageExtraDataBase* object)
     const std::int32_t code = color->GetColorSequence();
     if(code < 2 || code > 24)
         return;
-    static constexpr std::int32_t kNewCodes[25] = {0,  1,  -1, -1, -1, -1, 2,  2,  -1, -1, -1, -1, 4,
-                                                   5,  -1, -1, -1, -1, 6,  7,  8,  9,  10, 11, 12};
+    static constexpr std::int32_t kNewCodes[25] = {0, 1,  -1, -1, -1, -1, 2, 2, -1, -1, -1, -1, 4,
+                                                   5, -1, -1, -1, -1, 6,  7, 8, 9,  10, 11, 12};
     color->SetColorSequence(kNewCodes[code]);
 }
 
@@ -170,13 +170,26 @@ void CQVImageDecoder::Decode()
             return;
         switch(version)
         {
-        case 1: DecodeVer1(); break;
-        case 2: DecodeVer2(); break;
-        case 3: DecodeVer3(); break;
-        case 4: DecodeVer4(); break;
-        case 5: DecodeVer5(); break;
-        case 6: DecodeVer6(); break;
-        default: break;
+        case 1:
+            DecodeVer1();
+            break;
+        case 2:
+            DecodeVer2();
+            break;
+        case 3:
+            DecodeVer3();
+            break;
+        case 4:
+            DecodeVer4();
+            break;
+        case 5:
+            DecodeVer5();
+            break;
+        case 6:
+            DecodeVer6();
+            break;
+        default:
+            break;
         }
     }
     catch(const std::bad_alloc&)
@@ -186,12 +199,30 @@ void CQVImageDecoder::Decode()
     }
 }
 
-void CQVImageDecoder::DecodeVer1() { DecodeVersion(1); }
-void CQVImageDecoder::DecodeVer2() { DecodeVersion(2); }
-void CQVImageDecoder::DecodeVer3() { DecodeVersion(3); }
-void CQVImageDecoder::DecodeVer4() { DecodeVersion(4); }
-void CQVImageDecoder::DecodeVer5() { DecodeVersion(5); }
-void CQVImageDecoder::DecodeVer6() { DecodeVersion(6); }
+void CQVImageDecoder::DecodeVer1()
+{
+    DecodeVersion(1);
+}
+void CQVImageDecoder::DecodeVer2()
+{
+    DecodeVersion(2);
+}
+void CQVImageDecoder::DecodeVer3()
+{
+    DecodeVersion(3);
+}
+void CQVImageDecoder::DecodeVer4()
+{
+    DecodeVersion(4);
+}
+void CQVImageDecoder::DecodeVer5()
+{
+    DecodeVersion(5);
+}
+void CQVImageDecoder::DecodeVer6()
+{
+    DecodeVersion(6);
+}
 
 void CQVImageDecoder::DecodeVersion(int version)
 {
@@ -240,7 +271,8 @@ bool CQVImageDecoder::ReadExtraDataSection(int version)
     for(std::int32_t i = 0; i < count; ++i)
     {
         sExtraDataBlock block;
-        if(!ReadField(&block.m_Type, 4) || !ReadField(&block.m_InstanceVersion, 4) || !ReadField(&block.m_PayloadLength, 8))
+        if(!ReadField(&block.m_Type, 4) || !ReadField(&block.m_InstanceVersion, 4) ||
+           !ReadField(&block.m_PayloadLength, 8))
             return false;
         if(block.m_PayloadLength < 0 ||
            static_cast<std::uint64_t>(block.m_PayloadLength) > static_cast<std::uint64_t>(m_SourceSize) - m_Offset)
@@ -323,7 +355,8 @@ bool CQVImageDecoder::ReadPlainPage(int version, std::uint64_t pageStart)
             return false;
     }
     // The pixel data must lie within the data.
-    if(info.m_ImageSize < 0 || static_cast<std::uint64_t>(info.m_ImageSize) > static_cast<std::uint64_t>(m_SourceSize) - m_Offset)
+    if(info.m_ImageSize < 0 ||
+       static_cast<std::uint64_t>(info.m_ImageSize) > static_cast<std::uint64_t>(m_SourceSize) - m_Offset)
         return false;
     HandOver(info);
     return true;
@@ -392,7 +425,8 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
     if(pixelStreamLength < 0 ||
        static_cast<std::uint64_t>(pixelStreamLength) > static_cast<std::uint64_t>(m_SourceSize) - m_Offset ||
        info.m_ImageSize < 0 ||
-       static_cast<std::uint64_t>(info.m_ImageSize) > MaximumInflatedLength(static_cast<std::uint64_t>(pixelStreamLength)))
+       static_cast<std::uint64_t>(info.m_ImageSize) >
+           MaximumInflatedLength(static_cast<std::uint64_t>(pixelStreamLength)))
         return false;
     std::int64_t area = 0;
     if(__builtin_mul_overflow(info.m_Width, info.m_Height, &area) || area <= 0)
@@ -424,8 +458,8 @@ void CQVImageDecoder::HandOver(const sPageInformation& info)
     m_PixelFormat = info.m_PixelFormat;
     m_AlignByte = info.m_AlignByte;
     m_ImageSize = info.m_ImageSize;
-    const std::uint64_t available = static_cast<std::uint64_t>(m_SourceSize) > m_Offset
-                                        ? static_cast<std::uint64_t>(m_SourceSize) - m_Offset : 0;
+    const std::uint64_t available =
+        static_cast<std::uint64_t>(m_SourceSize) > m_Offset ? static_cast<std::uint64_t>(m_SourceSize) - m_Offset : 0;
     const std::uint64_t imageSize = info.m_ImageSize > 0 ? static_cast<std::uint64_t>(info.m_ImageSize) : 0;
     m_PixelEnd = m_Offset + std::min(available, imageSize);
     MakeThumbnail3();
@@ -439,15 +473,32 @@ CQVImageExtraDataBase* CQVImageDecoder::InternalMakeImageExtraData(const std::ui
     std::unique_ptr<CQVImageExtraDataBase> object;
     switch(record.m_Type)
     {
-    case EImageExtraDataType_FT: object = std::make_unique<CQVImageExtraDataFT>(); break;
-    case EImageExtraDataType_Color: object = std::make_unique<CQVImageExtraDataColor>(); break;
-    case EImageExtraDataType_RFT: object = std::make_unique<CQVImageExtraDataRFT>(); break;
-    case EImageExtraDataType_WT: object = std::make_unique<CQVImageExtraDataWT>(); break;
-    case EImageExtraDataType_CT: object = std::make_unique<CQVImageExtraDataCT>(); break;
-    case EImageExtraDataType_XYZ: object = std::make_unique<CQVImageExtraDataXYZ>(); break;
-    case EImageExtraDataType_ST: object = std::make_unique<CQVImageExtraDataST>(); break;
-    case EImageExtraDataType_HeightMap: object = std::make_unique<CQVImageExtraDataHeightMap>(); break;
-    default: return nullptr;
+    case EImageExtraDataType_FT:
+        object = std::make_unique<CQVImageExtraDataFT>();
+        break;
+    case EImageExtraDataType_Color:
+        object = std::make_unique<CQVImageExtraDataColor>();
+        break;
+    case EImageExtraDataType_RFT:
+        object = std::make_unique<CQVImageExtraDataRFT>();
+        break;
+    case EImageExtraDataType_WT:
+        object = std::make_unique<CQVImageExtraDataWT>();
+        break;
+    case EImageExtraDataType_CT:
+        object = std::make_unique<CQVImageExtraDataCT>();
+        break;
+    case EImageExtraDataType_XYZ:
+        object = std::make_unique<CQVImageExtraDataXYZ>();
+        break;
+    case EImageExtraDataType_ST:
+        object = std::make_unique<CQVImageExtraDataST>();
+        break;
+    case EImageExtraDataType_HeightMap:
+        object = std::make_unique<CQVImageExtraDataHeightMap>();
+        break;
+    default:
+        return nullptr;
     }
     // A payload shorter than the class's data is passed over rather than read beyond its end.
     if(record.m_PayloadLength < object->GetDataSize())

@@ -43,7 +43,7 @@ bool HasFourierData(const std::vector<CQVImageExtraDataBase*>& list)
 template<typename T>
 std::unique_ptr<T[]> AllocateCleared(std::size_t count)
 {
-    return std::unique_ptr<T[]>(new(std::nothrow) T[count == 0 ? 1 : count]());
+    return std::unique_ptr<T[]>(new (std::nothrow) T[count == 0 ? 1 : count]());
 }
 } // namespace
 
@@ -105,7 +105,7 @@ bool CQVImageDecoder::PrepareThumbnail(bool addDefaultColor)
 
     if(addDefaultColor && (m_Channels == 3 || m_Channels == 4) && m_ExtraData.empty())
     {
-        auto* color = new(std::nothrow) CQVImageExtraDataColor();
+        auto* color = new (std::nothrow) CQVImageExtraDataColor();
         if(!color)
             return false;
         color->SetColorSequence(m_Channels == 3 ? EColorSequence_BGR : EColorSequence_BGRA);
@@ -224,7 +224,14 @@ void CQVImageDecoder::SelectKernel3()
         }
     }
 
-    enum class EFamily { Ch1, Ch2, Ch3, Ch4, Over5 };
+    enum class EFamily
+    {
+        Ch1,
+        Ch2,
+        Ch3,
+        Ch4,
+        Over5
+    };
     EFamily family = EFamily::Over5;
     if(C == 1)
         family = EFamily::Ch1;
@@ -240,10 +247,18 @@ void CQVImageDecoder::SelectKernel3()
         const bool d1 = D == 1;
         switch(family)
         {
-        case EFamily::Ch1: d1 ? InternalConvertQVImageCh1D1ToDIB() : InternalConvertQVImageCh1D4ToDIB(); break;
-        case EFamily::Ch3: d1 ? InternalConvertQVImageCh3D1ToDIB() : InternalConvertQVImageCh3D4ToDIB(); break;
-        case EFamily::Ch4: d1 ? InternalConvertQVImageCh4D1ToDIB() : InternalConvertQVImageCh4D4ToDIB(); break;
-        default: d1 ? InternalConvertQVImageChOver5D1ToDIB() : InternalConvertQVImageChOver5D4ToDIB(); break;
+        case EFamily::Ch1:
+            d1 ? InternalConvertQVImageCh1D1ToDIB() : InternalConvertQVImageCh1D4ToDIB();
+            break;
+        case EFamily::Ch3:
+            d1 ? InternalConvertQVImageCh3D1ToDIB() : InternalConvertQVImageCh3D4ToDIB();
+            break;
+        case EFamily::Ch4:
+            d1 ? InternalConvertQVImageCh4D1ToDIB() : InternalConvertQVImageCh4D4ToDIB();
+            break;
+        default:
+            d1 ? InternalConvertQVImageChOver5D1ToDIB() : InternalConvertQVImageChOver5D4ToDIB();
+            break;
         }
         return;
     }
@@ -251,11 +266,21 @@ void CQVImageDecoder::SelectKernel3()
         using T = typename decltype(tag)::Type;
         switch(family)
         {
-        case EFamily::Ch1: InternalConvertQVImageCh1ToDIB<T>(); break;
-        case EFamily::Ch2: InternalConvertQVImageCh2ToDIB<T>(); break;
-        case EFamily::Ch3: InternalConvertQVImageCh3ToDIB<T>(); break;
-        case EFamily::Ch4: InternalConvertQVImageCh4ToDIB<T>(); break;
-        case EFamily::Over5: InternalConvertQVImageChOver5ToDIB<T>(); break;
+        case EFamily::Ch1:
+            InternalConvertQVImageCh1ToDIB<T>();
+            break;
+        case EFamily::Ch2:
+            InternalConvertQVImageCh2ToDIB<T>();
+            break;
+        case EFamily::Ch3:
+            InternalConvertQVImageCh3ToDIB<T>();
+            break;
+        case EFamily::Ch4:
+            InternalConvertQVImageCh4ToDIB<T>();
+            break;
+        case EFamily::Over5:
+            InternalConvertQVImageChOver5ToDIB<T>();
+            break;
         }
     });
 }
@@ -314,25 +339,38 @@ void CQVImageDecoder::SelectKernel1()
         return;
     if(K == 2)
     {
-        if(C == 1) InternalDrawFloatImageCh1();
-        else if(C == 2) InternalDrawFloatImageCh2();
-        else if(C == 3) InternalDrawFloatImageCh3();
-        else if(C == 4) InternalDrawFloatImageCh4();
-        else InternalDrawFloatImageChOver5();
+        if(C == 1)
+            InternalDrawFloatImageCh1();
+        else if(C == 2)
+            InternalDrawFloatImageCh2();
+        else if(C == 3)
+            InternalDrawFloatImageCh3();
+        else if(C == 4)
+            InternalDrawFloatImageCh4();
+        else
+            InternalDrawFloatImageChOver5();
     }
     else if(K == 1)
     {
-        if(C == 1) InternalDrawSignedImageCh1();
-        else if(C == 2) InternalDrawSignedImageCh2();
-        else if(C <= 4) InternalDrawSignedImageCh3();
-        else InternalDrawSignedImageChOver5();
+        if(C == 1)
+            InternalDrawSignedImageCh1();
+        else if(C == 2)
+            InternalDrawSignedImageCh2();
+        else if(C <= 4)
+            InternalDrawSignedImageCh3();
+        else
+            InternalDrawSignedImageChOver5();
     }
     else
     {
-        if(C == 1) InternalDrawUnsignedImageCh1();
-        else if(C == 2) InternalDrawUnsignedImageCh2();
-        else if(C <= 4) InternalDrawUnsignedImageCh3();
-        else InternalDrawUnsignedImageChOver5();
+        if(C == 1)
+            InternalDrawUnsignedImageCh1();
+        else if(C == 2)
+            InternalDrawUnsignedImageCh2();
+        else if(C <= 4)
+            InternalDrawUnsignedImageCh3();
+        else
+            InternalDrawUnsignedImageChOver5();
     }
 }
 } // namespace VantoriumThumbnail

@@ -2,7 +2,9 @@
 
 namespace VantoriumThumbnail
 {
-CQVImageExtraDataColor::CQVImageExtraDataColor() : CQVImageExtraDataBase(EImageExtraDataType_Color, 4) {}
+CQVImageExtraDataColor::CQVImageExtraDataColor() : CQVImageExtraDataBase(EImageExtraDataType_Color, 4)
+{
+}
 
 const std::uint8_t* CQVImageExtraDataColor::GetBuffer() const
 {

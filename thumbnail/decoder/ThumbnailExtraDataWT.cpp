@@ -2,7 +2,9 @@
 
 namespace VantoriumThumbnail
 {
-CQVImageExtraDataWT::CQVImageExtraDataWT() : CQVImageExtraDataBase(EImageExtraDataType_WT, kSize) {}
+CQVImageExtraDataWT::CQVImageExtraDataWT() : CQVImageExtraDataBase(EImageExtraDataType_WT, kSize)
+{
+}
 
 const std::uint8_t* CQVImageExtraDataWT::GetBuffer() const
 {

@@ -2,7 +2,9 @@
 
 namespace VantoriumThumbnail
 {
-CQVImageExtraDataXYZ::CQVImageExtraDataXYZ() : CQVImageExtraDataBase(EImageExtraDataType_XYZ, 4) {}
+CQVImageExtraDataXYZ::CQVImageExtraDataXYZ() : CQVImageExtraDataBase(EImageExtraDataType_XYZ, 4)
+{
+}
 
 const std::uint8_t* CQVImageExtraDataXYZ::GetBuffer() const
 {

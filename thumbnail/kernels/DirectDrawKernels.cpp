@@ -27,10 +27,14 @@ std::int64_t SignExtend(std::uint64_t raw, int bytes)
 {
     switch(bytes)
     {
-    case 1: return static_cast<std::int8_t>(raw);
-    case 2: return static_cast<std::int16_t>(raw);
-    case 4: return static_cast<std::int32_t>(raw);
-    default: return static_cast<std::int64_t>(raw);
+    case 1:
+        return static_cast<std::int8_t>(raw);
+    case 2:
+        return static_cast<std::int16_t>(raw);
+    case 4:
+        return static_cast<std::int32_t>(raw);
+    default:
+        return static_cast<std::int64_t>(raw);
     }
 }
 
@@ -77,8 +81,9 @@ std::uint64_t CQVImageDecoder::ReadDirectRaw(int channel, std::uint64_t rowPosit
     if(whole)
         std::memcpy(&raw, scratch + static_cast<std::size_t>(channel) * bytes, static_cast<std::size_t>(bytes));
     else
-        ReadPixelBytes(&raw, bytes, rowPosition + static_cast<std::uint64_t>(column) +
-                                        static_cast<std::uint64_t>(channel) * static_cast<std::uint64_t>(m_PlaneSize));
+        ReadPixelBytes(&raw, bytes,
+                       rowPosition + static_cast<std::uint64_t>(column) +
+                           static_cast<std::uint64_t>(channel) * static_cast<std::uint64_t>(m_PlaneSize));
     return raw;
 }
 
@@ -90,7 +95,8 @@ void CQVImageDecoder::DrawDirect(bool depthOk, Pixel&& pixel)
     if(!depthOk)
         return;
     const std::size_t scratchSize = static_cast<std::size_t>(m_Channels) * 8u;
-    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(m_PixelBytes) < scratchSize ? scratchSize : m_PixelBytes);
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(m_PixelBytes) < scratchSize ? scratchSize
+                                                                                           : m_PixelBytes);
     // One read of the whole pixel for one channel and for interleaved pages of depth 8 and above.
     const bool whole = m_Depth >= 8 && (m_Channels == 1 || !m_IsPlanar);
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
@@ -226,7 +232,8 @@ void CQVImageDecoder::InternalDrawUnsignedImageCh2()
 {
     const int depth = m_Depth;
     DrawDirect(depth == 1 || depth == 4 || IsIntegerDepth(depth), [&](auto raw, std::uint8_t* out) {
-        const double mean = (static_cast<double>(UnsignedTerm(raw(0), depth)) + static_cast<double>(UnsignedTerm(raw(1), depth))) * 0.5;
+        const double mean =
+            (static_cast<double>(UnsignedTerm(raw(0), depth)) + static_cast<double>(UnsignedTerm(raw(1), depth))) * 0.5;
         WriteGrey(out, static_cast<std::uint8_t>(static_cast<std::uint64_t>(TruncateToInt64(mean)) & 0xFFu));
     });
 }

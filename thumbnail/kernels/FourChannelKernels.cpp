@@ -8,7 +8,8 @@ void CQVImageDecoder::InternalConvertQVImageCh4ToDIB()
 {
     if(!m_Source || m_PixelBytes < 1)
         return;
-    std::vector<std::uint8_t> pixel(static_cast<std::size_t>(m_PixelBytes) < 4 * sizeof(T) ? 4 * sizeof(T) : m_PixelBytes);
+    std::vector<std::uint8_t> pixel(static_cast<std::size_t>(m_PixelBytes) < 4 * sizeof(T) ? 4 * sizeof(T)
+                                                                                           : m_PixelBytes);
     sColorSequenceInfo info;
     GetColorSequenceInfo(info);
     if(!info.m_ChannelIndex)

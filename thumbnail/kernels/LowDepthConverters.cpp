@@ -213,7 +213,8 @@ void CQVImageDecoder::InternalConvertQVImageChOver5D1ToDIB()
         {
             std::uint16_t sum = 0;
             for(int ch = 0; ch < n; ++ch)
-                sum = static_cast<std::uint16_t>(sum + (ReadPackedValue(rowPosition, 1, m_ColumnOffsets[x], ch) ? 255 : 0));
+                sum = static_cast<std::uint16_t>(sum +
+                                                 (ReadPackedValue(rowPosition, 1, m_ColumnOffsets[x], ch) ? 255 : 0));
             WriteGrey(row + 3 * x, static_cast<std::uint8_t>(sum / n));
         }
     }

@@ -22,7 +22,8 @@ void CQVImageDecoder::InternalConvertQVImageChOver5ToDIB()
             const std::uint64_t base = rowPosition + static_cast<std::uint64_t>(m_ColumnOffsets[x]);
             if(m_IsPlanar)
                 for(int k = 0; k < n; ++k)
-                    ReadPixelBytes(scratch.data() + k * sizeof(T), sizeof(T), base + static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(m_PlaneSize));
+                    ReadPixelBytes(scratch.data() + k * sizeof(T), sizeof(T),
+                                   base + static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(m_PlaneSize));
             else
                 ReadPixelBytes(scratch.data(), m_PixelBytes, base);
 
@@ -38,7 +39,8 @@ void CQVImageDecoder::InternalConvertQVImageChOver5ToDIB()
             {
                 std::int16_t sum = 0;
                 for(int k = 0; k < n; ++k)
-                    sum = static_cast<std::int16_t>(sum + static_cast<std::int16_t>(ShiftedSigned(LoadValue<T>(scratch.data(), k), shift)));
+                    sum = static_cast<std::int16_t>(
+                        sum + static_cast<std::int16_t>(ShiftedSigned(LoadValue<T>(scratch.data(), k), shift)));
                 const int average = sum / n;
                 level = static_cast<std::uint8_t>(static_cast<unsigned>(average + 128) & 0xFFu);
             }
@@ -46,7 +48,8 @@ void CQVImageDecoder::InternalConvertQVImageChOver5ToDIB()
             {
                 std::uint16_t sum = 0;
                 for(int k = 0; k < n; ++k)
-                    sum = static_cast<std::uint16_t>(sum + static_cast<std::uint16_t>(ShiftedUnsigned(LoadValue<T>(scratch.data(), k), shift)));
+                    sum = static_cast<std::uint16_t>(
+                        sum + static_cast<std::uint16_t>(ShiftedUnsigned(LoadValue<T>(scratch.data(), k), shift)));
                 level = static_cast<std::uint8_t>((sum / n) & 0xFF);
             }
             WriteGrey(row + 3 * x, level);

@@ -5,7 +5,12 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-enum class EColourRule { Direct, YCbCr, HSV };
+enum class EColourRule
+{
+    Direct,
+    YCbCr,
+    HSV
+};
 } // namespace
 
 template<typename T>
@@ -13,7 +18,8 @@ void CQVImageDecoder::InternalConvertQVImageCh3ToDIB()
 {
     if(!m_Source || m_PixelBytes < 1)
         return;
-    std::vector<std::uint8_t> pixel(static_cast<std::size_t>(m_PixelBytes) < 3 * sizeof(T) ? 3 * sizeof(T) : m_PixelBytes);
+    std::vector<std::uint8_t> pixel(static_cast<std::size_t>(m_PixelBytes) < 3 * sizeof(T) ? 3 * sizeof(T)
+                                                                                           : m_PixelBytes);
     sColorSequenceInfo info;
     GetColorSequenceInfo(info);
     if(!info.m_ChannelIndex)
@@ -23,8 +29,9 @@ void CQVImageDecoder::InternalConvertQVImageCh3ToDIB()
     const double midOffset = MidOffset(m_Depth);
     const int shift = m_Depth - 8;
     const std::int32_t sequence = info.m_ColorSequence;
-    const EColourRule rule = (sequence == 9 || sequence == 10) ? EColourRule::HSV
-                             : (sequence >= 6 && sequence <= 8) ? EColourRule::YCbCr : EColourRule::Direct;
+    const EColourRule rule = (sequence == 9 || sequence == 10)  ? EColourRule::HSV
+                             : (sequence >= 6 && sequence <= 8) ? EColourRule::YCbCr
+                                                                : EColourRule::Direct;
 
     // Unit-range value (luma, hue, saturation, value) and centred chroma of a stored value.
     auto unit = [&](T v) -> double { return UnitValue(v, m_ValueType, fullScale, midOffset); };

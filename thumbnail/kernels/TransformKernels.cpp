@@ -67,7 +67,8 @@ void CQVImageDecoder::DrawTransformMagnitude(std::int32_t type)
         return;
     const double maximum = block->GetMaxValue();
     const int n = m_Channels;
-    const std::uint64_t planeDistance = m_IsPlanar ? static_cast<std::uint64_t>(m_WidthStep) * static_cast<std::uint64_t>(m_Height) : 0;
+    const std::uint64_t planeDistance =
+        m_IsPlanar ? static_cast<std::uint64_t>(m_WidthStep) * static_cast<std::uint64_t>(m_Height) : 0;
     if(m_Depth == 32)
     {
         const double test = std::sqrt(static_cast<double>(n) * (maximum * maximum));

@@ -8,7 +8,8 @@ void CQVImageDecoder::InternalConvertQVImageCh2ToDIB()
 {
     if(!m_Source || m_PixelBytes < 1)
         return;
-    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(m_PixelBytes) < 2 * sizeof(T) ? 2 * sizeof(T) : m_PixelBytes);
+    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(m_PixelBytes) < 2 * sizeof(T) ? 2 * sizeof(T)
+                                                                                             : m_PixelBytes);
     const int shift = m_Depth - 8;
     for(std::int32_t y = 0; y < m_ThumbHeight; ++y)
     {

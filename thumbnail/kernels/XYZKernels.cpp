@@ -25,15 +25,31 @@ void CQVImageDecoder::InternalConvertQVImageXYZToDIB()
     int shown = 2;
     switch(xyz->GetXYZSequence())
     {
-    case EXYZSequence_ZYX: shown = 0; break;
-    case EXYZSequence_XYZV: required = 4; shown = 3; break;
-    case EXYZSequence_VZYX: required = 4; shown = 0; break;
-    case EXYZSequence_VXYZ: required = 4; shown = 0; break;
-    case EXYZSequence_ZYXV: required = 4; shown = 3; break;
-    default: break;
+    case EXYZSequence_ZYX:
+        shown = 0;
+        break;
+    case EXYZSequence_XYZV:
+        required = 4;
+        shown = 3;
+        break;
+    case EXYZSequence_VZYX:
+        required = 4;
+        shown = 0;
+        break;
+    case EXYZSequence_VXYZ:
+        required = 4;
+        shown = 0;
+        break;
+    case EXYZSequence_ZYXV:
+        required = 4;
+        shown = 3;
+        break;
+    default:
+        break;
     }
     const bool showChannel = m_Channels == required;
-    const std::uint64_t step = m_IsPlanar ? static_cast<std::uint64_t>(m_PlaneSize) : static_cast<std::uint64_t>(m_ValueBytes);
+    const std::uint64_t step =
+        m_IsPlanar ? static_cast<std::uint64_t>(m_PlaneSize) : static_cast<std::uint64_t>(m_ValueBytes);
     const int shift = m_Depth - 8;
     const int n = m_Channels;
 
@@ -70,7 +86,8 @@ void CQVImageDecoder::InternalConvertQVImageXYZToDIB()
             {
                 std::int16_t sum = 0;
                 for(int k = 0; k < n; ++k)
-                    sum = static_cast<std::int16_t>(sum + static_cast<std::int16_t>(ShiftedSigned(readChannel(base, k), shift)));
+                    sum = static_cast<std::int16_t>(
+                        sum + static_cast<std::int16_t>(ShiftedSigned(readChannel(base, k), shift)));
                 const std::int64_t quotient = static_cast<std::int64_t>(sum) / n;
                 level = static_cast<std::uint8_t>(static_cast<std::uint64_t>(quotient + 128) & 0xFFu);
             }
@@ -78,7 +95,8 @@ void CQVImageDecoder::InternalConvertQVImageXYZToDIB()
             {
                 std::uint16_t sum = 0;
                 for(int k = 0; k < n; ++k)
-                    sum = static_cast<std::uint16_t>(sum + static_cast<std::uint16_t>(ShiftedUnsigned(readChannel(base, k), shift)));
+                    sum = static_cast<std::uint16_t>(
+                        sum + static_cast<std::uint16_t>(ShiftedUnsigned(readChannel(base, k), shift)));
                 level = static_cast<std::uint8_t>((sum / n) & 0xFF);
             }
             WriteGrey(row + 3 * x, level);

@@ -22,7 +22,8 @@ std::vector<std::uint8_t> CThumbnailFileMaker::GetRgbRows(const CQVImageDecoder&
     for(std::int32_t y = 0; y < height; ++y)
     {
         // The buffer is bottom-up: the picture's top row is the last row in memory.
-        const std::uint8_t* source = bits + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(decoder.GetThumbStride());
+        const std::uint8_t* source =
+            bits + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(decoder.GetThumbStride());
         std::uint8_t* target = rows.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3u;
         for(std::int32_t x = 0; x < width; ++x)
         {

@@ -165,9 +165,9 @@ const CResult CVideoCodecFFmpeg::CopyPageToFrame(const CQVImagePage* page, unsig
     const long long green = offsets.green * channelStep;
     const long long red = offsets.red * channelStep;
     // Interleaved four-channel rows already in the frame's byte order go over as they are.
-    const bool bgraRows = channels == 4 && !separated &&
-                          (sequence == EColorSequence_Default || sequence == EColorSequence_BGR ||
-                           sequence == EColorSequence_BGRA);
+    const bool bgraRows =
+        channels == 4 && !separated &&
+        (sequence == EColorSequence_Default || sequence == EColorSequence_BGR || sequence == EColorSequence_BGRA);
 
     for(long long y = 0; y < height; ++y)
     {

@@ -13,7 +13,8 @@
 #include "CQVImageDecodeDataBase.h"
 #include "FFmpegHandles.h"
 
-extern "C" {
+extern "C"
+{
 #include <libavutil/dict.h>
 #include <libavutil/pixdesc.h>
 }
@@ -221,10 +222,7 @@ struct CVideoFrameReader::CState
         }
         StartDraining();
     }
-    void FailAfterLastPacket()
-    {
-        Fail(lastDecodingTime == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : lastDecodingTime + 1);
-    }
+    void FailAfterLastPacket() { Fail(lastDecodingTime == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : lastDecodingTime + 1); }
 
     bool Convert()
     {
@@ -234,10 +232,8 @@ struct CVideoFrameReader::CState
         if(!scaler || scalerWidth != frame->width || scalerHeight != frame->height || scalerFormat != frame->format ||
            scalerSpace != space || scalerFullRange != fullRange)
         {
-            scaler.reset(sws_getContext(frame->width, frame->height, PlainFormatOf(frame->format),
-                                        frame->width, frame->height, AV_PIX_FMT_BGR24,
-                                        SWS_BICUBIC, nullptr, nullptr,
-                                        nullptr));
+            scaler.reset(sws_getContext(frame->width, frame->height, PlainFormatOf(frame->format), frame->width,
+                                        frame->height, AV_PIX_FMT_BGR24, SWS_BICUBIC, nullptr, nullptr, nullptr));
             if(!scaler)
                 return false;
             // The output is full-range RGB whatever the input's range.
@@ -262,8 +258,8 @@ struct CVideoFrameReader::CState
                 return false;
             }
         }
-        const int rows = sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, picture->data,
-                                   picture->linesize);
+        const int rows =
+            sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, picture->data, picture->linesize);
         return rows == frame->height;
     }
 };
@@ -275,7 +271,7 @@ CVideoFrameReader::~CVideoFrameReader() = default;
 const CResult CVideoFrameReader::Open(CQVImageDecodeDataBase& source, bool prepareDecoding)
 {
     m_state.reset();
-    std::unique_ptr<CState> state(new(std::nothrow) CState);
+    std::unique_ptr<CState> state(new (std::nothrow) CState);
     if(!state)
         return EResult_NotEnoughMemory;
     state->cursor.source = &source;
@@ -330,7 +326,8 @@ const CResult CVideoFrameReader::Open(CQVImageDecodeDataBase& source, bool prepa
     {
         // Only the chosen stream is demuxed further.
         for(unsigned int i = 0; i < container->nb_streams; ++i)
-            container->streams[i]->discard = static_cast<int>(i) == state->streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+            container->streams[i]->discard =
+                static_cast<int>(i) == state->streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
         state->decoder.reset(avcodec_alloc_context3(codec));
         state->packet.reset(av_packet_alloc());
         state->decoded.reset(av_frame_alloc());

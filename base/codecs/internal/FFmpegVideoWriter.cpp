@@ -157,8 +157,8 @@ CVideoFrameWriter::CVideoFrameWriter() = default;
 
 CVideoFrameWriter::~CVideoFrameWriter() = default;
 
-bool CVideoFrameWriter::IsSupported(CQVImageCodecVideo::EContainerType container,
-                                    CQVImageCodecVideo::ECodecType codec, long long width, long long height)
+bool CVideoFrameWriter::IsSupported(CQVImageCodecVideo::EContainerType container, CQVImageCodecVideo::ECodecType codec,
+                                    long long width, long long height)
 {
     if(width <= 0 || height <= 0 || width % 2 != 0 || height % 2 != 0 || width > INT_MAX || height > INT_MAX)
         return false;
@@ -184,8 +184,8 @@ const CResult CVideoFrameWriter::Open(CMemoryByteStream& output, CQVImageCodecVi
 {
     m_state.reset();
     // Values outside the enumerations are written as MP4.
-    const bool known = container >= CQVImageCodecVideo::EContainerType_MPEG4 &&
-                       container <= CQVImageCodecVideo::EContainerType_MPEG2;
+    const bool known =
+        container >= CQVImageCodecVideo::EContainerType_MPEG4 && container <= CQVImageCodecVideo::EContainerType_MPEG2;
     const CQVImageCodecVideo::EContainerType kind = known ? container : CQVImageCodecVideo::EContainerType_MPEG4;
     if(!IsSupported(kind, codec, width, height) || framesPerSecond == 0 || framesPerSecond > INT_MAX)
         return EResult_UnsupportedType;
@@ -193,7 +193,7 @@ const CResult CVideoFrameWriter::Open(CMemoryByteStream& output, CQVImageCodecVi
     if(!encoderKind)
         return EResult_UnsupportedType;
 
-    std::unique_ptr<CState> state(new(std::nothrow) CState);
+    std::unique_ptr<CState> state(new (std::nothrow) CState);
     if(!state)
         return EResult_NotEnoughMemory;
     AVFormatContext* made = nullptr;

@@ -18,8 +18,7 @@ namespace Detail
 using AddressLess = bool (*)(const void* context, const void* a, const void* b);
 
 // Sorts [first, last) by less with std::sort (an unstable introsort).
-PIXORIALIB_API void SortElementAddresses(const void** first, const void** last, AddressLess less,
-                                         const void* context);
+PIXORIALIB_API void SortElementAddresses(const void** first, const void** last, AddressLess less, const void* context);
 } // namespace Detail
 } // namespace Base
 } // namespace PixoriaLib

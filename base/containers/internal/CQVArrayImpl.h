@@ -42,8 +42,11 @@ template<typename T>
 inline constexpr bool kArrayElementIsObject = std::is_base_of_v<CQVBase, T>;
 
 template<typename T>
-concept ArrayElementOrdered = std::is_pointer_v<T> || requires(const T& a, const T& b) {
-    { a < b } -> std::convertible_to<bool>;
+concept ArrayElementOrdered = std::is_pointer_v<T> || requires(const T& a, const T& b)
+{
+    {
+        a < b
+        } -> std::convertible_to<bool>;
 };
 
 // True when [values, values + count) starts inside the buffer of container.
@@ -523,14 +526,14 @@ void CQVArray<T>::UpdateContainerInfo()
 // library. PIXORIA_INSTANTIATE_ARRAY_INSTANCES(T) matches PIXORIA_DECLARE_ARRAY_INSTANCES(T):
 // three levels of T and of T*. The single levels allow spreading a large set over several files.
 #define PIXORIA_INSTANTIATE_ARRAY_LEVEL1(...) template class PixoriaLib::Base::CQVArray<__VA_ARGS__>;
-#define PIXORIA_INSTANTIATE_ARRAY_LEVEL2(...)                                                       \
+#define PIXORIA_INSTANTIATE_ARRAY_LEVEL2(...)                                                                          \
     template class PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<__VA_ARGS__>>;
-#define PIXORIA_INSTANTIATE_ARRAY_LEVEL3(...)                                                       \
+#define PIXORIA_INSTANTIATE_ARRAY_LEVEL3(...)                                                                          \
     template class PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<PixoriaLib::Base::CQVArray<__VA_ARGS__>>>;
-#define PIXORIA_INSTANTIATE_ARRAY_LEVELS(...)                                                       \
-    PIXORIA_INSTANTIATE_ARRAY_LEVEL1(__VA_ARGS__)                                                   \
-    PIXORIA_INSTANTIATE_ARRAY_LEVEL2(__VA_ARGS__)                                                   \
+#define PIXORIA_INSTANTIATE_ARRAY_LEVELS(...)                                                                          \
+    PIXORIA_INSTANTIATE_ARRAY_LEVEL1(__VA_ARGS__)                                                                      \
+    PIXORIA_INSTANTIATE_ARRAY_LEVEL2(__VA_ARGS__)                                                                      \
     PIXORIA_INSTANTIATE_ARRAY_LEVEL3(__VA_ARGS__)
-#define PIXORIA_INSTANTIATE_ARRAY_INSTANCES(...)                                                    \
-    PIXORIA_INSTANTIATE_ARRAY_LEVELS(__VA_ARGS__)                                                   \
+#define PIXORIA_INSTANTIATE_ARRAY_INSTANCES(...)                                                                       \
+    PIXORIA_INSTANTIATE_ARRAY_LEVELS(__VA_ARGS__)                                                                      \
     PIXORIA_INSTANTIATE_ARRAY_LEVELS(__VA_ARGS__*)

@@ -37,7 +37,7 @@ public:
     {
         OK,
         NoKey,
-        InputTooLong, // more bytes than the modulus
+        InputTooLong,    // more bytes than the modulus
         InputOutOfRange, // as a number at or above the modulus
         Failed
     };
@@ -78,8 +78,8 @@ public:
     // False when the curve domain could not be made.
     bool HasDomain() const;
     size_t PrivateKeySize() const; // 32
-    size_t PublicKeySize() const; // 65
-    size_t SharedKeySize() const; // 32
+    size_t PublicKeySize() const;  // 65
+    size_t SharedKeySize() const;  // 32
     bool GenerateKeyPair();
     // Empty before GenerateKeyPair.
     CByteSpan GetPrivateKey() const;

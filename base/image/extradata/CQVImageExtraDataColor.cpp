@@ -12,8 +12,7 @@ constexpr long long ColorRecordSize = 4;
 static_assert(sizeof(EColorSequence) == ColorRecordSize, "the record is the 4-byte sequence value");
 } // namespace
 
-CQVImageExtraDataColor::CQVImageExtraDataColor()
-    : CQVImageExtraDataBase(EImageExtraDataType_Color, 1, ColorRecordSize)
+CQVImageExtraDataColor::CQVImageExtraDataColor() : CQVImageExtraDataBase(EImageExtraDataType_Color, 1, ColorRecordSize)
 {
 }
 

@@ -57,25 +57,25 @@ extern template class PIXORIALIB_API CQVImageExtraDataTransform<51>;
 
 // The copy operations of a transform kind, all through its Set, which copies the base fields and the
 // whole record.
-#define PIXORIA_DEFINE_TRANSFORM_COPIES(ClassName)                                                           \
-    ClassName::ClassName(const ClassName& other) : ClassName()                                               \
-    {                                                                                                        \
-        Set(&other);                                                                                         \
-    }                                                                                                        \
-    ClassName::ClassName(const ClassName* other) : ClassName()                                               \
-    {                                                                                                        \
-        Set(other);                                                                                          \
-    }                                                                                                        \
-    ClassName& ClassName::operator=(const ClassName& other)                                                  \
-    {                                                                                                        \
-        Set(&other);                                                                                         \
-        return *this;                                                                                        \
-    }                                                                                                        \
-    const PixoriaLib::CResult ClassName::Set(const ClassName& other)                                         \
-    {                                                                                                        \
-        return CopyFrom(&other);                                                                             \
-    }                                                                                                        \
-    const PixoriaLib::CResult ClassName::Set(const ClassName* other)                                         \
-    {                                                                                                        \
-        return CopyFrom(other);                                                                              \
+#define PIXORIA_DEFINE_TRANSFORM_COPIES(ClassName)                                                                     \
+    ClassName::ClassName(const ClassName& other) : ClassName()                                                         \
+    {                                                                                                                  \
+        Set(&other);                                                                                                   \
+    }                                                                                                                  \
+    ClassName::ClassName(const ClassName* other) : ClassName()                                                         \
+    {                                                                                                                  \
+        Set(other);                                                                                                    \
+    }                                                                                                                  \
+    ClassName& ClassName::operator=(const ClassName& other)                                                            \
+    {                                                                                                                  \
+        Set(&other);                                                                                                   \
+        return *this;                                                                                                  \
+    }                                                                                                                  \
+    const PixoriaLib::CResult ClassName::Set(const ClassName& other)                                                   \
+    {                                                                                                                  \
+        return CopyFrom(&other);                                                                                       \
+    }                                                                                                                  \
+    const PixoriaLib::CResult ClassName::Set(const ClassName* other)                                                   \
+    {                                                                                                                  \
+        return CopyFrom(other);                                                                                        \
     }

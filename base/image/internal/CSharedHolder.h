@@ -22,7 +22,7 @@ public:
     // A holder with one reference, or null when memory runs out.
     static CPageBufferHolder* Create(unsigned char* data, bool freeAtEnd, const CQVImagePage* owner)
     {
-        return new(std::nothrow) CPageBufferHolder(data, freeAtEnd, owner);
+        return new (std::nothrow) CPageBufferHolder(data, freeAtEnd, owner);
     }
 
     void AddReference() { m_references.fetch_add(1, std::memory_order_relaxed); }

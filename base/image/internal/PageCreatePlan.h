@@ -22,11 +22,11 @@ struct SPageCreatePlan
 {
     long long widthStep = 0;
     int alignByte = 4;
-    long long rows = 0;      // height, times the channels when channel-separated
-    long long size = 0;      // buffer bytes
+    long long rows = 0; // height, times the channels when channel-separated
+    long long size = 0; // buffer bytes
     int channels = 1;
     int depth = 8;
-    bool fill = false;       // false: the pixels are left unset
+    bool fill = false; // false: the pixels are left unset
     std::uint64_t samples[16] = {};
 };
 
@@ -41,10 +41,10 @@ CResult PlanPageCreate(long long width, long long height, const T* values, long 
 
 extern template CResult PlanPageCreate<int>(long long, long long, const int*, long long, EPixelFormat, int, long long,
                                             SPageCreatePlan&);
-extern template CResult PlanPageCreate<unsigned int>(long long, long long, const unsigned int*, long long,
-                                                     EPixelFormat, int, long long, SPageCreatePlan&);
-extern template CResult PlanPageCreate<long long>(long long, long long, const long long*, long long, EPixelFormat,
-                                                  int, long long, SPageCreatePlan&);
+extern template CResult PlanPageCreate<unsigned int>(long long, long long, const unsigned int*, long long, EPixelFormat,
+                                                     int, long long, SPageCreatePlan&);
+extern template CResult PlanPageCreate<long long>(long long, long long, const long long*, long long, EPixelFormat, int,
+                                                  long long, SPageCreatePlan&);
 extern template CResult PlanPageCreate<unsigned long long>(long long, long long, const unsigned long long*, long long,
                                                            EPixelFormat, int, long long, SPageCreatePlan&);
 extern template CResult PlanPageCreate<float>(long long, long long, const float*, long long, EPixelFormat, int,

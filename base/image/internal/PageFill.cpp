@@ -195,8 +195,8 @@ void Fill(unsigned char* buffer, std::int64_t width, std::int64_t height, std::i
     }
 }
 
-#define PIXORIA_INSTANTIATE_PAGE_FILL(T)                                                           \
-    template bool IsInSampleRange<T>(T, EPixelFormat);                                             \
+#define PIXORIA_INSTANTIATE_PAGE_FILL(T)                                                                               \
+    template bool IsInSampleRange<T>(T, EPixelFormat);                                                                 \
     template std::uint64_t ToSampleBits<T>(T, EPixelFormat);
 PIXORIA_INSTANTIATE_PAGE_FILL(int)
 PIXORIA_INSTANTIATE_PAGE_FILL(unsigned int)

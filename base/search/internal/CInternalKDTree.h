@@ -25,10 +25,7 @@ public:
     std::vector<long long> groups;
     std::unordered_set<long long> excluded;
 
-    bool IsExcluded(unsigned int index) const
-    {
-        return !excluded.empty() && excluded.count(groups[index]) != 0;
-    }
+    bool IsExcluded(unsigned int index) const { return !excluded.empty() && excluded.count(groups[index]) != 0; }
 };
 
 template<typename P, typename T>
@@ -164,9 +161,15 @@ public:
         return found;
     }
 
-    void OperateAdd(const P& offset) { OperateComponentwise(offset, [](T a, T b) { return Add(a, b); }); }
+    void OperateAdd(const P& offset)
+    {
+        OperateComponentwise(offset, [](T a, T b) { return Add(a, b); });
+    }
 
-    void OperateMultiply(const P& factors) { OperateComponentwise(factors, [](T a, T b) { return Multiply(a, b); }); }
+    void OperateMultiply(const P& factors)
+    {
+        OperateComponentwise(factors, [](T a, T b) { return Multiply(a, b); });
+    }
 
     // For tests of the structure.
     std::int32_t Root() const { return m_root; }
@@ -222,7 +225,10 @@ private:
     class CNeighborHeap
     {
     public:
-        explicit CNeighborHeap(long long k) : m_k(static_cast<size_t>(k)) { m_entries.reserve(std::min<size_t>(m_k, 1024)); }
+        explicit CNeighborHeap(long long k) : m_k(static_cast<size_t>(k))
+        {
+            m_entries.reserve(std::min<size_t>(m_k, 1024));
+        }
 
         bool IsFull() const { return m_entries.size() >= m_k; }
         const Key& TopKey() const { return m_entries.front().first; }
@@ -337,7 +343,8 @@ private:
             VisitNearest(farChild, next, q, best, bestDistance);
     }
 
-    void WalkNeighbors(std::int32_t nodeIndex, int axis, const P& q, CNeighborHeap& heap, const CGroupFilter* filter) const
+    void WalkNeighbors(std::int32_t nodeIndex, int axis, const P& q, CNeighborHeap& heap,
+                       const CGroupFilter* filter) const
     {
         while(nodeIndex != kNone)
         {

@@ -4,9 +4,9 @@
 #include <new>
 #include <typeinfo>
 
+#include "CInternalKDTree.h"
 #include "CKDTree.h"
 #include "CKDTreeGroup.h"
-#include "CInternalKDTree.h"
 #include "SearchResults.h"
 
 namespace PixoriaLib
@@ -171,117 +171,113 @@ PIXORIA_KDTREE typename CKDTree<P, T>::Element CKDTree<P, T>::GetNearestPointAnd
     return m_tree->Nearest(q);
 }
 
-#define PIXORIA_KDTREE_QUERIES(Class, FilterExpression)                                                               \
+#define PIXORIA_KDTREE_QUERIES(Class, FilterExpression)                                                                \
     PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsIndices(const Point& q, long long k,                        \
-                                                                   CQVArray<unsigned int>& indices) const             \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned int>(*m_tree, FilterExpression, q, k, nullptr,    \
-                                                                         &indices);                                   \
-    }                                                                                                                 \
+                                                                   CQVArray<unsigned int>& indices) const              \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned int>(*m_tree, FilterExpression, q, k,     \
+                                                                                  nullptr, &indices);                  \
+    }                                                                                                                  \
     PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsIndices(const Point& q, long long k,                        \
-                                                                   CQVArray<unsigned long long>& indices) const       \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned long long>(*m_tree, FilterExpression, q, k,       \
-                                                                               nullptr, &indices);                    \
-    }                                                                                                                 \
+                                                                   CQVArray<unsigned long long>& indices) const        \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned long long>(*m_tree, FilterExpression, q,  \
+                                                                                        k, nullptr, &indices);         \
+    }                                                                                                                  \
     PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsPoints(const Point& q, long long k,                         \
-                                                                  CQVArray<Point>& points) const                      \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned int>(*m_tree, FilterExpression, q, k, &points,    \
-                                                                         nullptr);                                    \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsPointsAndIndices(                                          \
-        const Point& q, long long k, CQVArray<Point>& points, CQVArray<unsigned int>& indices) const                  \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned int>(*m_tree, FilterExpression, q, k, &points,    \
-                                                                         &indices);                                   \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsPointsAndIndices(                                          \
-        const Point& q, long long k, CQVArray<Point>& points, CQVArray<unsigned long long>& indices) const            \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned long long>(*m_tree, FilterExpression, q, k,       \
-                                                                               &points, &indices);                    \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices, \
-                                                           long long maxCount) const                                  \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned int>(*m_tree, FilterExpression, q, radius, maxCount, \
-                                                                      nullptr, &indices);                             \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRadius(const Point& q, T radius,                                  \
-                                                           CQVArray<unsigned long long>& indices, long long maxCount) \
-        const                                                                                                         \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned long long>(*m_tree, FilterExpression, q, radius,     \
-                                                                            maxCount, nullptr, &indices);             \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetPointsInRadius(const Point& q, T radius, CQVArray<Point>& points,          \
-                                                          long long maxCount) const                                   \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned int>(*m_tree, FilterExpression, q, radius, maxCount, \
-                                                                      &points, nullptr);                              \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRadius(                                                  \
-        const Point& q, T radius, CQVArray<Point>& points, CQVArray<unsigned int>& indices, long long maxCount) const \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned int>(*m_tree, FilterExpression, q, radius, maxCount, \
-                                                                      &points, &indices);                             \
-    }                                                                                                                 \
+                                                                  CQVArray<Point>& points) const                       \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned int>(*m_tree, FilterExpression, q, k,     \
+                                                                                  &points, nullptr);                   \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsPointsAndIndices(                                           \
+        const Point& q, long long k, CQVArray<Point>& points, CQVArray<unsigned int>& indices) const                   \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned int>(*m_tree, FilterExpression, q, k,     \
+                                                                                  &points, &indices);                  \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetNearestNeighborsPointsAndIndices(                                           \
+        const Point& q, long long k, CQVArray<Point>& points, CQVArray<unsigned long long>& indices) const             \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Neighbors<unsigned long long>(*m_tree, FilterExpression, q,  \
+                                                                                        k, &points, &indices);         \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices,  \
+                                                           long long maxCount) const                                   \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned int>(*m_tree, FilterExpression, q, radius,   \
+                                                                               maxCount, nullptr, &indices);           \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRadius(                                                            \
+        const Point& q, T radius, CQVArray<unsigned long long>& indices, long long maxCount) const                     \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned long long>(                                  \
+            *m_tree, FilterExpression, q, radius, maxCount, nullptr, &indices);                                        \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetPointsInRadius(const Point& q, T radius, CQVArray<Point>& points,           \
+                                                          long long maxCount) const                                    \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned int>(*m_tree, FilterExpression, q, radius,   \
+                                                                               maxCount, &points, nullptr);            \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRadius(                                                   \
+        const Point& q, T radius, CQVArray<Point>& points, CQVArray<unsigned int>& indices, long long maxCount) const  \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned int>(*m_tree, FilterExpression, q, radius,   \
+                                                                               maxCount, &points, &indices);           \
+    }                                                                                                                  \
     PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRadius(const Point& q, T radius, CQVArray<Point>& points, \
-                                                                    CQVArray<unsigned long long>& indices,            \
-                                                                    long long maxCount) const                         \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned long long>(*m_tree, FilterExpression, q, radius,     \
-                                                                            maxCount, &points, &indices);             \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRange(const Point& lower, const Point& upper,                     \
-                                                          CQVArray<unsigned int>& indices, long long maxCount) const  \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Range<unsigned int>(*m_tree, FilterExpression, lower, upper,         \
-                                                                     maxCount, nullptr, &indices);                    \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRange(const Point& lower, const Point& upper,                     \
-                                                          CQVArray<unsigned long long>& indices, long long maxCount)  \
-        const                                                                                                         \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Range<unsigned long long>(*m_tree, FilterExpression, lower, upper,   \
-                                                                           maxCount, nullptr, &indices);              \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetPointsInRange(const Point& lower, const Point& upper,                      \
-                                                         CQVArray<Point>& points, long long maxCount) const           \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Range<unsigned int>(*m_tree, FilterExpression, lower, upper,         \
-                                                                     maxCount, &points, nullptr);                     \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRange(const Point& lower, const Point& upper,            \
-                                                                   CQVArray<Point>& points,                           \
-                                                                   CQVArray<unsigned int>& indices,                   \
-                                                                   long long maxCount) const                          \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Range<unsigned int>(*m_tree, FilterExpression, lower, upper,         \
-                                                                     maxCount, &points, &indices);                    \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRange(const Point& lower, const Point& upper,            \
-                                                                   CQVArray<Point>& points,                           \
-                                                                   CQVArray<unsigned long long>& indices,             \
-                                                                   long long maxCount) const                          \
-    {                                                                                                                 \
-        return Search::CKDTreeQueries<Point, T>::template Range<unsigned long long>(*m_tree, FilterExpression, lower, upper,   \
-                                                                           maxCount, &points, &indices);              \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::OperateAdd(const Point& offset)                                               \
-    {                                                                                                                 \
-        if(m_tree->IsEmpty())                                                                                         \
-            return EResult_NoData;                                                                                    \
-        m_tree->OperateAdd(offset);                                                                                   \
-        return EResult_OK;                                                                                            \
-    }                                                                                                                 \
-    PIXORIA_KDTREE CResult Class<P, T>::OperateMultiply(const Point& factors)                                         \
-    {                                                                                                                 \
-        if(m_tree->IsEmpty())                                                                                         \
-            return EResult_NoData;                                                                                    \
-        m_tree->OperateMultiply(factors);                                                                             \
-        return EResult_OK;                                                                                            \
+                                                                    CQVArray<unsigned long long>& indices,             \
+                                                                    long long maxCount) const                          \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Radius<unsigned long long>(                                  \
+            *m_tree, FilterExpression, q, radius, maxCount, &points, &indices);                                        \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRange(const Point& lower, const Point& upper,                      \
+                                                          CQVArray<unsigned int>& indices, long long maxCount) const   \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Range<unsigned int>(*m_tree, FilterExpression, lower, upper, \
+                                                                              maxCount, nullptr, &indices);            \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetIndicesInRange(                                                             \
+        const Point& lower, const Point& upper, CQVArray<unsigned long long>& indices, long long maxCount) const       \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Range<unsigned long long>(                                   \
+            *m_tree, FilterExpression, lower, upper, maxCount, nullptr, &indices);                                     \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetPointsInRange(const Point& lower, const Point& upper,                       \
+                                                         CQVArray<Point>& points, long long maxCount) const            \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Range<unsigned int>(*m_tree, FilterExpression, lower, upper, \
+                                                                              maxCount, &points, nullptr);             \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRange(                                                    \
+        const Point& lower, const Point& upper, CQVArray<Point>& points, CQVArray<unsigned int>& indices,              \
+        long long maxCount) const                                                                                      \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Range<unsigned int>(*m_tree, FilterExpression, lower, upper, \
+                                                                              maxCount, &points, &indices);            \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::GetPointsAndIndicesInRange(                                                    \
+        const Point& lower, const Point& upper, CQVArray<Point>& points, CQVArray<unsigned long long>& indices,        \
+        long long maxCount) const                                                                                      \
+    {                                                                                                                  \
+        return Search::CKDTreeQueries<Point, T>::template Range<unsigned long long>(                                   \
+            *m_tree, FilterExpression, lower, upper, maxCount, &points, &indices);                                     \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::OperateAdd(const Point& offset)                                                \
+    {                                                                                                                  \
+        if(m_tree->IsEmpty())                                                                                          \
+            return EResult_NoData;                                                                                     \
+        m_tree->OperateAdd(offset);                                                                                    \
+        return EResult_OK;                                                                                             \
+    }                                                                                                                  \
+    PIXORIA_KDTREE CResult Class<P, T>::OperateMultiply(const Point& factors)                                          \
+    {                                                                                                                  \
+        if(m_tree->IsEmpty())                                                                                          \
+            return EResult_NoData;                                                                                     \
+        m_tree->OperateMultiply(factors);                                                                              \
+        return EResult_OK;                                                                                             \
     }
 
 PIXORIA_KDTREE_QUERIES(CKDTree, nullptr)

@@ -28,9 +28,8 @@ struct CRuntimeNames
 };
 
 // The runtime library and the driver library beside it that must both be installed.
-const CRuntimeNames kCudaNames = {{"libcudart.so.12", "libcudart.so", nullptr, nullptr},
-                                  {"libcuda.so.1", "libcuda.so", nullptr, nullptr},
-                                  "cuda"};
+const CRuntimeNames kCudaNames = {
+    {"libcudart.so.12", "libcudart.so", nullptr, nullptr}, {"libcuda.so.1", "libcuda.so", nullptr, nullptr}, "cuda"};
 const CRuntimeNames kHipNames = {{"libamdhip64.so.7", "libamdhip64.so.6", "libamdhip64.so", nullptr},
                                  {"libamd_comgr.so.3", "libamd_comgr.so.2", "libamd_comgr.so", nullptr},
                                  "hip"};

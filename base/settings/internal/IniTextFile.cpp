@@ -102,8 +102,7 @@ CResult ReadIniText(const std::string& path, std::wstring& text)
     std::string bytes;
     if(!ReadAll(file.get(), bytes))
         return EResult_FailedToOpen;
-    const EIniEncoding encoding =
-        EncodingOfBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    const EIniEncoding encoding = EncodingOfBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if(encoding == EIniEncoding::Unsupported)
         return EResult_UnsupportedFormat;
     const size_t start = MarkLength(encoding);

@@ -11,10 +11,10 @@ namespace Base
 {
 enum class EIniEncoding
 {
-    Missing,   // the file cannot be opened
-    Plain,     // no byte-order mark: UTF-8 text
-    Utf8,      // UTF-8 with its mark
-    Utf16LE,   // UTF-16LE with its mark
+    Missing,    // the file cannot be opened
+    Plain,      // no byte-order mark: UTF-8 text
+    Utf8,       // UTF-8 with its mark
+    Utf16LE,    // UTF-16LE with its mark
     Unsupported // UTF-16BE, UTF-32BE or UTF-32LE
 };
 

@@ -484,8 +484,8 @@ void CQVString<T>::PushBack(const CQVString<wchar_t>* other)
     if constexpr(std::is_same_v<T, wchar_t>)
         m_container->append(*other->GetContainer()); // also right when other is this string
     else
-        CharacterConversion::AppendConverted(*m_container, other->GetContainer()->data(),
-                                             other->GetContainer()->size(), -1);
+        CharacterConversion::AppendConverted(*m_container, other->GetContainer()->data(), other->GetContainer()->size(),
+                                             -1);
     UpdateContainerInfo();
 }
 
@@ -497,8 +497,8 @@ void CQVString<T>::PushBack(const CQVString<char>* other)
     if constexpr(std::is_same_v<T, char>)
         m_container->append(*other->GetContainer());
     else
-        CharacterConversion::AppendConverted(*m_container, other->GetContainer()->data(),
-                                             other->GetContainer()->size(), -1);
+        CharacterConversion::AppendConverted(*m_container, other->GetContainer()->data(), other->GetContainer()->size(),
+                                             -1);
     UpdateContainerInfo();
 }
 
@@ -570,7 +570,8 @@ void CQVString<T>::PushFront(const CQVString<wchar_t>* other)
     if constexpr(std::is_same_v<T, wchar_t>)
         m_container->insert(0, *other->GetContainer()); // also right when other is this string
     else
-        m_container->insert(0, StringDetail::Converted<T>(other->GetContainer()->data(), other->GetContainer()->size()));
+        m_container->insert(0,
+                            StringDetail::Converted<T>(other->GetContainer()->data(), other->GetContainer()->size()));
     UpdateContainerInfo();
 }
 
@@ -582,7 +583,8 @@ void CQVString<T>::PushFront(const CQVString<char>* other)
     if constexpr(std::is_same_v<T, char>)
         m_container->insert(0, *other->GetContainer());
     else
-        m_container->insert(0, StringDetail::Converted<T>(other->GetContainer()->data(), other->GetContainer()->size()));
+        m_container->insert(0,
+                            StringDetail::Converted<T>(other->GetContainer()->data(), other->GetContainer()->size()));
     UpdateContainerInfo();
 }
 
@@ -822,8 +824,8 @@ long long CQVString<T>::CompareNoCase(const T* text) const
 template<typename T>
 long long CQVString<T>::CompareNoCase(const CQVString* other) const
 {
-    return StringDetail::CompareNoCase<T>(*m_container, other ? StringDetail::View<T>(*other->m_container)
-                                                              : StringDetail::View<T>());
+    return StringDetail::CompareNoCase<T>(*m_container,
+                                          other ? StringDetail::View<T>(*other->m_container) : StringDetail::View<T>());
 }
 
 template<typename T>
@@ -882,7 +884,8 @@ template<typename T>
 CQVString<T> CQVString<T>::Left(long long count) const
 {
     const size_t length = m_container->size();
-    const size_t take = (count < 0 || static_cast<unsigned long long>(count) > length) ? length : static_cast<size_t>(count);
+    const size_t take =
+        (count < 0 || static_cast<unsigned long long>(count) > length) ? length : static_cast<size_t>(count);
     return CQVString(m_container->data(), static_cast<long long>(take));
 }
 
@@ -892,7 +895,8 @@ CQVString<T> CQVString<T>::Mid(long long start, long long count) const
     const size_t length = m_container->size();
     const size_t from = CheckedPosition(start, length);
     const size_t available = length - from;
-    const size_t take = (count < 0 || static_cast<unsigned long long>(count) > available) ? available : static_cast<size_t>(count);
+    const size_t take =
+        (count < 0 || static_cast<unsigned long long>(count) > available) ? available : static_cast<size_t>(count);
     return CQVString(m_container->data() + from, static_cast<long long>(take));
 }
 

@@ -190,9 +190,9 @@ float ToFloat(const wchar_t* text)
     return wcstof_l(text, nullptr, Text::GetTextLocale());
 }
 
-#define PIXORIA_TEXT_NUMBER_INSTANCES(T)                                                            \
-    template T ToIntegerOrZero<T>(const char*, int);                                               \
-    template T ToIntegerOrZero<T>(const wchar_t*, int);                                            \
+#define PIXORIA_TEXT_NUMBER_INSTANCES(T)                                                                               \
+    template T ToIntegerOrZero<T>(const char*, int);                                                                   \
+    template T ToIntegerOrZero<T>(const wchar_t*, int);                                                                \
     template T ToIntegerClamped<T>(const wchar_t*);
 PIXORIA_TEXT_NUMBER_INSTANCES(int)
 PIXORIA_TEXT_NUMBER_INSTANCES(unsigned int)

@@ -37,16 +37,16 @@ using NvmlDevice = void*;
 // Every entry point returns 0 on success. A missing entry point is null.
 struct CNvmlFunctions
 {
-    int (*init)() = nullptr;                                                     // nvmlInit_v2
-    int (*shutdown)() = nullptr;                                                 // nvmlShutdown
-    int (*getCount)(unsigned int*) = nullptr;                                    // nvmlDeviceGetCount_v2
-    int (*getHandleByIndex)(unsigned int, NvmlDevice*) = nullptr;                // nvmlDeviceGetHandleByIndex_v2
-    int (*getPciInfo)(NvmlDevice, CNvmlPciInfo*) = nullptr;                      // nvmlDeviceGetPciInfo_v3
-    int (*getName)(NvmlDevice, char*, unsigned int) = nullptr;                   // nvmlDeviceGetName
-    int (*getMemoryInfo)(NvmlDevice, CNvmlMemory*) = nullptr;                    // nvmlDeviceGetMemoryInfo
-    int (*getUtilizationRates)(NvmlDevice, CNvmlUtilization*) = nullptr;         // nvmlDeviceGetUtilizationRates
-    int (*getTemperature)(NvmlDevice, int, unsigned int*) = nullptr;             // nvmlDeviceGetTemperature
-    int (*getMaxClockInfo)(NvmlDevice, int, unsigned int*) = nullptr;            // nvmlDeviceGetMaxClockInfo
+    int (*init)() = nullptr;                                             // nvmlInit_v2
+    int (*shutdown)() = nullptr;                                         // nvmlShutdown
+    int (*getCount)(unsigned int*) = nullptr;                            // nvmlDeviceGetCount_v2
+    int (*getHandleByIndex)(unsigned int, NvmlDevice*) = nullptr;        // nvmlDeviceGetHandleByIndex_v2
+    int (*getPciInfo)(NvmlDevice, CNvmlPciInfo*) = nullptr;              // nvmlDeviceGetPciInfo_v3
+    int (*getName)(NvmlDevice, char*, unsigned int) = nullptr;           // nvmlDeviceGetName
+    int (*getMemoryInfo)(NvmlDevice, CNvmlMemory*) = nullptr;            // nvmlDeviceGetMemoryInfo
+    int (*getUtilizationRates)(NvmlDevice, CNvmlUtilization*) = nullptr; // nvmlDeviceGetUtilizationRates
+    int (*getTemperature)(NvmlDevice, int, unsigned int*) = nullptr;     // nvmlDeviceGetTemperature
+    int (*getMaxClockInfo)(NvmlDevice, int, unsigned int*) = nullptr;    // nvmlDeviceGetMaxClockInfo
     int (*getSupportedMemoryClocks)(NvmlDevice, unsigned int*, unsigned int*) = nullptr;
     int (*setGpuLockedClocks)(NvmlDevice, unsigned int, unsigned int) = nullptr;
     int (*setMemoryLockedClocks)(NvmlDevice, unsigned int, unsigned int) = nullptr;

@@ -16,16 +16,16 @@ namespace Foundation
 // What a block-mode kernel averages.
 enum class EBlockAverage
 {
-    ColorSequence,          // three colour components of an unsigned interleaved page, each on its own
-    UnitRange,              // floating interleaved: every pixel mapped in the unit range, the levels averaged
-    Range,                  // floating interleaved: every pixel mapped in the range, the levels averaged
-    SeparatedUnitRange,     // floating channel-separated: the samples averaged, the mean mapped once
-    SeparatedRange,         // the same against the range
-    Signed,                 // signed interleaved: the samples averaged, then scaled down
-    SeparatedSigned,        // signed channel-separated: every sample scaled down first
-    Unsigned,               // unsigned interleaved
-    SeparatedUnsigned,      // unsigned channel-separated
-    SegmentationColorMean,  // one-channel integer page: the mean of the label colours of the block
+    ColorSequence,         // three colour components of an unsigned interleaved page, each on its own
+    UnitRange,             // floating interleaved: every pixel mapped in the unit range, the levels averaged
+    Range,                 // floating interleaved: every pixel mapped in the range, the levels averaged
+    SeparatedUnitRange,    // floating channel-separated: the samples averaged, the mean mapped once
+    SeparatedRange,        // the same against the range
+    Signed,                // signed interleaved: the samples averaged, then scaled down
+    SeparatedSigned,       // signed channel-separated: every sample scaled down first
+    Unsigned,              // unsigned interleaved
+    SeparatedUnsigned,     // unsigned channel-separated
+    SegmentationColorMean, // one-channel integer page: the mean of the label colours of the block
 };
 
 struct sBlockAverageParameters
@@ -85,9 +85,10 @@ template<typename T>
 void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                        EBlockAverage kind, const sBlockAverageParameters& parameters);
 
-#define PIXORIA_DISPLAY_SAMPLE_TYPES(X)                                                                            \
-    X(signed char) X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned int) X(float) X(double)            \
-    X(long long) X(unsigned long long)
+#define PIXORIA_DISPLAY_SAMPLE_TYPES(X)                                                                                \
+    X(signed char)                                                                                                     \
+    X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned int) X(float) X(double) X(long long)                 \
+        X(unsigned long long)
 
 #define PIXORIA_DECLARE_BLOCK_AVERAGING(T)                                                                             \
     extern template void DrawBlockAverages<T>(const Base::CQVImagePage&, const sDisplayView&, const sSamplingTables&,  \

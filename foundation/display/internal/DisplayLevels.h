@@ -39,8 +39,7 @@ inline unsigned char UnitRangeLevel(const unsigned char* floatTable, double v)
 
 // A floating value shown against (minimum, maximum): 0 below, 255 above, else entry
 // trunc((v - minimum) / step) with step = (maximum - minimum) / 1000.
-inline unsigned char RangeLevel(const unsigned char* floatTable, double v, double minimum, double maximum,
-                                double step)
+inline unsigned char RangeLevel(const unsigned char* floatTable, double v, double minimum, double maximum, double step)
 {
     if(minimum > v)
         return 0;

@@ -42,12 +42,12 @@ template<typename PixelFunction>
 void DrawNearestPixels(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
                        PixelFunction&& pixel)
 {
-    DrawNearestRows(page, view, tables,
-                    [&pixel](const unsigned char* row, const long long* columns, long long count,
-                             unsigned char* destination) {
-                        for(long long i = 0; i < count; ++i)
-                            pixel(row + columns[i], destination + 3 * i);
-                    });
+    DrawNearestRows(
+        page, view, tables,
+        [&pixel](const unsigned char* row, const long long* columns, long long count, unsigned char* destination) {
+            for(long long i = 0; i < count; ++i)
+                pixel(row + columns[i], destination + 3 * i);
+        });
 }
 
 // Runs body.template operator()<true or false>() by the buffer's byte order.

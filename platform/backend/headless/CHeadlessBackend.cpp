@@ -10,7 +10,7 @@ namespace Backend
 {
 COLORREF SCapturedPicture::PixelAt(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width || y >= height)
+    if(x < 0 || y < 0 || x >= width || y >= height)
     {
         return CLR_INVALID;
     }
@@ -51,7 +51,7 @@ void CHeadlessBackend::SetMonitors(const std::vector<SMonitor>& monitors)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_monitors = monitors;
-    for (size_t i = 0; i < m_monitors.size(); ++i)
+    for(size_t i = 0; i < m_monitors.size(); ++i)
     {
         m_monitors[i].name = L"\\\\.\\DISPLAY" + std::to_wstring(i + 1);
     }
@@ -99,7 +99,7 @@ bool CHeadlessBackend::GetNativeState(HWND hwnd, SNativeWindowState& state) cons
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_windows.find(hwnd);
-    if (it == m_windows.end())
+    if(it == m_windows.end())
     {
         return false;
     }
@@ -111,7 +111,7 @@ std::vector<HWND> CHeadlessBackend::GetNativeWindows() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<HWND> windows;
-    for (const auto& entry : m_windows)
+    for(const auto& entry : m_windows)
     {
         windows.push_back(entry.first);
     }
@@ -180,7 +180,7 @@ void CHeadlessBackend::RequestClose(HWND topLevel)
 bool CHeadlessBackend::Capture(HWND topLevel, SCapturedPicture& picture) const
 {
     Win::SComposedPicture composed;
-    if (!Win::ComposeTopLevel(topLevel, composed, true))
+    if(!Win::ComposeTopLevel(topLevel, composed, true))
     {
         return false;
     }

@@ -36,7 +36,7 @@ CX11Backend::~CX11Backend()
 CX11Backend* CX11Backend::Create()
 {
     std::unique_ptr<CX11Backend> backend(new CX11Backend());
-    if (!backend->m_display->Open())
+    if(!backend->m_display->Open())
     {
         return nullptr;
     }

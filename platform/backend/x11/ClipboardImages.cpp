@@ -50,12 +50,12 @@ struct SDibLayout
 // Where the parts of a packed DIB lie; false when it is not one that can be read.
 bool ReadLayout(const std::vector<std::uint8_t>& dib, SDibLayout& layout)
 {
-    if (dib.size() < kInfoHeaderSize)
+    if(dib.size() < kInfoHeaderSize)
     {
         return false;
     }
     const std::uint32_t headerSize = Read32(dib.data());
-    if (headerSize < kInfoHeaderSize || headerSize > dib.size())
+    if(headerSize < kInfoHeaderSize || headerSize > dib.size())
     {
         return false;
     }
@@ -64,27 +64,27 @@ bool ReadLayout(const std::vector<std::uint8_t>& dib, SDibLayout& layout)
     layout.bitCount = dib[14] | (dib[15] << 8);
     layout.compression = Read32(dib.data() + 16);
     const std::uint32_t colorsUsed = Read32(dib.data() + 32);
-    if (width <= 0 || height == 0 || height == INT32_MIN)
+    if(width <= 0 || height == 0 || height == INT32_MIN)
     {
         return false;
     }
     layout.width = width;
     layout.height = height < 0 ? -height : height;
     layout.topDown = height < 0;
-    if (static_cast<std::int64_t>(layout.width) * layout.height > kMaxPixels)
+    if(static_cast<std::int64_t>(layout.width) * layout.height > kMaxPixels)
     {
         return false;
     }
     size_t offset = headerSize;
-    if (layout.compression == BI_BITFIELDS && (layout.bitCount == 16 || layout.bitCount == 32))
+    if(layout.compression == BI_BITFIELDS && (layout.bitCount == 16 || layout.bitCount == 32))
     {
-        if (headerSize == kInfoHeaderSize)
+        if(headerSize == kInfoHeaderSize)
         {
-            if (dib.size() < offset + 12)
+            if(dib.size() < offset + 12)
             {
                 return false;
             }
-            for (int i = 0; i < 3; ++i)
+            for(int i = 0; i < 3; ++i)
             {
                 layout.masks[i] = Read32(dib.data() + offset + 4 * i);
             }
@@ -92,37 +92,37 @@ bool ReadLayout(const std::vector<std::uint8_t>& dib, SDibLayout& layout)
         }
         else
         {
-            for (std::uint32_t i = 0; i < 4 && 40 + 4 * i + 4 <= headerSize; ++i)
+            for(std::uint32_t i = 0; i < 4 && 40 + 4 * i + 4 <= headerSize; ++i)
             {
                 layout.masks[i] = Read32(dib.data() + 40 + 4 * i);
             }
         }
     }
-    else if (layout.compression == BI_RGB && layout.bitCount == 16)
+    else if(layout.compression == BI_RGB && layout.bitCount == 16)
     {
         layout.masks[0] = 0x7C00;
         layout.masks[1] = 0x03E0;
         layout.masks[2] = 0x001F;
     }
-    else if (layout.compression == BI_RGB && layout.bitCount == 32)
+    else if(layout.compression == BI_RGB && layout.bitCount == 32)
     {
         layout.masks[0] = 0xFF0000;
         layout.masks[1] = 0xFF00;
         layout.masks[2] = 0xFF;
     }
-    else if (layout.compression != BI_RGB)
+    else if(layout.compression != BI_RGB)
     {
         return false;
     }
-    if (layout.bitCount != 1 && layout.bitCount != 4 && layout.bitCount != 8 && layout.bitCount != 16 &&
-        layout.bitCount != 24 && layout.bitCount != 32)
+    if(layout.bitCount != 1 && layout.bitCount != 4 && layout.bitCount != 8 && layout.bitCount != 16 &&
+       layout.bitCount != 24 && layout.bitCount != 32)
     {
         return false;
     }
-    if (layout.bitCount <= 8)
+    if(layout.bitCount <= 8)
     {
         layout.colorCount = colorsUsed != 0 ? colorsUsed : (1u << layout.bitCount);
-        if (layout.colorCount > 256)
+        if(layout.colorCount > 256)
         {
             return false;
         }
@@ -135,12 +135,12 @@ bool ReadLayout(const std::vector<std::uint8_t>& dib, SDibLayout& layout)
 
 std::uint8_t Channel(std::uint32_t value, std::uint32_t mask)
 {
-    if (mask == 0)
+    if(mask == 0)
     {
         return 0;
     }
     int shift = 0;
-    while (((mask >> shift) & 1) == 0)
+    while(((mask >> shift) & 1) == 0)
     {
         ++shift;
     }
@@ -151,20 +151,20 @@ std::uint8_t Channel(std::uint32_t value, std::uint32_t mask)
 // The pixels of a DIB as top-down BGRA; alpha only when the DIB carries it.
 bool DecodeDib(const std::vector<std::uint8_t>& dib, SDibLayout& layout, std::vector<std::uint8_t>& bgra, bool& alpha)
 {
-    if (!ReadLayout(dib, layout))
+    if(!ReadLayout(dib, layout))
     {
         return false;
     }
     bgra.assign(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height) * 4, 0xFF);
     bool anyAlpha = false;
-    for (int y = 0; y < layout.height; ++y)
+    for(int y = 0; y < layout.height; ++y)
     {
         const int sourceRow = layout.topDown ? y : layout.height - 1 - y;
         const std::uint8_t* row = dib.data() + layout.pixelsOffset + layout.rowBytes * static_cast<size_t>(sourceRow);
         std::uint8_t* out = bgra.data() + static_cast<size_t>(y) * static_cast<size_t>(layout.width) * 4;
-        for (int x = 0; x < layout.width; ++x, out += 4)
+        for(int x = 0; x < layout.width; ++x, out += 4)
         {
-            switch (layout.bitCount)
+            switch(layout.bitCount)
             {
             case 24:
                 out[0] = row[x * 3];
@@ -174,13 +174,14 @@ bool DecodeDib(const std::vector<std::uint8_t>& dib, SDibLayout& layout, std::ve
             case 16:
             case 32:
             {
-                const std::uint32_t value = layout.bitCount == 16 ? static_cast<std::uint32_t>(row[x * 2] | (row[x * 2 + 1] << 8))
-                                                                  : Read32(row + x * 4);
+                const std::uint32_t value = layout.bitCount == 16
+                                                ? static_cast<std::uint32_t>(row[x * 2] | (row[x * 2 + 1] << 8))
+                                                : Read32(row + x * 4);
                 out[0] = Channel(value, layout.masks[2]);
                 out[1] = Channel(value, layout.masks[1]);
                 out[2] = Channel(value, layout.masks[0]);
                 std::uint32_t alphaMask = layout.masks[3];
-                if (layout.bitCount == 32 && alphaMask == 0 && layout.compression == BI_RGB)
+                if(layout.bitCount == 32 && alphaMask == 0 && layout.compression == BI_RGB)
                 {
                     alphaMask = 0xFF000000u;
                 }
@@ -193,7 +194,7 @@ bool DecodeDib(const std::vector<std::uint8_t>& dib, SDibLayout& layout, std::ve
                 const int perByte = 8 / layout.bitCount;
                 const int shift = 8 - layout.bitCount * (x % perByte + 1);
                 const size_t index = (row[x / perByte] >> shift) & ((1u << layout.bitCount) - 1);
-                if (index < layout.colorCount)
+                if(index < layout.colorCount)
                 {
                     const std::uint8_t* color = dib.data() + layout.colorsOffset + index * 4;
                     out[0] = color[0];
@@ -207,9 +208,9 @@ bool DecodeDib(const std::vector<std::uint8_t>& dib, SDibLayout& layout, std::ve
     }
     // A 32-bit DIB whose alpha bytes are all zero does not use them: opaque.
     alpha = anyAlpha;
-    if (!anyAlpha)
+    if(!anyAlpha)
     {
-        for (size_t i = 3; i < bgra.size(); i += 4)
+        for(size_t i = 3; i < bgra.size(); i += 4)
         {
             bgra[i] = 0xFF;
         }
@@ -227,7 +228,7 @@ bool IsReadableDib(const std::vector<std::uint8_t>& dib)
 std::vector<std::uint8_t> DibToBmp(const std::vector<std::uint8_t>& dib)
 {
     SDibLayout layout;
-    if (!ReadLayout(dib, layout))
+    if(!ReadLayout(dib, layout))
     {
         return {};
     }
@@ -242,21 +243,21 @@ std::vector<std::uint8_t> DibToBmp(const std::vector<std::uint8_t>& dib)
 
 std::vector<std::uint8_t> BmpToDib(const std::vector<std::uint8_t>& bmp)
 {
-    if (bmp.size() < kFileHeaderSize + kInfoHeaderSize || bmp[0] != 'B' || bmp[1] != 'M')
+    if(bmp.size() < kFileHeaderSize + kInfoHeaderSize || bmp[0] != 'B' || bmp[1] != 'M')
     {
         return {};
     }
     std::vector<std::uint8_t> dib(bmp.begin() + kFileHeaderSize, bmp.end());
     SDibLayout layout;
-    if (!ReadLayout(dib, layout))
+    if(!ReadLayout(dib, layout))
     {
         return {};
     }
     // Pixels placed elsewhere than right after the colours are moved there.
     const std::uint32_t pixelsAt = Read32(bmp.data() + 10);
     const size_t pixelBytes = layout.rowBytes * static_cast<size_t>(layout.height);
-    if (pixelsAt >= kFileHeaderSize && pixelsAt - kFileHeaderSize != layout.pixelsOffset &&
-        pixelsAt + pixelBytes <= bmp.size())
+    if(pixelsAt >= kFileHeaderSize && pixelsAt - kFileHeaderSize != layout.pixelsOffset &&
+       pixelsAt + pixelBytes <= bmp.size())
     {
         dib.resize(layout.pixelsOffset + pixelBytes);
         std::memcpy(dib.data() + layout.pixelsOffset, bmp.data() + pixelsAt, pixelBytes);
@@ -269,7 +270,7 @@ std::vector<std::uint8_t> DibToPng(const std::vector<std::uint8_t>& dib)
     SDibLayout layout;
     std::vector<std::uint8_t> bgra;
     bool alpha = false;
-    if (!DecodeDib(dib, layout, bgra, alpha))
+    if(!DecodeDib(dib, layout, bgra, alpha))
     {
         return {};
     }
@@ -280,10 +281,10 @@ std::vector<std::uint8_t> DibToPng(const std::vector<std::uint8_t>& dib)
     image.height = static_cast<png_uint_32>(layout.height);
     image.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
     const std::uint8_t* pixels = bgra.data();
-    if (!alpha)
+    if(!alpha)
     {
         rows.resize(static_cast<size_t>(layout.width) * static_cast<size_t>(layout.height) * 3);
-        for (size_t i = 0, j = 0; i < bgra.size(); i += 4, j += 3)
+        for(size_t i = 0, j = 0; i < bgra.size(); i += 4, j += 3)
         {
             rows[j] = bgra[i];
             rows[j + 1] = bgra[i + 1];
@@ -292,13 +293,13 @@ std::vector<std::uint8_t> DibToPng(const std::vector<std::uint8_t>& dib)
         pixels = rows.data();
     }
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) || size == 0)
+    if(!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr) || size == 0)
     {
         png_image_free(&image);
         return {};
     }
     std::vector<std::uint8_t> png(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr))
+    if(!png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr))
     {
         png_image_free(&image);
         return {};
@@ -311,12 +312,12 @@ std::vector<std::uint8_t> PngToDib(const std::vector<std::uint8_t>& png)
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size()))
+    if(png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size()))
     {
         return {};
     }
-    if (image.width == 0 || image.height == 0 || image.width > 0x7FFFFFFF || image.height > 0x7FFFFFFF ||
-        static_cast<std::int64_t>(image.width) * image.height > kMaxPixels)
+    if(image.width == 0 || image.height == 0 || image.width > 0x7FFFFFFF || image.height > 0x7FFFFFFF ||
+       static_cast<std::int64_t>(image.width) * image.height > kMaxPixels)
     {
         png_image_free(&image);
         return {};
@@ -327,7 +328,8 @@ std::vector<std::uint8_t> PngToDib(const std::vector<std::uint8_t>& png)
     const size_t rowBytes = ((static_cast<size_t>(image.width) * bytesPerPixel + 3) / 4) * 4;
     std::vector<std::uint8_t> dib(kInfoHeaderSize + rowBytes * image.height, 0);
     // A negative stride reads the rows bottom-up, as a DIB keeps them.
-    if (!png_image_finish_read(&image, nullptr, dib.data() + kInfoHeaderSize, -static_cast<png_int_32>(rowBytes), nullptr))
+    if(!png_image_finish_read(&image, nullptr, dib.data() + kInfoHeaderSize, -static_cast<png_int_32>(rowBytes),
+                              nullptr))
     {
         png_image_free(&image);
         return {};

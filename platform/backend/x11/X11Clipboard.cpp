@@ -28,9 +28,9 @@ constexpr size_t kIncrementalThreshold = 256 * 1024;
 
 const Win::SClipboardItem* FindItem(const std::vector<Win::SClipboardItem>& items, UINT format)
 {
-    for (const Win::SClipboardItem& item : items)
+    for(const Win::SClipboardItem& item : items)
     {
-        if (item.format == format && item.formatName.empty())
+        if(item.format == format && item.formatName.empty())
         {
             return &item;
         }
@@ -41,7 +41,7 @@ const Win::SClipboardItem* FindItem(const std::vector<Win::SClipboardItem>& item
 // The text of the clipboard (wide or narrow, up to the first zero).
 bool ClipboardText(const std::vector<Win::SClipboardItem>& items, std::wstring& text)
 {
-    if (const Win::SClipboardItem* wide = FindItem(items, CF_UNICODETEXT))
+    if(const Win::SClipboardItem* wide = FindItem(items, CF_UNICODETEXT))
     {
         const size_t count = wide->bytes.size() / sizeof(wchar_t);
         text.assign(count, L'\0');
@@ -49,12 +49,12 @@ bool ClipboardText(const std::vector<Win::SClipboardItem>& items, std::wstring& 
         text.resize(std::wcslen(text.c_str()));
         return true;
     }
-    if (const Win::SClipboardItem* narrow = FindItem(items, CF_TEXT))
+    if(const Win::SClipboardItem* narrow = FindItem(items, CF_TEXT))
     {
         text.clear();
-        for (std::uint8_t byte : narrow->bytes)
+        for(std::uint8_t byte : narrow->bytes)
         {
-            if (byte == 0)
+            if(byte == 0)
             {
                 break;
             }
@@ -80,7 +80,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text)
 void CX11Display::ClipboardChanged(DWORD sequence)
 {
     (void)sequence;
-    if (m_connection == nullptr)
+    if(m_connection == nullptr)
     {
         return;
     }
@@ -101,13 +101,14 @@ void CX11Display::ClipboardChanged(DWORD sequence)
 bool CX11Display::WaitForClipboardIdle(std::uint32_t timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_clipboardMutex);
-    return m_clipboardChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this]() { return !m_fetch.active; });
+    return m_clipboardChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                       [this]() { return !m_fetch.active; });
 }
 
 std::shared_ptr<const std::vector<std::uint8_t>> CX11Display::ClipboardValue(XId target, XId& type)
 {
     auto cached = m_clipboardCache.find(target);
-    if (cached != m_clipboardCache.end())
+    if(cached != m_clipboardCache.end())
     {
         type = cached->second.first;
         return cached->second.second;
@@ -116,23 +117,23 @@ std::shared_ptr<const std::vector<std::uint8_t>> CX11Display::ClipboardValue(XId
     type = target;
     bool found = false;
     std::wstring text;
-    if ((target == m_atoms.utf8String || target == m_atoms.textPlainUtf8 || target == m_atoms.text ||
-         target == m_atoms.textPlain) &&
-        ClipboardText(m_clipboardItems, text))
+    if((target == m_atoms.utf8String || target == m_atoms.textPlainUtf8 || target == m_atoms.text ||
+        target == m_atoms.textPlain) &&
+       ClipboardText(m_clipboardItems, text))
     {
         value = Bytes(Text::WideToUtf8(text));
         type = target == m_atoms.text ? m_atoms.utf8String : target;
         found = true;
     }
-    else if (target == m_atoms.string && ClipboardText(m_clipboardItems, text))
+    else if(target == m_atoms.string && ClipboardText(m_clipboardItems, text))
     {
-        for (wchar_t character : text)
+        for(wchar_t character : text)
         {
             value.push_back(character < 0x100 ? static_cast<std::uint8_t>(character) : static_cast<std::uint8_t>('?'));
         }
         found = true;
     }
-    else if ((target == m_atoms.imageBmp || target == m_atoms.imagePng) && ClipboardDib(m_clipboardItems) != nullptr)
+    else if((target == m_atoms.imageBmp || target == m_atoms.imagePng) && ClipboardDib(m_clipboardItems) != nullptr)
     {
         const std::vector<std::uint8_t>& dib = ClipboardDib(m_clipboardItems)->bytes;
         value = target == m_atoms.imageBmp ? DibToBmp(dib) : DibToPng(dib);
@@ -141,9 +142,9 @@ std::shared_ptr<const std::vector<std::uint8_t>> CX11Display::ClipboardValue(XId
     else
     {
         const std::wstring name = Text::Utf8ToWide(AtomName(target));
-        for (const Win::SClipboardItem& item : m_clipboardItems)
+        for(const Win::SClipboardItem& item : m_clipboardItems)
         {
-            if (!item.formatName.empty() && item.formatName == name)
+            if(!item.formatName.empty() && item.formatName == name)
             {
                 value = item.bytes;
                 found = true;
@@ -151,7 +152,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> CX11Display::ClipboardValue(XId
             }
         }
     }
-    if (!found)
+    if(!found)
     {
         return nullptr;
     }
@@ -174,26 +175,27 @@ void CX11Display::HandleSelectionRequest(const void* raw)
     const XId property = request->property != XCB_NONE ? request->property : request->target;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
-        if (request->selection == m_atoms.clipboard && m_ownsClipboard)
+        if(request->selection == m_atoms.clipboard && m_ownsClipboard)
         {
-            if (request->target == m_atoms.targets)
+            if(request->target == m_atoms.targets)
             {
                 std::vector<XId> targets{m_atoms.targets, m_atoms.timestamp, m_atoms.registeredFormats};
                 std::wstring text;
-                if (ClipboardText(m_clipboardItems, text))
+                if(ClipboardText(m_clipboardItems, text))
                 {
                     targets.insert(targets.end(), {m_atoms.utf8String, m_atoms.textPlainUtf8, m_atoms.string,
                                                    m_atoms.text, m_atoms.textPlain});
                 }
-                if (const Win::SClipboardItem* dib = ClipboardDib(m_clipboardItems); dib != nullptr && IsReadableDib(dib->bytes))
+                if(const Win::SClipboardItem* dib = ClipboardDib(m_clipboardItems);
+                   dib != nullptr && IsReadableDib(dib->bytes))
                 {
                     targets.insert(targets.end(), {m_atoms.imagePng, m_atoms.imageBmp});
                 }
-                for (const Win::SClipboardItem& item : m_clipboardItems)
+                for(const Win::SClipboardItem& item : m_clipboardItems)
                 {
-                    if (!item.formatName.empty())
+                    if(!item.formatName.empty())
                     {
-                        if (const XId atom = Atom(Text::WideToUtf8(item.formatName)); atom != 0)
+                        if(const XId atom = Atom(Text::WideToUtf8(item.formatName)); atom != 0)
                         {
                             targets.push_back(atom);
                         }
@@ -203,21 +205,21 @@ void CX11Display::HandleSelectionRequest(const void* raw)
                                     32, static_cast<std::uint32_t>(targets.size()), targets.data());
                 reply.property = property;
             }
-            else if (request->target == m_atoms.timestamp)
+            else if(request->target == m_atoms.timestamp)
             {
                 const std::uint32_t time = LastServerTime();
-                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor, property,
-                                    XCB_ATOM_INTEGER, 32, 1, &time);
+                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor, property, XCB_ATOM_INTEGER,
+                                    32, 1, &time);
                 reply.property = property;
             }
-            else if (request->target != m_atoms.multiple)
+            else if(request->target != m_atoms.multiple)
             {
                 XId type = 0;
                 std::shared_ptr<const std::vector<std::uint8_t>> value = ClipboardValue(request->target, type);
-                if (value)
+                if(value)
                 {
                     const size_t limit = std::min<size_t>(kIncrementalThreshold, m_maxRequestBytes / 2);
-                    if (value->size() > limit)
+                    if(value->size() > limit)
                     {
                         // In pieces: the requestor deletes the property after each one. A transfer
                         // to the same place that never finished (its requestor gave up, and the
@@ -260,9 +262,9 @@ void CX11Display::HandleSelectionRequest(const void* raw)
 void CX11Display::ContinueOutgoing(XId requestor, XId property)
 {
     std::lock_guard<std::mutex> lock(m_clipboardMutex);
-    for (auto it = m_outgoing.begin(); it != m_outgoing.end(); ++it)
+    for(auto it = m_outgoing.begin(); it != m_outgoing.end(); ++it)
     {
-        if (it->requestor != requestor || it->property != property)
+        if(it->requestor != requestor || it->property != property)
         {
             continue;
         }
@@ -272,7 +274,7 @@ void CX11Display::ContinueOutgoing(XId requestor, XId property)
                             static_cast<std::uint32_t>(count), it->data->data() + it->offset);
         it->offset += count;
         it->deadline = MonotonicMilliseconds() + kTransferTimeoutMs;
-        if (count == 0)
+        if(count == 0)
         {
             // The empty piece ends the transfer.
             const std::uint32_t none = 0;
@@ -287,15 +289,16 @@ void CX11Display::ContinueOutgoing(XId requestor, XId property)
 void CX11Display::HandleRequestorGone(XId window)
 {
     std::lock_guard<std::mutex> lock(m_clipboardMutex);
-    m_outgoing.erase(std::remove_if(m_outgoing.begin(), m_outgoing.end(),
-                                    [window](const SOutgoingTransfer& transfer) { return transfer.requestor == window; }),
-                     m_outgoing.end());
+    m_outgoing.erase(
+        std::remove_if(m_outgoing.begin(), m_outgoing.end(),
+                       [window](const SOutgoingTransfer& transfer) { return transfer.requestor == window; }),
+        m_outgoing.end());
 }
 
 void CX11Display::HandleSelectionClear(const void* raw)
 {
     const auto* clear = static_cast<const xcb_selection_clear_event_t*>(raw);
-    if (clear->selection != m_atoms.clipboard)
+    if(clear->selection != m_atoms.clipboard)
     {
         return;
     }
@@ -303,7 +306,7 @@ void CX11Display::HandleSelectionClear(const void* raw)
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
         m_ownsClipboard = false;
     }
-    if (!m_xfixes)
+    if(!m_xfixes)
     {
         // Without XFIXES this is the only word of a new owner.
         StartClipboardFetch(clear->time);
@@ -313,7 +316,7 @@ void CX11Display::HandleSelectionClear(const void* raw)
 void CX11Display::HandleSelectionOwnerChange(const void* raw)
 {
     const auto* notify = static_cast<const xcb_xfixes_selection_notify_event_t*>(raw);
-    if (notify->selection != m_atoms.clipboard || notify->owner == m_utility)
+    if(notify->selection != m_atoms.clipboard || notify->owner == m_utility)
     {
         return;
     }
@@ -334,13 +337,13 @@ void CX11Display::StartClipboardFetch(std::uint32_t selectionTime)
     bool empty = false;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
-        if (generation != m_clipboardGeneration)
+        if(generation != m_clipboardGeneration)
         {
             // This process put something on the clipboard while the owner was asked for: the answer
             // may be from before, and the new content stays.
             return;
         }
-        if (owner == m_utility)
+        if(owner == m_utility)
         {
             m_fetch.active = false;
             m_clipboardChanged.notify_all();
@@ -349,14 +352,14 @@ void CX11Display::StartClipboardFetch(std::uint32_t selectionTime)
         const bool ownedBefore = m_ownsClipboard;
         m_ownsClipboard = false;
         m_fetch = SClipboardFetch();
-        if (owner == XCB_NONE)
+        if(owner == XCB_NONE)
         {
             // The program that held the clipboard went away with its content.
             empty = !ownedBefore && !m_clipboardItems.empty();
             m_clipboardItems.clear();
             m_clipboardCache.clear();
             m_clipboardChanged.notify_all();
-            if (!empty)
+            if(!empty)
             {
                 return;
             }
@@ -372,7 +375,7 @@ void CX11Display::StartClipboardFetch(std::uint32_t selectionTime)
             m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
         }
     }
-    if (empty)
+    if(empty)
     {
         Win::ReplaceClipboardContents({});
         return;
@@ -391,12 +394,12 @@ bool CX11Display::ReadProperty(XId window, XId property, bool remove, XId& type,
     type = 0;
     format = 0;
     std::uint32_t offset = 0;
-    for (;;)
+    for(;;)
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, 1u << 20),
-            nullptr);
-        if (reply == nullptr)
+            m_connection,
+            xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, 1u << 20), nullptr);
+        if(reply == nullptr)
         {
             return false;
         }
@@ -407,13 +410,13 @@ bool CX11Display::ReadProperty(XId window, XId property, bool remove, XId& type,
         value.insert(value.end(), bytes, bytes + length);
         const std::uint32_t after = reply->bytes_after;
         std::free(reply);
-        if (after == 0)
+        if(after == 0)
         {
             break;
         }
         offset = static_cast<std::uint32_t>(value.size() / 4);
     }
-    if (remove)
+    if(remove)
     {
         xcb_delete_property(m_connection, window, property);
     }
@@ -423,20 +426,20 @@ bool CX11Display::ReadProperty(XId window, XId property, bool remove, XId& type,
 void CX11Display::HandleSelectionNotify(const void* raw)
 {
     const auto* notify = static_cast<const xcb_selection_notify_event_t*>(raw);
-    if (notify->selection != m_atoms.clipboard || notify->requestor != m_utility)
+    if(notify->selection != m_atoms.clipboard || notify->requestor != m_utility)
     {
         return;
     }
     XId expected = 0;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
-        if (!m_fetch.active || m_fetch.pending.empty() || m_fetch.pending.front() != notify->target)
+        if(!m_fetch.active || m_fetch.pending.empty() || m_fetch.pending.front() != notify->target)
         {
             return;
         }
         expected = notify->target;
     }
-    if (notify->property == XCB_NONE)
+    if(notify->property == XCB_NONE)
     {
         // Refused: go on with the next target.
         RequestNextClipboardTarget();
@@ -447,7 +450,7 @@ void CX11Display::HandleSelectionNotify(const void* raw)
     std::vector<std::uint8_t> value;
     ReadProperty(m_utility, notify->property, true, type, format, value);
     Flush();
-    if (type == m_atoms.incr)
+    if(type == m_atoms.incr)
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
         m_fetch.incremental = true;
@@ -462,25 +465,25 @@ void CX11Display::HandleSelectionNotify(const void* raw)
 void CX11Display::HandlePropertyNotify(const void* raw)
 {
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(raw);
-    if (notify->state == XCB_PROPERTY_DELETE && notify->window != m_utility)
+    if(notify->state == XCB_PROPERTY_DELETE && notify->window != m_utility)
     {
         ContinueOutgoing(notify->window, notify->atom);
         return;
     }
-    if (notify->window != m_utility || notify->state != XCB_PROPERTY_NEW_VALUE)
+    if(notify->window != m_utility || notify->state != XCB_PROPERTY_NEW_VALUE)
     {
         return;
     }
     XId target = 0;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
-        if (!m_fetch.active || !m_fetch.incremental || m_fetch.pending.empty())
+        if(!m_fetch.active || !m_fetch.incremental || m_fetch.pending.empty())
         {
             return;
         }
-        const XId property =
-            m_fetch.pending.front() == m_atoms.targets ? m_atoms.clipboardTargetsProperty : m_atoms.clipboardDataProperty;
-        if (notify->atom != property)
+        const XId property = m_fetch.pending.front() == m_atoms.targets ? m_atoms.clipboardTargetsProperty
+                                                                        : m_atoms.clipboardDataProperty;
+        if(notify->atom != property)
         {
             return;
         }
@@ -495,7 +498,7 @@ void CX11Display::HandlePropertyNotify(const void* raw)
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
         m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
-        if (!piece.empty())
+        if(!piece.empty())
         {
             m_fetch.incoming.insert(m_fetch.incoming.end(), piece.begin(), piece.end());
             return;
@@ -509,23 +512,23 @@ void CX11Display::HandlePropertyNotify(const void* raw)
 
 void CX11Display::TakeClipboardValue(XId target, std::vector<std::uint8_t> value)
 {
-    if (target == m_atoms.targets)
+    if(target == m_atoms.targets)
     {
         std::vector<XId> offered(value.size() / 4);
         std::memcpy(offered.data(), value.data(), offered.size() * 4);
         auto has = [&offered](XId atom) { return std::find(offered.begin(), offered.end(), atom) != offered.end(); };
         std::vector<XId> wanted;
-        for (XId text : {m_atoms.utf8String, m_atoms.textPlainUtf8, m_atoms.string})
+        for(XId text : {m_atoms.utf8String, m_atoms.textPlainUtf8, m_atoms.string})
         {
-            if (has(text))
+            if(has(text))
             {
                 wanted.push_back(text);
                 break;
             }
         }
-        for (XId image : {m_atoms.imageBmp, m_atoms.imagePng})
+        for(XId image : {m_atoms.imageBmp, m_atoms.imagePng})
         {
-            if (has(image))
+            if(has(image))
             {
                 wanted.push_back(image);
                 break;
@@ -535,17 +538,18 @@ void CX11Display::TakeClipboardValue(XId target, std::vector<std::uint8_t> value
         // target is one (taken even when this process has not registered it yet); from other
         // programs only the names this process registered too are taken.
         const bool fromOurProcess = has(m_atoms.registeredFormats);
-        const XId known[] = {m_atoms.targets,   m_atoms.timestamp,     m_atoms.multiple, m_atoms.utf8String,
-                             m_atoms.string,    m_atoms.textPlainUtf8, m_atoms.text,     m_atoms.textPlain,
-                             m_atoms.imageBmp,  m_atoms.imagePng,      m_atoms.registeredFormats};
-        for (XId atom : offered)
+        const XId known[] = {m_atoms.targets,    m_atoms.timestamp,        m_atoms.multiple,
+                             m_atoms.utf8String, m_atoms.string,           m_atoms.textPlainUtf8,
+                             m_atoms.text,       m_atoms.textPlain,        m_atoms.imageBmp,
+                             m_atoms.imagePng,   m_atoms.registeredFormats};
+        for(XId atom : offered)
         {
-            if (std::find(std::begin(known), std::end(known), atom) != std::end(known) || atom == XCB_NONE)
+            if(std::find(std::begin(known), std::end(known), atom) != std::end(known) || atom == XCB_NONE)
             {
                 continue;
             }
             const std::string name = AtomName(atom);
-            if (!name.empty() && (fromOurProcess || Win::FindRegisteredClipboardFormat(Text::Utf8ToWide(name)) != 0))
+            if(!name.empty() && (fromOurProcess || Win::FindRegisteredClipboardFormat(Text::Utf8ToWide(name)) != 0))
             {
                 wanted.push_back(atom);
             }
@@ -556,12 +560,12 @@ void CX11Display::TakeClipboardValue(XId target, std::vector<std::uint8_t> value
         return;
     }
     Win::SClipboardItem item;
-    if (target == m_atoms.utf8String || target == m_atoms.textPlainUtf8 || target == m_atoms.string)
+    if(target == m_atoms.utf8String || target == m_atoms.textPlainUtf8 || target == m_atoms.string)
     {
         std::wstring text;
-        if (target == m_atoms.string)
+        if(target == m_atoms.string)
         {
-            for (std::uint8_t byte : value)
+            for(std::uint8_t byte : value)
             {
                 text.push_back(static_cast<wchar_t>(byte));
             }
@@ -575,11 +579,11 @@ void CX11Display::TakeClipboardValue(XId target, std::vector<std::uint8_t> value
         item.bytes.resize((text.size() + 1) * sizeof(wchar_t));
         std::memcpy(item.bytes.data(), text.c_str(), item.bytes.size());
     }
-    else if (target == m_atoms.imageBmp || target == m_atoms.imagePng)
+    else if(target == m_atoms.imageBmp || target == m_atoms.imagePng)
     {
         item.format = CF_DIB;
         item.bytes = target == m_atoms.imageBmp ? BmpToDib(value) : PngToDib(value);
-        if (item.bytes.empty())
+        if(item.bytes.empty())
         {
             return;
         }
@@ -600,24 +604,24 @@ void CX11Display::RequestNextClipboardTarget()
     std::uint32_t time = 0;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
-        if (!m_fetch.active)
+        if(!m_fetch.active)
         {
             return;
         }
-        if (!m_fetch.pending.empty())
+        if(!m_fetch.pending.empty())
         {
             m_fetch.pending.erase(m_fetch.pending.begin());
         }
         m_fetch.incremental = false;
         m_fetch.incoming.clear();
         m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
-        if (!m_fetch.pending.empty())
+        if(!m_fetch.pending.empty())
         {
             next = m_fetch.pending.front();
             time = m_fetch.selectionTime;
         }
     }
-    if (next == 0)
+    if(next == 0)
     {
         FinishClipboardFetch(true);
         return;
@@ -630,12 +634,12 @@ void CX11Display::FinishClipboardFetch(bool complete)
 {
     (void)complete;
     std::lock_guard<std::mutex> lock(m_clipboardMutex);
-    if (!m_fetch.active)
+    if(!m_fetch.active)
     {
         return;
     }
     m_fetch.active = false;
-    if (m_fetch.generation == m_clipboardGeneration)
+    if(m_fetch.generation == m_clipboardGeneration)
     {
         // Under our lock, so that a copy made in this process meanwhile cannot be overwritten.
         Win::ReplaceClipboardContents(m_fetch.items);

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <xcb/randr.h>
+#include <xcb/render.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
-#include <xcb/render.h>
 
 #include "CX11Display.h"
 
@@ -23,9 +23,9 @@ namespace X11
 {
 std::uint64_t MonotonicMilliseconds()
 {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 CX11Display::~CX11Display()
@@ -36,16 +36,16 @@ CX11Display::~CX11Display()
 bool CX11Display::Open()
 {
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == 0)
+    if(display == nullptr || *display == 0)
     {
         return false;
     }
     int screenNumber = 0;
     m_connection = xcb_connect(nullptr, &screenNumber);
-    if (m_connection == nullptr || xcb_connection_has_error(m_connection) != 0)
+    if(m_connection == nullptr || xcb_connection_has_error(m_connection) != 0)
     {
         std::fprintf(stderr, "PixoriaLib: cannot connect to the X display \"%s\"\n", display);
-        if (m_connection != nullptr)
+        if(m_connection != nullptr)
         {
             xcb_disconnect(m_connection);
             m_connection = nullptr;
@@ -53,11 +53,11 @@ bool CX11Display::Open()
         return false;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+    for(int i = 0; i < screenNumber && screens.rem > 0; ++i)
     {
         xcb_screen_next(&screens);
     }
-    if (screens.rem == 0)
+    if(screens.rem == 0)
     {
         Close();
         return false;
@@ -70,13 +70,13 @@ bool CX11Display::Open()
     m_screenHeight = screen->height_in_pixels;
     m_screenWidthMm = screen->width_in_millimeters;
     m_maxRequestBytes = xcb_get_maximum_request_length(m_connection) * 4;
-    if (!CheckVisual())
+    if(!CheckVisual())
     {
         std::fprintf(stderr, "PixoriaLib: the X display has no 24-bit true-colour visual with 32-bit pixels\n");
         Close();
         return false;
     }
-    if (!InternAtoms())
+    if(!InternAtoms())
     {
         Close();
         return false;
@@ -86,8 +86,8 @@ bool CX11Display::Open()
     // PIXORIA_X11_SHM=0 leaves shared memory unused (pictures travel in the requests themselves).
     const char* sharedMemory = std::getenv("PIXORIA_X11_SHM");
     const bool sharedMemoryAllowed = sharedMemory == nullptr || std::strcmp(sharedMemory, "0") != 0;
-    if (const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id);
-        sharedMemoryAllowed && shm && shm->present)
+    if(const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id);
+       sharedMemoryAllowed && shm && shm->present)
     {
         m_shmEvent = shm->first_event;
         xcb_shm_query_version_reply_t* version =
@@ -95,12 +95,12 @@ bool CX11Display::Open()
         m_sharedMemory = version != nullptr;
         std::free(version);
     }
-    if (const xcb_query_extension_reply_t* randr = xcb_get_extension_data(m_connection, &xcb_randr_id);
-        randr && randr->present)
+    if(const xcb_query_extension_reply_t* randr = xcb_get_extension_data(m_connection, &xcb_randr_id);
+       randr && randr->present)
     {
         xcb_randr_query_version_reply_t* version =
             xcb_randr_query_version_reply(m_connection, xcb_randr_query_version(m_connection, 1, 5), nullptr);
-        if (version != nullptr && (version->major_version > 1 || version->minor_version >= 5))
+        if(version != nullptr && (version->major_version > 1 || version->minor_version >= 5))
         {
             m_randr = true;
             m_randrEvent = randr->first_event;
@@ -110,8 +110,8 @@ bool CX11Display::Open()
         }
         std::free(version);
     }
-    if (const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
-        xfixes && xfixes->present)
+    if(const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(m_connection, &xcb_xfixes_id);
+       xfixes && xfixes->present)
     {
         xcb_xfixes_query_version_reply_t* version =
             xcb_xfixes_query_version_reply(m_connection, xcb_xfixes_query_version(m_connection, 5, 0), nullptr);
@@ -119,20 +119,20 @@ bool CX11Display::Open()
         m_xfixesEvent = xfixes->first_event;
         std::free(version);
     }
-    if (const xcb_query_extension_reply_t* render = xcb_get_extension_data(m_connection, &xcb_render_id);
-        render && render->present)
+    if(const xcb_query_extension_reply_t* render = xcb_get_extension_data(m_connection, &xcb_render_id);
+       render && render->present)
     {
         xcb_render_query_pict_formats_reply_t* formats =
             xcb_render_query_pict_formats_reply(m_connection, xcb_render_query_pict_formats(m_connection), nullptr);
-        if (formats != nullptr)
+        if(formats != nullptr)
         {
-            for (xcb_render_pictforminfo_iterator_t it = xcb_render_query_pict_formats_formats_iterator(formats); it.rem > 0;
-                 xcb_render_pictforminfo_next(&it))
+            for(xcb_render_pictforminfo_iterator_t it = xcb_render_query_pict_formats_formats_iterator(formats);
+                it.rem > 0; xcb_render_pictforminfo_next(&it))
             {
                 const xcb_render_pictforminfo_t& info = *it.data;
-                if (info.type == XCB_RENDER_PICT_TYPE_DIRECT && info.depth == 32 && info.direct.alpha_shift == 24 &&
-                    info.direct.alpha_mask == 0xFF && info.direct.red_shift == 16 && info.direct.green_shift == 8 &&
-                    info.direct.blue_shift == 0)
+                if(info.type == XCB_RENDER_PICT_TYPE_DIRECT && info.depth == 32 && info.direct.alpha_shift == 24 &&
+                   info.direct.alpha_mask == 0xFF && info.direct.red_shift == 16 && info.direct.green_shift == 8 &&
+                   info.direct.blue_shift == 0)
                 {
                     m_argbFormat = info.id;
                     m_render = true;
@@ -151,7 +151,7 @@ bool CX11Display::Open()
     RefreshMonitors();
 
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_wakeFd < 0)
+    if(m_wakeFd < 0)
     {
         Close();
         return false;
@@ -165,30 +165,30 @@ bool CX11Display::Open()
 
 void CX11Display::Close()
 {
-    if (m_thread.joinable())
+    if(m_thread.joinable())
     {
         m_stopping = true;
         WakeDisplayThread();
         m_thread.join();
     }
-    if (m_wakeFd >= 0)
+    if(m_wakeFd >= 0)
     {
         ::close(m_wakeFd);
         m_wakeFd = -1;
     }
-    if (m_connection != nullptr)
+    if(m_connection != nullptr)
     {
         std::vector<std::shared_ptr<SWindowRecord>> records;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (auto& entry : m_windows)
+            for(auto& entry : m_windows)
             {
                 records.push_back(entry.second);
             }
             m_windows.clear();
             m_nativeWindows.clear();
         }
-        for (const auto& record : records)
+        for(const auto& record : records)
         {
             std::lock_guard<std::mutex> presentLock(record->presentMutex);
             ReleaseSharedImage(*record);
@@ -202,32 +202,32 @@ bool CX11Display::CheckVisual()
 {
     const xcb_setup_t* setup = xcb_get_setup(m_connection);
     int bitsPerPixel = 0;
-    for (xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it))
+    for(xcb_format_iterator_t it = xcb_setup_pixmap_formats_iterator(setup); it.rem > 0; xcb_format_next(&it))
     {
-        if (it.data->depth == m_depth)
+        if(it.data->depth == m_depth)
         {
             bitsPerPixel = it.data->bits_per_pixel;
         }
     }
-    if (bitsPerPixel != 32 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || (m_depth != 24 && m_depth != 32))
+    if(bitsPerPixel != 32 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || (m_depth != 24 && m_depth != 32))
     {
         return false;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-    for (; screens.rem > 0; xcb_screen_next(&screens))
+    for(; screens.rem > 0; xcb_screen_next(&screens))
     {
-        if (screens.data->root != m_root)
+        if(screens.data->root != m_root)
         {
             continue;
         }
-        for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem > 0;
-             xcb_depth_next(&depths))
+        for(xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem > 0;
+            xcb_depth_next(&depths))
         {
-            for (xcb_visualtype_iterator_t visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
-                 xcb_visualtype_next(&visuals))
+            for(xcb_visualtype_iterator_t visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+                xcb_visualtype_next(&visuals))
             {
                 const xcb_visualtype_t& visual = *visuals.data;
-                if (visual.visual_id == m_visual)
+                if(visual.visual_id == m_visual)
                 {
                     return visual._class == XCB_VISUAL_CLASS_TRUE_COLOR && visual.red_mask == 0xFF0000 &&
                            visual.green_mask == 0xFF00 && visual.blue_mask == 0xFF;
@@ -308,12 +308,13 @@ bool CX11Display::InternAtoms()
         {&a.textUriList, "text/uri-list"},
     };
     std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const SEntry& entry : entries)
+    for(const SEntry& entry : entries)
     {
-        cookies.push_back(xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(entry.name)), entry.name));
+        cookies.push_back(
+            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(entry.name)), entry.name));
     }
     bool complete = true;
-    for (size_t i = 0; i < cookies.size(); ++i)
+    for(size_t i = 0; i < cookies.size(); ++i)
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookies[i], nullptr);
         *entries[i].slot = reply != nullptr ? reply->atom : 0;
@@ -334,9 +335,10 @@ XId CX11Display::Atom(const std::string& name)
 
 std::string CX11Display::AtomName(XId atom)
 {
-    xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atom), nullptr);
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atom), nullptr);
     std::string name;
-    if (reply != nullptr)
+    if(reply != nullptr)
     {
         name.assign(xcb_get_atom_name_name(reply), static_cast<size_t>(xcb_get_atom_name_name_length(reply)));
         std::free(reply);
@@ -351,7 +353,7 @@ void CX11Display::CreateUtilityWindow()
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_utility, m_root, -10, -10, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                       values);
-    if (m_xfixes)
+    if(m_xfixes)
     {
         xcb_xfixes_select_selection_input(m_connection, m_utility, m_atoms.clipboard,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
@@ -372,7 +374,7 @@ bool CX11Display::HasWindowManager()
 
 void CX11Display::NoteServerTime(std::uint32_t time)
 {
-    if (time != XCB_CURRENT_TIME)
+    if(time != XCB_CURRENT_TIME)
     {
         m_lastServerTime = time;
     }

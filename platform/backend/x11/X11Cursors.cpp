@@ -23,7 +23,7 @@ namespace
 // Names to try for each stock cursor: the freedesktop name, older theme names, the cursor font's.
 std::vector<const char*> CursorNames(UINT id)
 {
-    switch (id)
+    switch(id)
     {
     case 32513:
         return {"text", "xterm"};
@@ -62,35 +62,36 @@ XId CX11Display::StockCursor(UINT id)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_stockCursors.find(id);
-        if (it != m_stockCursors.end())
+        if(it != m_stockCursors.end())
         {
             return it->second;
         }
     }
     XId cursor = 0;
     xcb_screen_t* screen = nullptr;
-    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); it.rem > 0; xcb_screen_next(&it))
+    for(xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); it.rem > 0;
+        xcb_screen_next(&it))
     {
-        if (it.data->root == m_root)
+        if(it.data->root == m_root)
         {
             screen = it.data;
         }
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_cursorContext == nullptr && screen != nullptr)
+    if(m_cursorContext == nullptr && screen != nullptr)
     {
         xcb_cursor_context_t* context = nullptr;
-        if (xcb_cursor_context_new(m_connection, screen, &context) >= 0)
+        if(xcb_cursor_context_new(m_connection, screen, &context) >= 0)
         {
             m_cursorContext = context;
         }
     }
-    if (m_cursorContext != nullptr)
+    if(m_cursorContext != nullptr)
     {
-        for (const char* name : CursorNames(id))
+        for(const char* name : CursorNames(id))
         {
             cursor = xcb_cursor_load_cursor(static_cast<xcb_cursor_context_t*>(m_cursorContext), name);
-            if (cursor != XCB_CURSOR_NONE)
+            if(cursor != XCB_CURSOR_NONE)
             {
                 break;
             }
@@ -105,20 +106,20 @@ XId CX11Display::ImageCursor(HCURSOR handle)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_imageCursors.find(handle);
-        if (it != m_imageCursors.end())
+        if(it != m_imageCursors.end())
         {
             return it->second;
         }
     }
     Win::SIconPicture picture;
-    if (!m_render || !Win::GetIconPicture(handle, picture) || picture.width <= 0 || picture.height <= 0 ||
-        picture.width > 0x7FFF || picture.height > 0x7FFF)
+    if(!m_render || !Win::GetIconPicture(handle, picture) || picture.width <= 0 || picture.height <= 0 ||
+       picture.width > 0x7FFF || picture.height > 0x7FFF)
     {
         return 0;
     }
     // RENDER takes premultiplied alpha.
     std::vector<std::uint32_t> pixels(picture.pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i)
+    for(size_t i = 0; i < pixels.size(); ++i)
     {
         const std::uint32_t value = picture.pixels[i];
         const std::uint32_t alpha = value >> 24;
@@ -135,7 +136,7 @@ XId CX11Display::ImageCursor(HCURSOR handle)
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     const size_t limit = m_maxRequestBytes > 1024 ? m_maxRequestBytes - 1024 : 4096;
     const int rowsPerBand = std::max(1, static_cast<int>(limit / rowBytes));
-    for (int top = 0; top < height; top += rowsPerBand)
+    for(int top = 0; top < height; top += rowsPerBand)
     {
         const int rows = std::min(rowsPerBand, height - top);
         xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows), 0,
@@ -158,7 +159,7 @@ XId CX11Display::ImageCursor(HCURSOR handle)
 XId CX11Display::BlankCursor()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_blankCursor == 0)
+    if(m_blankCursor == 0)
     {
         const XId pixmap = xcb_generate_id(m_connection);
         xcb_create_pixmap(m_connection, 1, pixmap, m_root, 1, 1);
@@ -171,23 +172,23 @@ XId CX11Display::BlankCursor()
 
 void CX11Display::SetCursorShape(HWND topLevel, HCURSOR handle)
 {
-    if (m_connection == nullptr)
+    if(m_connection == nullptr)
     {
         return;
     }
     XId cursor = 0;
-    if (handle == nullptr)
+    if(handle == nullptr)
     {
         cursor = BlankCursor();
     }
-    else if (const UINT id = GetStockCursorId(handle); id != 0)
+    else if(const UINT id = GetStockCursorId(handle); id != 0)
     {
         cursor = StockCursor(id);
     }
     else
     {
         cursor = ImageCursor(handle);
-        if (cursor == 0)
+        if(cursor == 0)
         {
             cursor = StockCursor(32512);
         }
@@ -197,16 +198,16 @@ void CX11Display::SetCursorShape(HWND topLevel, HCURSOR handle)
         std::lock_guard<std::mutex> lock(m_mutex);
         HWND window = topLevel != nullptr ? topLevel : m_pointerWindow;
         auto it = m_windows.find(window);
-        if (it != m_windows.end())
+        if(it != m_windows.end())
         {
             targets.push_back(it->second);
         }
     }
-    for (const auto& record : targets)
+    for(const auto& record : targets)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (record->cursor == cursor)
+            if(record->cursor == cursor)
             {
                 continue;
             }

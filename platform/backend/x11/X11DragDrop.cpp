@@ -24,15 +24,15 @@ constexpr std::uint64_t kDropTimeoutMs = 5000;
 
 int HexValue(char character)
 {
-    if (character >= '0' && character <= '9')
+    if(character >= '0' && character <= '9')
     {
         return character - '0';
     }
-    if (character >= 'a' && character <= 'f')
+    if(character >= 'a' && character <= 'f')
     {
         return character - 'a' + 10;
     }
-    if (character >= 'A' && character <= 'F')
+    if(character >= 'A' && character <= 'F')
     {
         return character - 'A' + 10;
     }
@@ -46,42 +46,42 @@ std::vector<std::wstring> PathsOfUriList(const std::string& list)
     gethostname(hostName, sizeof(hostName) - 1);
     std::vector<std::wstring> paths;
     size_t position = 0;
-    while (position < list.size())
+    while(position < list.size())
     {
         size_t end = list.find('\n', position);
-        if (end == std::string::npos)
+        if(end == std::string::npos)
         {
             end = list.size();
         }
         std::string line = list.substr(position, end - position);
         position = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\0'))
+        while(!line.empty() && (line.back() == '\r' || line.back() == '\0'))
         {
             line.pop_back();
         }
-        if (line.empty() || line[0] == '#' || line.rfind("file://", 0) != 0)
+        if(line.empty() || line[0] == '#' || line.rfind("file://", 0) != 0)
         {
             continue;
         }
         const size_t pathStart = line.find('/', 7);
-        if (pathStart == std::string::npos)
+        if(pathStart == std::string::npos)
         {
             continue;
         }
         const std::string host = line.substr(7, pathStart - 7);
-        if (!host.empty() && host != "localhost" && host != hostName)
+        if(!host.empty() && host != "localhost" && host != hostName)
         {
             continue;
         }
         std::string path;
         bool valid = true;
-        for (size_t i = pathStart; i < line.size(); ++i)
+        for(size_t i = pathStart; i < line.size(); ++i)
         {
-            if (line[i] == '%')
+            if(line[i] == '%')
             {
                 const int high = i + 2 < line.size() ? HexValue(line[i + 1]) : -1;
                 const int low = i + 2 < line.size() ? HexValue(line[i + 2]) : -1;
-                if (high < 0 || low < 0 || (high == 0 && low == 0))
+                if(high < 0 || low < 0 || (high == 0 && low == 0))
                 {
                     valid = false;
                     break;
@@ -94,7 +94,7 @@ std::vector<std::wstring> PathsOfUriList(const std::string& list)
                 path.push_back(line[i]);
             }
         }
-        if (valid && !path.empty())
+        if(valid && !path.empty())
         {
             paths.push_back(Text::Utf8ToWide(path));
         }
@@ -119,7 +119,7 @@ void CX11Display::SendDragStatus(bool accept)
 
 void CX11Display::FinishDrop(bool accepted)
 {
-    if (m_drag.source != 0)
+    if(m_drag.source != 0)
     {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -129,7 +129,8 @@ void CX11Display::FinishDrop(bool accepted)
         message.data.data32[0] = m_drag.target;
         message.data.data32[1] = accepted ? 1u : 0u;
         message.data.data32[2] = accepted ? m_atoms.xdndActionCopy : XCB_NONE;
-        xcb_send_event(m_connection, 0, m_drag.source, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_send_event(m_connection, 0, m_drag.source, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
         Flush();
     }
     std::lock_guard<std::mutex> lock(m_clipboardMutex);
@@ -139,30 +140,30 @@ void CX11Display::FinishDrop(bool accepted)
 void CX11Display::HandleDragMessage(const void* raw)
 {
     const auto* message = static_cast<const xcb_client_message_event_t*>(raw);
-    if (message->format != 32)
+    if(message->format != 32)
     {
         return;
     }
     const std::uint32_t* data = message->data.data32;
-    if (message->type == m_atoms.xdndEnter)
+    if(message->type == m_atoms.xdndEnter)
     {
         SDragState drag;
         drag.source = data[0];
         drag.target = message->window;
         drag.topLevel = WindowOfNative(message->window);
         std::vector<XId> types(data + 2, data + 5);
-        if ((data[1] & 1) != 0)
+        if((data[1] & 1) != 0)
         {
             XId type = 0;
             int format = 0;
             std::vector<std::uint8_t> value;
-            if (ReadProperty(drag.source, m_atoms.xdndTypeList, false, type, format, value) && format == 32)
+            if(ReadProperty(drag.source, m_atoms.xdndTypeList, false, type, format, value) && format == 32)
             {
                 types.resize(value.size() / 4);
                 std::memcpy(types.data(), value.data(), types.size() * 4);
             }
         }
-        for (XId offered : types)
+        for(XId offered : types)
         {
             drag.offersFiles |= offered == m_atoms.textUriList;
         }
@@ -170,11 +171,11 @@ void CX11Display::HandleDragMessage(const void* raw)
         m_drag = drag;
         return;
     }
-    if (data[0] != m_drag.source || m_drag.source == 0)
+    if(data[0] != m_drag.source || m_drag.source == 0)
     {
         return;
     }
-    if (message->type == m_atoms.xdndPosition)
+    if(message->type == m_atoms.xdndPosition)
     {
         m_drag.point = POINT{static_cast<std::int16_t>(data[2] >> 16), static_cast<std::int16_t>(data[2] & 0xFFFF)};
         NoteServerTime(data[3]);
@@ -182,14 +183,14 @@ void CX11Display::HandleDragMessage(const void* raw)
                           Win::FindFileDropTarget(m_drag.topLevel, m_drag.point) != nullptr;
         SendDragStatus(m_drag.accepted);
     }
-    else if (message->type == m_atoms.xdndLeave)
+    else if(message->type == m_atoms.xdndLeave)
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
         m_drag = SDragState();
     }
-    else if (message->type == m_atoms.xdndDrop)
+    else if(message->type == m_atoms.xdndDrop)
     {
-        if (!m_drag.accepted)
+        if(!m_drag.accepted)
         {
             FinishDrop(false);
             return;
@@ -208,17 +209,17 @@ void CX11Display::HandleDragMessage(const void* raw)
 void CX11Display::HandleDropData(const void* raw)
 {
     const auto* notify = static_cast<const xcb_selection_notify_event_t*>(raw);
-    if (!m_drag.dropPending || notify->requestor != m_utility)
+    if(!m_drag.dropPending || notify->requestor != m_utility)
     {
         return;
     }
     bool delivered = false;
-    if (notify->property != XCB_NONE)
+    if(notify->property != XCB_NONE)
     {
         XId type = 0;
         int format = 0;
         std::vector<std::uint8_t> value;
-        if (ReadProperty(m_utility, notify->property, true, type, format, value) && type != m_atoms.incr)
+        if(ReadProperty(m_utility, notify->property, true, type, format, value) && type != m_atoms.incr)
         {
             const std::vector<std::wstring> paths =
                 PathsOfUriList(std::string(reinterpret_cast<const char*>(value.data()), value.size()));

@@ -19,7 +19,7 @@ namespace X11
 {
 void CX11Display::WakeDisplayThread()
 {
-    if (m_wakeFd >= 0)
+    if(m_wakeFd >= 0)
     {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof(one));
@@ -30,13 +30,13 @@ std::uint64_t CX11Display::NextTimeout() const
 {
     std::uint64_t next = 0;
     auto consider = [&next](std::uint64_t deadline) {
-        if (deadline != 0 && (next == 0 || deadline < next))
+        if(deadline != 0 && (next == 0 || deadline < next))
         {
             next = deadline;
         }
     };
     consider(m_fetch.active ? m_fetch.deadline : 0);
-    for (const SOutgoingTransfer& transfer : m_outgoing)
+    for(const SOutgoingTransfer& transfer : m_outgoing)
     {
         consider(transfer.deadline);
     }
@@ -48,19 +48,19 @@ void CX11Display::Run()
 {
     const int xcbFd = xcb_get_file_descriptor(m_connection);
     bool firstPass = true;
-    while (!m_stopping)
+    while(!m_stopping)
     {
-        if (xcb_connection_has_error(m_connection) != 0)
+        if(xcb_connection_has_error(m_connection) != 0)
         {
             return;
         }
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+        while(xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
         {
             HandleEvent(event);
             std::free(event);
         }
         FlushFocusChanges();
-        if (firstPass)
+        if(firstPass)
         {
             firstPass = false;
             StartClipboardFetch(XCB_CURRENT_TIME);
@@ -71,13 +71,13 @@ void CX11Display::Run()
             deadline = NextTimeout();
         }
         const std::uint64_t now = MonotonicMilliseconds();
-        if (deadline != 0 && deadline <= now)
+        if(deadline != 0 && deadline <= now)
         {
             HandleTimeouts(now);
             continue;
         }
         // Anything above that waited for a reply may have queued events meanwhile.
-        if (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection))
+        if(xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection))
         {
             HandleEvent(event);
             std::free(event);
@@ -87,11 +87,11 @@ void CX11Display::Run()
         pollfd descriptors[2] = {{xcbFd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int timeout = deadline == 0 ? -1 : static_cast<int>(deadline - now);
         const int ready = ::poll(descriptors, 2, timeout);
-        if (ready < 0 && errno != EINTR)
+        if(ready < 0 && errno != EINTR)
         {
             return;
         }
-        if ((descriptors[1].revents & POLLIN) != 0)
+        if((descriptors[1].revents & POLLIN) != 0)
         {
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t read = ::read(m_wakeFd, &count, sizeof(count));
@@ -103,29 +103,29 @@ void CX11Display::HandleEvent(const void* raw)
 {
     const auto* event = static_cast<const xcb_generic_event_t*>(raw);
     const std::uint8_t type = event->response_type & 0x7F;
-    if (type == 0)
+    if(type == 0)
     {
         // An error of a request nobody waits for (a window that went away meanwhile, a focus
         // change the window manager refused): nothing to do.
         return;
     }
-    if (m_xkbEvent != 0 && type == m_xkbEvent)
+    if(m_xkbEvent != 0 && type == m_xkbEvent)
     {
         HandleXkbEvent(raw);
         return;
     }
-    if (m_randr && (type == m_randrEvent + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == m_randrEvent + XCB_RANDR_NOTIFY))
+    if(m_randr && (type == m_randrEvent + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == m_randrEvent + XCB_RANDR_NOTIFY))
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_monitorsValid = false;
         return;
     }
-    if (m_xfixes && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
+    if(m_xfixes && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
     {
         HandleSelectionOwnerChange(raw);
         return;
     }
-    switch (type)
+    switch(type)
     {
     case XCB_BUTTON_PRESS:
         HandleButton(raw, true);
@@ -169,19 +169,19 @@ void CX11Display::HandleEvent(const void* raw)
     case XCB_CLIENT_MESSAGE:
     {
         const auto* message = static_cast<const xcb_client_message_event_t*>(raw);
-        if (message->type == m_atoms.wakeUp)
+        if(message->type == m_atoms.wakeUp)
         {
             const std::uint64_t ticket =
                 message->data.data32[0] | (static_cast<std::uint64_t>(message->data.data32[1]) << 32);
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (ticket > m_syncHandled)
+            if(ticket > m_syncHandled)
             {
                 m_syncHandled = ticket;
             }
             m_changed.notify_all();
         }
-        else if (message->type == m_atoms.xdndEnter || message->type == m_atoms.xdndPosition ||
-                 message->type == m_atoms.xdndLeave || message->type == m_atoms.xdndDrop)
+        else if(message->type == m_atoms.xdndEnter || message->type == m_atoms.xdndPosition ||
+                message->type == m_atoms.xdndLeave || message->type == m_atoms.xdndDrop)
         {
             HandleDragMessage(raw);
         }
@@ -197,7 +197,7 @@ void CX11Display::HandleEvent(const void* raw)
     case XCB_SELECTION_NOTIFY:
     {
         const auto* notify = static_cast<const xcb_selection_notify_event_t*>(raw);
-        if (notify->selection == m_atoms.xdndSelection)
+        if(notify->selection == m_atoms.xdndSelection)
         {
             HandleDropData(raw);
         }
@@ -214,17 +214,17 @@ void CX11Display::HandleEvent(const void* raw)
     {
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(raw);
         NoteServerTime(notify->time);
-        if (notify->window == m_root)
+        if(notify->window == m_root)
         {
-            if (notify->atom == m_atoms.netWorkArea || notify->atom == m_atoms.resourceManager ||
-                notify->atom == m_atoms.netCurrentDesktop)
+            if(notify->atom == m_atoms.netWorkArea || notify->atom == m_atoms.resourceManager ||
+               notify->atom == m_atoms.netCurrentDesktop)
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_monitorsValid = false;
             }
             break;
         }
-        if ((notify->atom == m_atoms.wmState || notify->atom == m_atoms.netWmState) && HandleWindowState(raw))
+        if((notify->atom == m_atoms.wmState || notify->atom == m_atoms.netWmState) && HandleWindowState(raw))
         {
             break;
         }
@@ -248,18 +248,18 @@ void CX11Display::HandleTimeouts(std::uint64_t now)
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
         fetchExpired = m_fetch.active && m_fetch.deadline <= now;
-        for (auto it = m_outgoing.begin(); it != m_outgoing.end();)
+        for(auto it = m_outgoing.begin(); it != m_outgoing.end();)
         {
             it = it->deadline <= now ? m_outgoing.erase(it) : it + 1;
         }
         dropExpired = m_drag.dropPending && m_drag.deadline <= now;
     }
-    if (fetchExpired)
+    if(fetchExpired)
     {
         // The other program stopped answering: keep what arrived.
         FinishClipboardFetch(false);
     }
-    if (dropExpired)
+    if(dropExpired)
     {
         FinishDrop(false);
     }

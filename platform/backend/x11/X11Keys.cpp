@@ -13,27 +13,27 @@ namespace X11
 {
 int VirtualKeyOfKeySym(std::uint32_t sym)
 {
-    if (sym >= XKB_KEY_a && sym <= XKB_KEY_z)
+    if(sym >= XKB_KEY_a && sym <= XKB_KEY_z)
     {
         return static_cast<int>('A' + (sym - XKB_KEY_a));
     }
-    if (sym >= XKB_KEY_A && sym <= XKB_KEY_Z)
+    if(sym >= XKB_KEY_A && sym <= XKB_KEY_Z)
     {
         return static_cast<int>(sym);
     }
-    if (sym >= XKB_KEY_0 && sym <= XKB_KEY_9)
+    if(sym >= XKB_KEY_0 && sym <= XKB_KEY_9)
     {
         return static_cast<int>(sym);
     }
-    if (sym >= XKB_KEY_F1 && sym <= XKB_KEY_F24)
+    if(sym >= XKB_KEY_F1 && sym <= XKB_KEY_F24)
     {
         return VK_F1 + static_cast<int>(sym - XKB_KEY_F1);
     }
-    if (sym >= XKB_KEY_KP_0 && sym <= XKB_KEY_KP_9)
+    if(sym >= XKB_KEY_KP_0 && sym <= XKB_KEY_KP_9)
     {
         return VK_NUMPAD0 + static_cast<int>(sym - XKB_KEY_KP_0);
     }
-    switch (sym)
+    switch(sym)
     {
     case XKB_KEY_BackSpace:
         return VK_BACK;
@@ -173,19 +173,18 @@ int VirtualKeyOfKeySym(std::uint32_t sym)
 int VirtualKeyOfEvdevCode(std::uint32_t code)
 {
     // The main block of a US keyboard, by evdev code (KEY_1 = 2 ... KEY_SLASH = 53).
-    static const int main[] = {0,       VK_ESCAPE,    '1',        '2',        '3',         '4',          '5',
-                               '6',     '7',          '8',        '9',        '0',         VK_OEM_MINUS, VK_OEM_PLUS,
-                               VK_BACK, VK_TAB,       'Q',        'W',        'E',         'R',          'T',
-                               'Y',     'U',          'I',        'O',        'P',         VK_OEM_4,     VK_OEM_6,
-                               VK_RETURN, VK_LCONTROL, 'A',       'S',        'D',         'F',          'G',
-                               'H',     'J',          'K',        'L',        VK_OEM_1,    VK_OEM_7,     VK_OEM_3,
-                               VK_LSHIFT, VK_OEM_5,   'Z',        'X',        'C',         'V',          'B',
-                               'N',     'M',          VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
-    if (code < sizeof(main) / sizeof(main[0]))
+    static const int main[] = {
+        0,        VK_ESCAPE, '1',         '2',          '3',         '4',      '5',          '6',           '7',
+        '8',      '9',       '0',         VK_OEM_MINUS, VK_OEM_PLUS, VK_BACK,  VK_TAB,       'Q',           'W',
+        'E',      'R',       'T',         'Y',          'U',         'I',      'O',          'P',           VK_OEM_4,
+        VK_OEM_6, VK_RETURN, VK_LCONTROL, 'A',          'S',         'D',      'F',          'G',           'H',
+        'J',      'K',       'L',         VK_OEM_1,     VK_OEM_7,    VK_OEM_3, VK_LSHIFT,    VK_OEM_5,      'Z',
+        'X',      'C',       'V',         'B',          'N',         'M',      VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
+    if(code < sizeof(main) / sizeof(main[0]))
     {
         return main[code];
     }
-    if (code == 86)
+    if(code == 86)
     {
         return VK_OEM_102;
     }
@@ -194,7 +193,7 @@ int VirtualKeyOfEvdevCode(std::uint32_t code)
 
 bool IsExtendedEvdevCode(std::uint32_t code)
 {
-    switch (code)
+    switch(code)
     {
     case 96:  // keypad Enter
     case 97:  // right Ctrl
@@ -223,11 +222,11 @@ bool IsExtendedEvdevCode(std::uint32_t code)
 UINT ScanCodeOfEvdevCode(std::uint32_t code, int virtualKey)
 {
     // Below 89 the evdev codes are the keyboard's own (set 1) scan codes.
-    if (code > 0 && code < 89)
+    if(code > 0 && code < 89)
     {
         return code;
     }
-    switch (code)
+    switch(code)
     {
     case 96:
         return 0x1C;

@@ -20,13 +20,13 @@ namespace X11
 void CX11Display::ReleaseSharedImage(SWindowRecord& record)
 {
     SSharedImage& shared = record.shared;
-    if (shared.segment != 0 && m_connection != nullptr)
+    if(shared.segment != 0 && m_connection != nullptr)
     {
         xcb_shm_detach(m_connection, shared.segment);
         // The server must have let go of the memory before it is unmapped here.
         std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
-    if (shared.address != nullptr)
+    if(shared.address != nullptr)
     {
         shmdt(shared.address);
     }
@@ -36,7 +36,7 @@ void CX11Display::ReleaseSharedImage(SWindowRecord& record)
 bool CX11Display::EnsureSharedImage(SWindowRecord& record, size_t bytes)
 {
     SSharedImage& shared = record.shared;
-    if (shared.address != nullptr && shared.size >= bytes)
+    if(shared.address != nullptr && shared.size >= bytes)
     {
         return true;
     }
@@ -44,22 +44,22 @@ bool CX11Display::EnsureSharedImage(SWindowRecord& record, size_t bytes)
     // Room to grow a little without a new segment at every resize.
     const size_t size = bytes + bytes / 8 + 4096;
     const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
-    if (id < 0)
+    if(id < 0)
     {
         return false;
     }
     void* address = shmat(id, nullptr, 0);
-    if (address == reinterpret_cast<void*>(-1))
+    if(address == reinterpret_cast<void*>(-1))
     {
         shmctl(id, IPC_RMID, nullptr);
         return false;
     }
     const XId segment = xcb_generate_id(m_connection);
-    xcb_generic_error_t* error =
-        xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment, static_cast<std::uint32_t>(id), 0));
+    xcb_generic_error_t* error = xcb_request_check(
+        m_connection, xcb_shm_attach_checked(m_connection, segment, static_cast<std::uint32_t>(id), 0));
     // Once attached (or refused) nobody else needs the id: the segment goes when both detach.
     shmctl(id, IPC_RMID, nullptr);
-    if (error != nullptr)
+    if(error != nullptr)
     {
         std::free(error);
         shmdt(address);
@@ -75,30 +75,31 @@ bool CX11Display::EnsureSharedImage(SWindowRecord& record, size_t bytes)
 void CX11Display::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed)
 {
     std::shared_ptr<SWindowRecord> record = FindRecord(hwnd);
-    if (!record || !picture.IsValid() || picture.format != Draw::EPixelFormat::Bgrx32)
+    if(!record || !picture.IsValid() || picture.format != Draw::EPixelFormat::Bgrx32)
     {
         return;
     }
     // The X window is at most 32767 pixels wide and high: nothing beyond is shown.
     const LONG shownWidth = std::min<LONG>(picture.width, 32767);
     const LONG shownHeight = std::min<LONG>(picture.height, 32767);
-    RECT area{std::max<LONG>(changed.left, 0), std::max<LONG>(changed.top, 0), std::min<LONG>(changed.right, shownWidth),
-              std::min<LONG>(changed.bottom, shownHeight)};
-    if (area.right <= area.left || area.bottom <= area.top)
+    RECT area{std::max<LONG>(changed.left, 0), std::max<LONG>(changed.top, 0),
+              std::min<LONG>(changed.right, shownWidth), std::min<LONG>(changed.bottom, shownHeight)};
+    if(area.right <= area.left || area.bottom <= area.top)
     {
         return;
     }
     std::lock_guard<std::mutex> presentLock(record->presentMutex);
-    if (record->gc == 0)
+    if(record->gc == 0)
     {
         return;
     }
     const int width = picture.width;
     const int height = picture.height;
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    if (m_sharedMemory && width <= 0xFFFF && height <= 0xFFFF && EnsureSharedImage(*record, rowBytes * static_cast<size_t>(height)))
+    if(m_sharedMemory && width <= 0xFFFF && height <= 0xFFFF &&
+       EnsureSharedImage(*record, rowBytes * static_cast<size_t>(height)))
     {
-        for (int y = area.top; y < area.bottom; ++y)
+        for(int y = area.top; y < area.bottom; ++y)
         {
             std::memcpy(record->shared.address + rowBytes * static_cast<size_t>(y) + static_cast<size_t>(area.left) * 4,
                         picture.At(area.left, y), static_cast<size_t>(area.right - area.left) * 4);
@@ -118,11 +119,11 @@ void CX11Display::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RE
     const size_t limit = m_maxRequestBytes > 1024 ? m_maxRequestBytes - 1024 : 4096;
     const int rowsPerBand = std::max(1, static_cast<int>(limit / std::max<size_t>(bandBytes, 1)));
     std::vector<std::uint8_t> band;
-    for (int top = area.top; top < area.bottom; top += rowsPerBand)
+    for(int top = area.top; top < area.bottom; top += rowsPerBand)
     {
         const int rows = std::min(rowsPerBand, static_cast<int>(area.bottom) - top);
         band.resize(bandBytes * static_cast<size_t>(rows));
-        for (int y = 0; y < rows; ++y)
+        for(int y = 0; y < rows; ++y)
         {
             std::memcpy(band.data() + bandBytes * static_cast<size_t>(y), picture.At(area.left, top + y), bandBytes);
         }

@@ -25,10 +25,10 @@ namespace X11
 namespace
 {
 constexpr std::uint32_t kWindowEvents =
-    XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS |
-    XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-    XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW |
-    XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
+    XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_FOCUS_CHANGE |
+    XCB_EVENT_MASK_PROPERTY_CHANGE;
 
 // _NET_WM_STATE client message actions and _NET_WM_MOVERESIZE directions.
 constexpr std::uint32_t kStateRemove = 0;
@@ -39,12 +39,14 @@ constexpr std::int64_t kMaxCoordinate = 32767;
 
 int Width(const RECT& rect)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.right) - rect.left, 1, kMaxCoordinate));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.right) - rect.left, 1, kMaxCoordinate));
 }
 
 int Height(const RECT& rect)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.bottom) - rect.top, 1, kMaxCoordinate));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.bottom) - rect.top, 1, kMaxCoordinate));
 }
 
 int Coordinate(LONG value)
@@ -71,7 +73,7 @@ std::shared_ptr<SWindowRecord> CX11Display::FindRecordByNative(XId id) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_nativeWindows.find(id);
-    if (it == m_nativeWindows.end())
+    if(it == m_nativeWindows.end())
     {
         return nullptr;
     }
@@ -94,11 +96,11 @@ HWND CX11Display::WindowOfNative(XId id) const
 
 void CX11Display::CreateNativeWindow(const SNativeWindowState& state)
 {
-    if (m_connection == nullptr || state.hwnd == nullptr)
+    if(m_connection == nullptr || state.hwnd == nullptr)
     {
         return;
     }
-    if (FindRecord(state.hwnd))
+    if(FindRecord(state.hwnd))
     {
         UpdateNativeWindow(state);
         return;
@@ -107,11 +109,13 @@ void CX11Display::CreateNativeWindow(const SNativeWindowState& state)
     record->hwnd = state.hwnd;
     record->id = xcb_generate_id(m_connection);
     record->overrideRedirect = IsOverrideRedirect(state);
-    const std::uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 0, XCB_GRAVITY_NORTH_WEST, XCB_GRAVITY_STATIC,
-                                    record->overrideRedirect ? 1u : 0u, kWindowEvents};
+    const std::uint32_t values[] = {
+        XCB_BACK_PIXMAP_NONE, 0, XCB_GRAVITY_NORTH_WEST, XCB_GRAVITY_STATIC, record->overrideRedirect ? 1u : 0u,
+        kWindowEvents};
     xcb_create_window(m_connection, m_depth, record->id, m_root, static_cast<std::int16_t>(Coordinate(state.rect.left)),
-                      static_cast<std::int16_t>(Coordinate(state.rect.top)), static_cast<std::uint16_t>(Width(state.rect)),
-                      static_cast<std::uint16_t>(Height(state.rect)), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, m_visual,
+                      static_cast<std::int16_t>(Coordinate(state.rect.top)),
+                      static_cast<std::uint16_t>(Width(state.rect)), static_cast<std::uint16_t>(Height(state.rect)), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, m_visual,
                       XCB_CW_BACK_PIXMAP | XCB_CW_BORDER_PIXEL | XCB_CW_BIT_GRAVITY | XCB_CW_WIN_GRAVITY |
                           XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
                       values);
@@ -130,23 +134,24 @@ void CX11Display::CreateNativeWindow(const SNativeWindowState& state)
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record->id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                         sizeof(windowClass), windowClass);
     const std::uint32_t pid = static_cast<std::uint32_t>(::getpid());
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record->id, m_atoms.netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record->id, m_atoms.netWmPid, XCB_ATOM_CARDINAL, 32, 1,
+                        &pid);
     // The window layer draws the frame itself: no decoration from the window manager.
     const std::uint32_t motifHints[5] = {2, 0, 0, 0, 0};
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record->id, m_atoms.motifWmHints, m_atoms.motifWmHints, 32,
                         5, motifHints);
     XId type = m_atoms.netWmWindowTypeNormal;
-    if (record->overrideRedirect)
+    if(record->overrideRedirect)
     {
         type = (state.exStyle & WS_EX_TOOLWINDOW) != 0 || (state.exStyle & WS_EX_TOPMOST) != 0
                    ? m_atoms.netWmWindowTypeTooltip
                    : m_atoms.netWmWindowTypePopupMenu;
     }
-    else if (state.toolWindow)
+    else if(state.toolWindow)
     {
         type = m_atoms.netWmWindowTypeUtility;
     }
-    else if (state.owner != nullptr)
+    else if(state.owner != nullptr)
     {
         type = m_atoms.netWmWindowTypeDialog;
     }
@@ -167,7 +172,7 @@ void CX11Display::CreateNativeWindow(const SNativeWindowState& state)
 void CX11Display::UpdateNativeWindow(const SNativeWindowState& state)
 {
     std::shared_ptr<SWindowRecord> record = FindRecord(state.hwnd);
-    if (!record)
+    if(!record)
     {
         CreateNativeWindow(state);
         return;
@@ -182,14 +187,14 @@ void CX11Display::DestroyNativeWindow(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_windows.find(hwnd);
-        if (it == m_windows.end())
+        if(it == m_windows.end())
         {
             return;
         }
         record = it->second;
         m_windows.erase(it);
         m_nativeWindows.erase(record->id);
-        if (m_pointerWindow == hwnd)
+        if(m_pointerWindow == hwnd)
         {
             m_pointerWindow = nullptr;
         }
@@ -198,7 +203,7 @@ void CX11Display::DestroyNativeWindow(HWND hwnd)
     {
         std::lock_guard<std::mutex> presentLock(record->presentMutex);
         ReleaseSharedImage(*record);
-        if (record->gc != 0)
+        if(record->gc != 0)
         {
             xcb_free_gc(m_connection, record->gc);
             record->gc = 0;
@@ -218,7 +223,7 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
     const bool becameActive = state.active && (!before.active || initial);
     lock.unlock();
 
-    if (initial || state.title != before.title)
+    if(initial || state.title != before.title)
     {
         const std::string title = Text::WideToUtf8(state.title);
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, m_atoms.netWmName, m_atoms.utf8String, 8,
@@ -226,43 +231,45 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, XCB_ATOM_WM_NAME, m_atoms.utf8String, 8,
                             static_cast<std::uint32_t>(title.size()), title.data());
     }
-    if (initial || state.owner != before.owner)
+    if(initial || state.owner != before.owner)
     {
         const XId owner = state.owner != nullptr ? NativeWindowOf(state.owner) : 0;
-        if (owner != 0)
+        if(owner != 0)
         {
             xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, XCB_ATOM_WM_TRANSIENT_FOR,
                                 XCB_ATOM_WINDOW, 32, 1, &owner);
         }
-        else if (!initial)
+        else if(!initial)
         {
             xcb_delete_property(m_connection, record.id, XCB_ATOM_WM_TRANSIENT_FOR);
         }
     }
-    if (initial || state.icon != before.icon || state.smallIcon != before.smallIcon)
+    if(initial || state.icon != before.icon || state.smallIcon != before.smallIcon)
     {
         SetIcon(record, state.icon != nullptr ? state.icon : state.smallIcon);
     }
     // State requests go before the placement: a window manager that restores a maximised window
     // puts it back where it had it, and our placement must come after that.
-    if (initial || state.maximized != before.maximized)
+    if(initial || state.maximized != before.maximized)
     {
-        SetNetWmState(record, m_atoms.netWmStateMaximizedVert, m_atoms.netWmStateMaximizedHorz, state.maximized, initial);
+        SetNetWmState(record, m_atoms.netWmStateMaximizedVert, m_atoms.netWmStateMaximizedHorz, state.maximized,
+                      initial);
     }
-    if (initial || state.topmost != before.topmost)
+    if(initial || state.topmost != before.topmost)
     {
         SetNetWmState(record, m_atoms.netWmStateAbove, 0, state.topmost, initial);
     }
-    if (initial || state.toolWindow != before.toolWindow)
+    if(initial || state.toolWindow != before.toolWindow)
     {
         SetNetWmState(record, m_atoms.netWmStateSkipTaskbar, 0, state.toolWindow, initial);
     }
 
     // A maximised window that a window manager shows is placed by it; the layer follows its reports.
-    const bool placedByManager = state.maximized && !initial && wasShown && !record.overrideRedirect && HasWindowManager();
-    if ((initial || !EqualRect(&state.rect, &before.rect)) && !placedByManager)
+    const bool placedByManager =
+        state.maximized && !initial && wasShown && !record.overrideRedirect && HasWindowManager();
+    if((initial || !EqualRect(&state.rect, &before.rect)) && !placedByManager)
     {
-        if (!record.overrideRedirect)
+        if(!record.overrideRedirect)
         {
             // The window manager is told that the position was chosen on purpose.
             xcb_size_hints_t hints{};
@@ -271,7 +278,7 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
             xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_STATIC);
             xcb_icccm_set_wm_normal_hints(m_connection, record.id, &hints);
         }
-        if (!initial)
+        if(!initial)
         {
             const std::uint32_t values[] = {static_cast<std::uint32_t>(Coordinate(state.rect.left)),
                                             static_cast<std::uint32_t>(Coordinate(state.rect.top)),
@@ -284,13 +291,13 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
             record.configureSequence = cookie.sequence;
         }
     }
-    if (shown && !wasShown)
+    if(shown && !wasShown)
     {
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             record.mapRequested = true;
         }
-        if (!record.overrideRedirect)
+        if(!record.overrideRedirect)
         {
             xcb_icccm_wm_hints_t hints{};
             xcb_icccm_wm_hints_set_normal(&hints);
@@ -301,16 +308,16 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(m_connection, record.id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
-    else if (!shown && wasShown)
+    else if(!shown && wasShown)
     {
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             record.mapRequested = false;
         }
-        if (state.visible && state.minimized && !record.overrideRedirect)
+        if(state.visible && state.minimized && !record.overrideRedirect)
         {
             // Iconify through the window manager (ICCCM WM_CHANGE_STATE); without one, just unmap.
-            if (HasWindowManager())
+            if(HasWindowManager())
             {
                 xcb_client_message_event_t message{};
                 message.response_type = XCB_CLIENT_MESSAGE;
@@ -318,11 +325,11 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
                 message.window = record.id;
                 message.type = m_atoms.wmChangeState;
                 message.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
-                NoteStateRequest(record, xcb_send_event(m_connection, 0, m_root,
-                                                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                                                            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                                                        reinterpret_cast<const char*>(&message))
-                                             .sequence);
+                NoteStateRequest(
+                    record, xcb_send_event(m_connection, 0, m_root,
+                                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                           reinterpret_cast<const char*>(&message))
+                                .sequence);
             }
             else
             {
@@ -332,7 +339,7 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
         else
         {
             NoteStateRequest(record, xcb_unmap_window(m_connection, record.id).sequence);
-            if (!record.overrideRedirect)
+            if(!record.overrideRedirect)
             {
                 // ICCCM: a withdrawn window also tells the root, for window managers that reparented it.
                 xcb_unmap_notify_event_t notify{};
@@ -345,12 +352,12 @@ void CX11Display::ApplyState(SWindowRecord& record, const SNativeWindowState& st
             }
         }
     }
-    else if (shown && record.overrideRedirect && !initial && state.topmost)
+    else if(shown && record.overrideRedirect && !initial && state.topmost)
     {
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(m_connection, record.id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     }
-    if (shown && becameActive)
+    if(shown && becameActive)
     {
         RequestFocus(record);
     }
@@ -363,7 +370,7 @@ void CX11Display::SetNetWmState(SWindowRecord& record, XId property1, XId proper
         std::lock_guard<std::mutex> lock(m_mutex);
         mapped = record.mapRequested;
     }
-    if (mapped && !initial)
+    if(mapped && !initial)
     {
         // A mapped window asks the window manager (EWMH), which keeps the property.
         xcb_client_message_event_t message{};
@@ -375,54 +382,57 @@ void CX11Display::SetNetWmState(SWindowRecord& record, XId property1, XId proper
         message.data.data32[1] = property1;
         message.data.data32[2] = property2;
         message.data.data32[3] = 1; // a normal application
-        NoteStateRequest(record, xcb_send_event(m_connection, 0, m_root,
-                                                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                                                reinterpret_cast<const char*>(&message))
-                                     .sequence);
+        NoteStateRequest(record,
+                         xcb_send_event(m_connection, 0, m_root,
+                                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                        reinterpret_cast<const char*>(&message))
+                             .sequence);
         return;
     }
     // An unmapped window sets the property itself; the window manager reads it when mapping.
     std::vector<XId> states;
-    if (!initial)
+    if(!initial)
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, record.id, m_atoms.netWmState, XCB_ATOM_ATOM, 0, 64), nullptr);
-        if (reply != nullptr)
+            m_connection, xcb_get_property(m_connection, 0, record.id, m_atoms.netWmState, XCB_ATOM_ATOM, 0, 64),
+            nullptr);
+        if(reply != nullptr)
         {
             const auto* values = static_cast<const XId*>(xcb_get_property_value(reply));
             states.assign(values, values + xcb_get_property_value_length(reply) / 4);
             std::free(reply);
         }
     }
-    for (XId property : {property1, property2})
+    for(XId property : {property1, property2})
     {
-        if (property == 0)
+        if(property == 0)
         {
             continue;
         }
         auto it = std::find(states.begin(), states.end(), property);
-        if (on && it == states.end())
+        if(on && it == states.end())
         {
             states.push_back(property);
         }
-        else if (!on && it != states.end())
+        else if(!on && it != states.end())
         {
             states.erase(it);
         }
     }
-    if (states.empty() && initial)
+    if(states.empty() && initial)
     {
         return;
     }
-    NoteStateRequest(record, xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, m_atoms.netWmState,
-                                                 XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()), states.data())
-                                 .sequence);
+    NoteStateRequest(record,
+                     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, record.id, m_atoms.netWmState,
+                                         XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()), states.data())
+                         .sequence);
 }
 
 void CX11Display::SetIcon(SWindowRecord& record, HICON icon)
 {
     Win::SIconPicture picture;
-    if (icon == nullptr || !Win::GetIconPicture(icon, picture) || picture.width <= 0 || picture.height <= 0)
+    if(icon == nullptr || !Win::GetIconPicture(icon, picture) || picture.width <= 0 || picture.height <= 0)
     {
         xcb_delete_property(m_connection, record.id, m_atoms.netWmIcon);
         return;
@@ -438,7 +448,7 @@ void CX11Display::SetIcon(SWindowRecord& record, HICON icon)
 
 void CX11Display::RequestFocus(SWindowRecord& record)
 {
-    if (HasWindowManager() && !record.overrideRedirect)
+    if(HasWindowManager() && !record.overrideRedirect)
     {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -471,13 +481,13 @@ void CX11Display::RequestFocus(SWindowRecord& record)
 bool CX11Display::BeginMoveResize(HWND hwnd, int hitArea, POINT screen)
 {
     std::shared_ptr<SWindowRecord> record = FindRecord(hwnd);
-    if (!record || record->overrideRedirect || !HasWindowManager())
+    if(!record || record->overrideRedirect || !HasWindowManager())
     {
         return false;
     }
     // _NET_WM_MOVERESIZE directions by hit-test area.
     std::uint32_t direction = 0;
-    switch (hitArea)
+    switch(hitArea)
     {
     case HTCAPTION:
         direction = 8;
@@ -541,7 +551,7 @@ bool CX11Display::WaitForMapped(HWND hwnd, bool mapped, std::uint32_t timeoutMs)
 void CX11Display::HandleMapState(XId window, bool mapped)
 {
     std::shared_ptr<SWindowRecord> record = FindRecordByNative(window);
-    if (!record)
+    if(!record)
     {
         return;
     }
@@ -553,11 +563,12 @@ void CX11Display::HandleMapState(XId window, bool mapped)
         record->focusRequested = false;
         m_changed.notify_all();
     }
-    if (focus)
+    if(focus)
     {
-        NoteFocusRequest(xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, record->id, XCB_CURRENT_TIME).sequence);
+        NoteFocusRequest(
+            xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, record->id, XCB_CURRENT_TIME).sequence);
     }
-    if (mapped)
+    if(mapped)
     {
         Win::DeliverExpose(record->hwnd);
     }
@@ -566,11 +577,11 @@ void CX11Display::HandleMapState(XId window, bool mapped)
 void CX11Display::HandleExpose(const void* raw)
 {
     const auto* event = static_cast<const xcb_expose_event_t*>(raw);
-    if (event->count != 0)
+    if(event->count != 0)
     {
         return;
     }
-    if (HWND hwnd = WindowOfNative(event->window))
+    if(HWND hwnd = WindowOfNative(event->window))
     {
         Win::DeliverExpose(hwnd);
     }
@@ -580,7 +591,7 @@ void CX11Display::HandleConfigureNotify(const void* raw)
 {
     const auto* event = static_cast<const xcb_configure_notify_event_t*>(raw);
     std::shared_ptr<SWindowRecord> record = FindRecordByNative(event->window);
-    if (!record || record->overrideRedirect)
+    if(!record || record->overrideRedirect)
     {
         return;
     }
@@ -589,7 +600,7 @@ void CX11Display::HandleConfigureNotify(const void* raw)
         std::lock_guard<std::mutex> lock(m_mutex);
         // A report from before our own last move or resize reached the server is out of date.
         const std::uint32_t sequence = static_cast<const xcb_generic_event_t*>(raw)->full_sequence;
-        if (static_cast<std::int32_t>(sequence - record->configureSequence) < 0)
+        if(static_cast<std::int32_t>(sequence - record->configureSequence) < 0)
         {
             return;
         }
@@ -601,7 +612,7 @@ void CX11Display::HandleConfigureNotify(const void* raw)
         xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, event->window), nullptr);
     xcb_translate_coordinates_reply_t* position = xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, event->window, m_root, 0, 0), nullptr);
-    if (geometry == nullptr || position == nullptr)
+    if(geometry == nullptr || position == nullptr)
     {
         std::free(geometry);
         std::free(position);
@@ -611,7 +622,7 @@ void CX11Display::HandleConfigureNotify(const void* raw)
                         position->dst_y + geometry->height};
     std::free(geometry);
     std::free(position);
-    if (EqualRect(&reported, &known))
+    if(EqualRect(&reported, &known))
     {
         return;
     }
@@ -621,7 +632,7 @@ void CX11Display::HandleConfigureNotify(const void* raw)
 void CX11Display::NoteStateRequest(SWindowRecord& record, std::uint32_t sequence)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!record.stateRequestKnown || static_cast<std::int32_t>(sequence - record.stateRequestSequence) > 0)
+    if(!record.stateRequestKnown || static_cast<std::int32_t>(sequence - record.stateRequestSequence) > 0)
     {
         record.stateRequestSequence = sequence;
         record.stateRequestKnown = true;
@@ -632,11 +643,11 @@ bool CX11Display::HandleWindowState(const void* raw)
 {
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(raw);
     std::shared_ptr<SWindowRecord> record = FindRecordByNative(notify->window);
-    if (!record)
+    if(!record)
     {
         return false;
     }
-    if (record->overrideRedirect)
+    if(record->overrideRedirect)
     {
         return true;
     }
@@ -645,16 +656,17 @@ bool CX11Display::HandleWindowState(const void* raw)
         // of date: the window manager is still to answer that request.
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::uint32_t sequence = static_cast<const xcb_generic_event_t*>(raw)->full_sequence;
-        if (record->stateRequestKnown && static_cast<std::int32_t>(sequence - record->stateRequestSequence) < 0)
+        if(record->stateRequestKnown && static_cast<std::int32_t>(sequence - record->stateRequestSequence) < 0)
         {
             return true;
         }
     }
     bool iconic = false;
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, record->id, m_atoms.wmState, m_atoms.wmState, 0, 2), nullptr))
+    if(xcb_get_property_reply_t* reply = xcb_get_property_reply(
+           m_connection, xcb_get_property(m_connection, 0, record->id, m_atoms.wmState, m_atoms.wmState, 0, 2),
+           nullptr))
     {
-        if (xcb_get_property_value_length(reply) >= 4)
+        if(xcb_get_property_value_length(reply) >= 4)
         {
             iconic = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == XCB_ICCCM_WM_STATE_ICONIC;
         }
@@ -662,12 +674,13 @@ bool CX11Display::HandleWindowState(const void* raw)
     }
     bool vertical = false;
     bool horizontal = false;
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, record->id, m_atoms.netWmState, XCB_ATOM_ATOM, 0, 64), nullptr))
+    if(xcb_get_property_reply_t* reply = xcb_get_property_reply(
+           m_connection, xcb_get_property(m_connection, 0, record->id, m_atoms.netWmState, XCB_ATOM_ATOM, 0, 64),
+           nullptr))
     {
         const auto* values = static_cast<const XId*>(xcb_get_property_value(reply));
         const int count = xcb_get_property_value_length(reply) / 4;
-        for (int i = 0; i < count; ++i)
+        for(int i = 0; i < count; ++i)
         {
             vertical |= values[i] == m_atoms.netWmStateMaximizedVert;
             horizontal |= values[i] == m_atoms.netWmStateMaximizedHorz;
@@ -681,7 +694,7 @@ bool CX11Display::HandleWindowState(const void* raw)
         std::lock_guard<std::mutex> lock(m_mutex);
         changed = iconic != record->applied.minimized || maximized != record->applied.maximized;
     }
-    if (changed)
+    if(changed)
     {
         Win::DeliverNativeShowState(record->hwnd, iconic, maximized);
     }
@@ -691,23 +704,24 @@ bool CX11Display::HandleWindowState(const void* raw)
 void CX11Display::HandleClientMessage(const void* raw)
 {
     const auto* message = static_cast<const xcb_client_message_event_t*>(raw);
-    if (message->type != m_atoms.wmProtocols || message->format != 32)
+    if(message->type != m_atoms.wmProtocols || message->format != 32)
     {
         return;
     }
     const XId protocol = message->data.data32[0];
-    if (protocol == m_atoms.wmDeleteWindow)
+    if(protocol == m_atoms.wmDeleteWindow)
     {
-        if (HWND hwnd = WindowOfNative(message->window))
+        if(HWND hwnd = WindowOfNative(message->window))
         {
             Win::DeliverCloseRequest(hwnd);
         }
     }
-    else if (protocol == m_atoms.netWmPing)
+    else if(protocol == m_atoms.netWmPing)
     {
         xcb_client_message_event_t reply = *message;
         reply.window = m_root;
-        xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&reply));
         Flush();
     }

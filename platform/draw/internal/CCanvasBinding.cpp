@@ -42,15 +42,15 @@ void CCanvasBinding::Unbind()
 bool CCanvasBinding::Begin()
 {
     End();
-    if (m_target)
+    if(m_target)
     {
-        if (!m_target->LockPixels(m_buffer))
+        if(!m_target->LockPixels(m_buffer))
         {
             return false;
         }
         m_locked = true;
     }
-    else if (m_memory.IsValid())
+    else if(m_memory.IsValid())
     {
         m_buffer = m_memory;
     }
@@ -60,7 +60,7 @@ bool CCanvasBinding::Begin()
     }
     RECT area = m_area;
     const RECT bounds{0, 0, m_buffer.width, m_buffer.height};
-    if (!IntersectRect(&area, &area, &bounds))
+    if(!IntersectRect(&area, &area, &bounds))
     {
         area = RECT{m_area.left, m_area.top, m_area.left, m_area.top};
     }
@@ -71,7 +71,7 @@ bool CCanvasBinding::Begin()
     m_direct = m_buffer.format != EPixelFormat::Bgr24 && m_buffer.stride > 0 && m_area.left >= 0 && m_area.top >= 0 &&
                m_area.right <= m_buffer.width && m_area.bottom <= m_buffer.height;
     SPixelBuffer view;
-    if (m_direct)
+    if(m_direct)
     {
         view = m_buffer;
         view.top = m_buffer.At(m_area.left, m_area.top);
@@ -94,7 +94,7 @@ bool CCanvasBinding::Begin()
     }
     m_canvas = std::make_unique<CVectorCanvas>(view);
     // Clipping costs the rasteriser time; it is set only when it removes something.
-    if (!(m_clip == CRectRegion(RECT{0, 0, width, height})))
+    if(!(m_clip == CRectRegion(RECT{0, 0, width, height})))
     {
         m_canvas->ClipRegion(m_clip);
     }
@@ -107,7 +107,7 @@ RECT CCanvasBinding::TileRun(int row, int firstColumn, int lastColumn) const
     RECT inside{-m_area.left, -m_area.top, m_buffer.width - m_area.left, m_buffer.height - m_area.top};
     const RECT canvas{0, 0, m_scratchView.width, m_scratchView.height};
     IntersectRect(&inside, &inside, &canvas);
-    if (!IntersectRect(&run, &run, &inside))
+    if(!IntersectRect(&run, &run, &inside))
     {
         return RECT{0, 0, 0, 0};
     }
@@ -116,8 +116,8 @@ RECT CCanvasBinding::TileRun(int row, int firstColumn, int lastColumn) const
 
 void CCanvasBinding::Prepare(const RECT& bounds)
 {
-    if (!m_canvas || m_direct || bounds.right <= bounds.left || bounds.bottom <= bounds.top || bounds.right <= 0 ||
-        bounds.bottom <= 0)
+    if(!m_canvas || m_direct || bounds.right <= bounds.left || bounds.bottom <= bounds.top || bounds.right <= 0 ||
+       bounds.bottom <= 0)
     {
         return;
     }
@@ -125,26 +125,27 @@ void CCanvasBinding::Prepare(const RECT& bounds)
     const int firstRow = std::max(0, static_cast<int>(bounds.top) / kTileSize);
     const int lastColumn = std::min(m_tilesAcross - 1, static_cast<int>(bounds.right - 1) / kTileSize);
     const int lastRow = std::min(m_tilesDown - 1, static_cast<int>(bounds.bottom - 1) / kTileSize);
-    for (int row = firstRow; row <= lastRow; ++row)
+    for(int row = firstRow; row <= lastRow; ++row)
     {
         int column = firstColumn;
-        while (column <= lastColumn)
+        while(column <= lastColumn)
         {
-            if (IsConverted(row, column))
+            if(IsConverted(row, column))
             {
                 ++column;
                 continue;
             }
             // Neighbouring tiles are taken in one pass.
             const int runStart = column;
-            while (column <= lastColumn && !IsConverted(row, column))
+            while(column <= lastColumn && !IsConverted(row, column))
             {
-                m_converted[static_cast<size_t>(row) * static_cast<size_t>(m_tilesAcross) + static_cast<size_t>(column)] = true;
+                m_converted[static_cast<size_t>(row) * static_cast<size_t>(m_tilesAcross) +
+                            static_cast<size_t>(column)] = true;
                 ++column;
             }
             m_anyConverted = true;
             const RECT run = TileRun(row, runStart, column - 1);
-            if (run.right > run.left && run.bottom > run.top)
+            if(run.right > run.left && run.bottom > run.top)
             {
                 ConvertIn(run);
             }
@@ -155,16 +156,16 @@ void CCanvasBinding::Prepare(const RECT& bounds)
 void CCanvasBinding::ConvertIn(const RECT& rect)
 {
     const int bytes = BytesPerPixel(m_buffer.format);
-    for (int y = rect.top; y < rect.bottom; ++y)
+    for(int y = rect.top; y < rect.bottom; ++y)
     {
         const std::uint8_t* from = m_buffer.At(m_area.left + rect.left, m_area.top + y);
         std::uint8_t* to = m_scratchView.At(rect.left, y);
-        if (bytes == 4)
+        if(bytes == 4)
         {
             std::memcpy(to, from, static_cast<size_t>(rect.right - rect.left) * 4);
             continue;
         }
-        for (int x = rect.left; x < rect.right; ++x, from += 3, to += 4)
+        for(int x = rect.left; x < rect.right; ++x, from += 3, to += 4)
         {
             to[0] = from[0];
             to[1] = from[1];
@@ -177,16 +178,16 @@ void CCanvasBinding::ConvertIn(const RECT& rect)
 void CCanvasBinding::ConvertOut(const RECT& rect)
 {
     const int bytes = BytesPerPixel(m_buffer.format);
-    for (int y = rect.top; y < rect.bottom; ++y)
+    for(int y = rect.top; y < rect.bottom; ++y)
     {
         const std::uint8_t* from = m_scratchView.At(rect.left, y);
         std::uint8_t* to = m_buffer.At(m_area.left + rect.left, m_area.top + y);
-        if (bytes == 4)
+        if(bytes == 4)
         {
             std::memcpy(to, from, static_cast<size_t>(rect.right - rect.left) * 4);
             continue;
         }
-        for (int x = rect.left; x < rect.right; ++x, from += 4, to += 3)
+        for(int x = rect.left; x < rect.right; ++x, from += 4, to += 3)
         {
             to[0] = from[0];
             to[1] = from[1];
@@ -197,29 +198,29 @@ void CCanvasBinding::ConvertOut(const RECT& rect)
 
 void CCanvasBinding::End()
 {
-    if (m_canvas)
+    if(m_canvas)
     {
         m_canvas->Flush();
         m_canvas.reset();
-        if (!m_direct && m_anyConverted)
+        if(!m_direct && m_anyConverted)
         {
-            for (int row = 0; row < m_tilesDown; ++row)
+            for(int row = 0; row < m_tilesDown; ++row)
             {
                 int column = 0;
-                while (column < m_tilesAcross)
+                while(column < m_tilesAcross)
                 {
-                    if (!IsConverted(row, column))
+                    if(!IsConverted(row, column))
                     {
                         ++column;
                         continue;
                     }
                     const int runStart = column;
-                    while (column < m_tilesAcross && IsConverted(row, column))
+                    while(column < m_tilesAcross && IsConverted(row, column))
                     {
                         ++column;
                     }
                     const RECT run = TileRun(row, runStart, column - 1);
-                    if (run.right > run.left && run.bottom > run.top)
+                    if(run.right > run.left && run.bottom > run.top)
                     {
                         ConvertOut(run);
                     }
@@ -228,7 +229,7 @@ void CCanvasBinding::End()
         }
         m_anyConverted = false;
     }
-    if (m_locked && m_target)
+    if(m_locked && m_target)
     {
         m_target->UnlockPixels(true);
     }

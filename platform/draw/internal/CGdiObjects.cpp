@@ -44,14 +44,14 @@ CGdiBitmap::~CGdiBitmap()
 SPixelBuffer CGdiBitmap::Buffer() const
 {
     SPixelBuffer buffer;
-    if (bits == nullptr || (bitCount != 24 && bitCount != 32))
+    if(bits == nullptr || (bitCount != 24 && bitCount != 32))
     {
         return buffer;
     }
     buffer.width = width;
     buffer.height = height;
     buffer.format = bitCount == 24 ? EPixelFormat::Bgr24 : EPixelFormat::Bgrx32;
-    if (bottomUp)
+    if(bottomUp)
     {
         buffer.top = bits + static_cast<std::ptrdiff_t>(rowBytes) * (height - 1);
         buffer.stride = -static_cast<std::ptrdiff_t>(rowBytes);
@@ -72,7 +72,7 @@ bool CGdiBitmap::LockPixels(SPixelBuffer& buffer)
 
 CRectRegion CDeviceContext::DeviceClip() const
 {
-    if (state.clip.has_value())
+    if(state.clip.has_value())
     {
         return visible.Intersect(*state.clip);
     }
@@ -81,10 +81,10 @@ CRectRegion CDeviceContext::DeviceClip() const
 
 CRectRegion EffectiveDeviceClip(const CDeviceContext& dc)
 {
-    if (dc.memory)
+    if(dc.memory)
     {
-        const CRectRegion bounds(RECT{0, 0, dc.state.bitmap ? dc.state.bitmap->width : 0,
-                                      dc.state.bitmap ? dc.state.bitmap->height : 0});
+        const CRectRegion bounds(
+            RECT{0, 0, dc.state.bitmap ? dc.state.bitmap->width : 0, dc.state.bitmap ? dc.state.bitmap->height : 0});
         return dc.state.clip.has_value() ? bounds.Intersect(*dc.state.clip) : bounds;
     }
     return dc.DeviceClip();
@@ -93,11 +93,11 @@ CRectRegion EffectiveDeviceClip(const CDeviceContext& dc)
 bool ResolveDrawTarget(HDC dc, std::shared_ptr<IPixelTarget>& target, POINT& origin, CRectRegion& clip)
 {
     std::shared_ptr<CDeviceContext> context = LookupDC(dc);
-    if (!context)
+    if(!context)
     {
         return false;
     }
-    if (context->memory)
+    if(context->memory)
     {
         target = context->state.bitmap;
         origin = POINT{0, 0};
@@ -115,23 +115,23 @@ bool ResolveDrawTarget(HDC dc, std::shared_ptr<IPixelTarget>& target, POINT& ori
 
 CRectRegion RegionFromMask(const SCoverageMask& mask)
 {
-    if (mask.IsEmpty())
+    if(mask.IsEmpty())
     {
         return CRectRegion();
     }
     std::vector<std::vector<CRectRegion::SSpan>> rows(static_cast<size_t>(mask.bounds.bottom - mask.bounds.top));
-    for (int y = mask.bounds.top; y < mask.bounds.bottom; ++y)
+    for(int y = mask.bounds.top; y < mask.bounds.bottom; ++y)
     {
         auto& row = rows[static_cast<size_t>(y - mask.bounds.top)];
         int start = -1;
-        for (int x = mask.bounds.left; x <= mask.bounds.right; ++x)
+        for(int x = mask.bounds.left; x <= mask.bounds.right; ++x)
         {
             const bool inside = x < mask.bounds.right && mask.At(x, y) >= 128;
-            if (inside && start < 0)
+            if(inside && start < 0)
             {
                 start = x;
             }
-            else if (!inside && start >= 0)
+            else if(!inside && start >= 0)
             {
                 row.push_back(CRectRegion::SSpan{start, x});
                 start = -1;
@@ -144,16 +144,17 @@ CRectRegion RegionFromMask(const SCoverageMask& mask)
 CDrawAccess::CDrawAccess(CDeviceContext& dc) : m_dc(dc)
 {
     m_target = dc.PixelTarget();
-    if (!m_target || !m_target->LockPixels(m_buffer))
+    if(!m_target || !m_target->LockPixels(m_buffer))
     {
         m_target.reset();
         return;
     }
     CRectRegion clip;
-    if (dc.memory)
+    if(dc.memory)
     {
-        clip = dc.state.clip.has_value() ? CRectRegion(RECT{0, 0, m_buffer.width, m_buffer.height}).Intersect(*dc.state.clip)
-                                         : CRectRegion(RECT{0, 0, m_buffer.width, m_buffer.height});
+        clip = dc.state.clip.has_value()
+                   ? CRectRegion(RECT{0, 0, m_buffer.width, m_buffer.height}).Intersect(*dc.state.clip)
+                   : CRectRegion(RECT{0, 0, m_buffer.width, m_buffer.height});
     }
     else
     {
@@ -169,7 +170,7 @@ CDrawAccess::CDrawAccess(CDeviceContext& dc) : m_dc(dc)
 
 CDrawAccess::~CDrawAccess()
 {
-    if (m_target)
+    if(m_target)
     {
         m_target->UnlockPixels(m_changed);
     }
@@ -181,16 +182,16 @@ HGDIOBJ RegisterObject(const std::shared_ptr<CGdiObject>& object)
     std::lock_guard<std::mutex> lock(table.mutex);
     const UINT_PTR value = table.next;
     table.next += 4;
-    if (table.next > 0x7FFFFFF0)
+    if(table.next > 0x7FFFFFF0)
     {
         table.next = 0x01A00010;
     }
-    while (table.objects.count(table.next) != 0)
+    while(table.objects.count(table.next) != 0)
     {
         table.next += 4;
     }
     table.objects.emplace(value, object);
-    if (object->permanent)
+    if(object->permanent)
     {
         ++table.permanentCount;
     }
@@ -210,11 +211,11 @@ bool UnregisterObject(HGDIOBJ handle)
     SHandleTable& table = Table();
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<UINT_PTR>(handle));
-    if (it == table.objects.end())
+    if(it == table.objects.end())
     {
         return false;
     }
-    if (it->second->permanent)
+    if(it->second->permanent)
     {
         return true;
     }
@@ -239,7 +240,7 @@ std::shared_ptr<CGdiBitmap> DefaultBitmap(HGDIOBJ* handle)
         bitmap->permanent = true;
         bitmapHandle = RegisterObject(bitmap);
     });
-    if (handle != nullptr)
+    if(handle != nullptr)
     {
         *handle = bitmapHandle;
     }
@@ -248,7 +249,7 @@ std::shared_ptr<CGdiBitmap> DefaultBitmap(HGDIOBJ* handle)
 
 COLORREF PenColor(const CDeviceContext& dc)
 {
-    if (!dc.state.pen)
+    if(!dc.state.pen)
     {
         return 0;
     }
@@ -274,7 +275,7 @@ void SetBrushPaint(const CDeviceContext& dc, const CGdiBrush& brush, const CDraw
 bool SetSelectedBrushPaint(const CDeviceContext& dc, const CDrawAccess& access, SBrushPaint& paint)
 {
     const std::shared_ptr<CGdiBrush>& brush = dc.state.brush;
-    if (!brush || brush->style == BS_NULL)
+    if(!brush || brush->style == BS_NULL)
     {
         return false;
     }
@@ -293,7 +294,7 @@ HBRUSH CreatePermanentSolidBrush(COLORREF color)
 bool ReadRegion(HRGN region, CRectRegion& area)
 {
     std::shared_ptr<CGdiRegion> object = Lookup<CGdiRegion>(region, EGdiType::Region);
-    if (!object)
+    if(!object)
     {
         return false;
     }
@@ -304,7 +305,7 @@ bool ReadRegion(HRGN region, CRectRegion& area)
 bool WriteRegion(HRGN region, const CRectRegion& area)
 {
     std::shared_ptr<CGdiRegion> object = Lookup<CGdiRegion>(region, EGdiType::Region);
-    if (!object)
+    if(!object)
     {
         return false;
     }

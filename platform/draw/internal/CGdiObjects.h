@@ -148,7 +148,7 @@ public:
     // Memory device contexts draw into their selected bitmap; others into a shared target.
     bool memory = false;
     std::shared_ptr<IPixelTarget> target;
-    POINT origin{0, 0}; // device (0, 0) in the target's pixels
+    POINT origin{0, 0};  // device (0, 0) in the target's pixels
     CRectRegion visible; // device coordinates
     HWND window = nullptr;
     SDeviceContextState state;
@@ -156,7 +156,8 @@ public:
 
     POINT ToDevice(int x, int y) const
     {
-        return POINT{x - state.windowOrigin.x + state.viewportOrigin.x, y - state.windowOrigin.y + state.viewportOrigin.y};
+        return POINT{x - state.windowOrigin.x + state.viewportOrigin.x,
+                     y - state.windowOrigin.y + state.viewportOrigin.y};
     }
     int OffsetX() const { return state.viewportOrigin.x - state.windowOrigin.x; }
     int OffsetY() const { return state.viewportOrigin.y - state.windowOrigin.y; }
@@ -213,7 +214,7 @@ template<typename T>
 std::shared_ptr<T> Lookup(HGDIOBJ handle, EGdiType type)
 {
     std::shared_ptr<CGdiObject> object = LookupObject(handle);
-    if (!object || object->GetType() != type)
+    if(!object || object->GetType() != type)
     {
         return nullptr;
     }

@@ -15,7 +15,7 @@ const std::vector<SSpan>* SpansAt(const std::vector<CRectRegion::SBand>& bands, 
 {
     auto it = std::upper_bound(bands.begin(), bands.end(), y,
                                [](int value, const CRectRegion::SBand& band) { return value < band.bottom; });
-    if (it != bands.end() && it->top <= y)
+    if(it != bands.end() && it->top <= y)
     {
         return &it->spans;
     }
@@ -25,13 +25,13 @@ const std::vector<SSpan>* SpansAt(const std::vector<CRectRegion::SBand>& bands, 
 // Whether one of the spans (none for a null list) holds column x.
 bool SpansCover(const std::vector<SSpan>* spans, int x)
 {
-    if (spans == nullptr)
+    if(spans == nullptr)
     {
         return false;
     }
-    for (const SSpan& span : *spans)
+    for(const SSpan& span : *spans)
     {
-        if (x >= span.left && x < span.right)
+        if(x >= span.left && x < span.right)
         {
             return true;
         }
@@ -43,17 +43,17 @@ template<typename Predicate>
 std::vector<SSpan> CombineSpans(const std::vector<SSpan>* first, const std::vector<SSpan>* second, Predicate inside)
 {
     std::vector<int> edges;
-    if (first != nullptr)
+    if(first != nullptr)
     {
-        for (const SSpan& span : *first)
+        for(const SSpan& span : *first)
         {
             edges.push_back(span.left);
             edges.push_back(span.right);
         }
     }
-    if (second != nullptr)
+    if(second != nullptr)
     {
-        for (const SSpan& span : *second)
+        for(const SSpan& span : *second)
         {
             edges.push_back(span.left);
             edges.push_back(span.right);
@@ -62,12 +62,12 @@ std::vector<SSpan> CombineSpans(const std::vector<SSpan>* first, const std::vect
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     std::vector<SSpan> result;
-    for (size_t i = 0; i + 1 < edges.size(); ++i)
+    for(size_t i = 0; i + 1 < edges.size(); ++i)
     {
         const int x = edges[i];
-        if (inside(SpansCover(first, x), SpansCover(second, x)))
+        if(inside(SpansCover(first, x), SpansCover(second, x)))
         {
-            if (!result.empty() && result.back().right == x)
+            if(!result.empty() && result.back().right == x)
             {
                 result.back().right = edges[i + 1];
             }
@@ -82,13 +82,13 @@ std::vector<SSpan> CombineSpans(const std::vector<SSpan>* first, const std::vect
 
 bool SameSpans(const std::vector<SSpan>& first, const std::vector<SSpan>& second)
 {
-    if (first.size() != second.size())
+    if(first.size() != second.size())
     {
         return false;
     }
-    for (size_t i = 0; i < first.size(); ++i)
+    for(size_t i = 0; i < first.size(); ++i)
     {
-        if (first[i].left != second[i].left || first[i].right != second[i].right)
+        if(first[i].left != second[i].left || first[i].right != second[i].right)
         {
             return false;
         }
@@ -99,7 +99,7 @@ bool SameSpans(const std::vector<SSpan>& first, const std::vector<SSpan>& second
 
 CRectRegion::CRectRegion(const RECT& rect)
 {
-    if (rect.right > rect.left && rect.bottom > rect.top)
+    if(rect.right > rect.left && rect.bottom > rect.top)
     {
         m_bands.push_back(SBand{rect.top, rect.bottom, {SSpan{rect.left, rect.right}}});
     }
@@ -108,7 +108,7 @@ CRectRegion::CRectRegion(const RECT& rect)
 CRectRegion CRectRegion::FromRects(const std::vector<RECT>& rects)
 {
     CRectRegion region;
-    for (const RECT& rect : rects)
+    for(const RECT& rect : rects)
     {
         region = region.Union(CRectRegion(rect));
     }
@@ -118,14 +118,15 @@ CRectRegion CRectRegion::FromRects(const std::vector<RECT>& rects)
 CRectRegion CRectRegion::FromRows(int top, const std::vector<std::vector<SSpan>>& rows)
 {
     CRectRegion region;
-    for (size_t i = 0; i < rows.size(); ++i)
+    for(size_t i = 0; i < rows.size(); ++i)
     {
         const int y = top + static_cast<int>(i);
-        if (rows[i].empty())
+        if(rows[i].empty())
         {
             continue;
         }
-        if (!region.m_bands.empty() && region.m_bands.back().bottom == y && SameSpans(region.m_bands.back().spans, rows[i]))
+        if(!region.m_bands.empty() && region.m_bands.back().bottom == y &&
+           SameSpans(region.m_bands.back().spans, rows[i]))
         {
             region.m_bands.back().bottom = y + 1;
         }
@@ -139,13 +140,13 @@ CRectRegion CRectRegion::FromRows(int top, const std::vector<std::vector<SSpan>>
 
 RECT CRectRegion::GetBounds() const
 {
-    if (m_bands.empty())
+    if(m_bands.empty())
     {
         return RECT{0, 0, 0, 0};
     }
     RECT bounds{m_bands.front().spans.front().left, m_bands.front().top, m_bands.front().spans.back().right,
                 m_bands.back().bottom};
-    for (const SBand& band : m_bands)
+    for(const SBand& band : m_bands)
     {
         bounds.left = std::min(bounds.left, static_cast<LONG>(band.spans.front().left));
         bounds.right = std::max(bounds.right, static_cast<LONG>(band.spans.back().right));
@@ -156,9 +157,9 @@ RECT CRectRegion::GetBounds() const
 std::vector<RECT> CRectRegion::GetRects() const
 {
     std::vector<RECT> rects;
-    for (const SBand& band : m_bands)
+    for(const SBand& band : m_bands)
     {
-        for (const SSpan& span : band.spans)
+        for(const SSpan& span : band.spans)
         {
             rects.push_back(RECT{span.left, band.top, span.right, band.bottom});
         }
@@ -169,7 +170,7 @@ std::vector<RECT> CRectRegion::GetRects() const
 int CRectRegion::GetRectCount() const
 {
     int count = 0;
-    for (const SBand& band : m_bands)
+    for(const SBand& band : m_bands)
     {
         count += static_cast<int>(band.spans.size());
     }
@@ -188,14 +189,14 @@ bool CRectRegion::Intersects(const RECT& rect) const
 
 bool CRectRegion::operator==(const CRectRegion& other) const
 {
-    if (m_bands.size() != other.m_bands.size())
+    if(m_bands.size() != other.m_bands.size())
     {
         return false;
     }
-    for (size_t i = 0; i < m_bands.size(); ++i)
+    for(size_t i = 0; i < m_bands.size(); ++i)
     {
-        if (m_bands[i].top != other.m_bands[i].top || m_bands[i].bottom != other.m_bands[i].bottom ||
-            !SameSpans(m_bands[i].spans, other.m_bands[i].spans))
+        if(m_bands[i].top != other.m_bands[i].top || m_bands[i].bottom != other.m_bands[i].bottom ||
+           !SameSpans(m_bands[i].spans, other.m_bands[i].spans))
         {
             return false;
         }
@@ -205,11 +206,11 @@ bool CRectRegion::operator==(const CRectRegion& other) const
 
 void CRectRegion::Offset(int dx, int dy)
 {
-    for (SBand& band : m_bands)
+    for(SBand& band : m_bands)
     {
         band.top += dy;
         band.bottom += dy;
-        for (SSpan& span : band.spans)
+        for(SSpan& span : band.spans)
         {
             span.left += dx;
             span.right += dx;
@@ -219,11 +220,11 @@ void CRectRegion::Offset(int dx, int dy)
 
 CRectRegion CRectRegion::Union(const CRectRegion& other) const
 {
-    if (other.IsEmpty())
+    if(other.IsEmpty())
     {
         return *this;
     }
-    if (IsEmpty())
+    if(IsEmpty())
     {
         return other;
     }
@@ -232,7 +233,7 @@ CRectRegion CRectRegion::Union(const CRectRegion& other) const
 
 CRectRegion CRectRegion::Intersect(const CRectRegion& other) const
 {
-    if (IsEmpty() || other.IsEmpty())
+    if(IsEmpty() || other.IsEmpty())
     {
         return CRectRegion();
     }
@@ -241,7 +242,7 @@ CRectRegion CRectRegion::Intersect(const CRectRegion& other) const
 
 CRectRegion CRectRegion::Subtract(const CRectRegion& other) const
 {
-    if (IsEmpty() || other.IsEmpty())
+    if(IsEmpty() || other.IsEmpty())
     {
         return *this;
     }
@@ -255,7 +256,7 @@ CRectRegion CRectRegion::Xor(const CRectRegion& other) const
 
 int CRectRegion::GetKind() const
 {
-    if (m_bands.empty())
+    if(m_bands.empty())
     {
         return 1; // NULLREGION
     }
@@ -265,12 +266,12 @@ int CRectRegion::GetKind() const
 CRectRegion CRectRegion::Combine(const CRectRegion& other, EOperation operation) const
 {
     std::vector<int> rows;
-    for (const SBand& band : m_bands)
+    for(const SBand& band : m_bands)
     {
         rows.push_back(band.top);
         rows.push_back(band.bottom);
     }
-    for (const SBand& band : other.m_bands)
+    for(const SBand& band : other.m_bands)
     {
         rows.push_back(band.top);
         rows.push_back(band.bottom);
@@ -279,14 +280,14 @@ CRectRegion CRectRegion::Combine(const CRectRegion& other, EOperation operation)
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
     CRectRegion result;
-    for (size_t i = 0; i + 1 < rows.size(); ++i)
+    for(size_t i = 0; i + 1 < rows.size(); ++i)
     {
         const int top = rows[i];
         const int bottom = rows[i + 1];
         const std::vector<SSpan>* first = SpansAt(m_bands, top);
         const std::vector<SSpan>* second = SpansAt(other.m_bands, top);
         std::vector<SSpan> spans;
-        switch (operation)
+        switch(operation)
         {
         case EOperation::Union:
             spans = CombineSpans(first, second, [](bool a, bool b) { return a || b; });
@@ -301,12 +302,12 @@ CRectRegion CRectRegion::Combine(const CRectRegion& other, EOperation operation)
             spans = CombineSpans(first, second, [](bool a, bool b) { return a != b; });
             break;
         }
-        if (spans.empty())
+        if(spans.empty())
         {
             continue;
         }
-        if (!result.m_bands.empty() && result.m_bands.back().bottom == top &&
-            SameSpans(result.m_bands.back().spans, spans))
+        if(!result.m_bands.empty() && result.m_bands.back().bottom == top &&
+           SameSpans(result.m_bands.back().spans, spans))
         {
             result.m_bands.back().bottom = bottom;
         }

@@ -33,9 +33,9 @@ struct SFontMetrics
     double descent = 0.0;
     double averageCharWidth = 0.0;
     double maxCharWidth = 0.0;
-    double underlinePosition = 0.0;  // below the baseline
+    double underlinePosition = 0.0; // below the baseline
     double underlineThickness = 1.0;
-    double strikeoutPosition = 0.0;  // above the baseline
+    double strikeoutPosition = 0.0; // above the baseline
     std::wstring resolvedFamily;
 };
 
@@ -119,7 +119,8 @@ public:
     std::vector<SLineMetrics> GetLineMetrics() const;
     // The coverage of the laid-out text with the box's top-left corner at origin (user units),
     // mapped to pixels by transform, within limit.
-    void Render(SPointD origin, const SMatrix2D& transform, bool antialias, const RECT& limit, SCoverageMask& mask) const;
+    void Render(SPointD origin, const SMatrix2D& transform, bool antialias, const RECT& limit,
+                SCoverageMask& mask) const;
 
 private:
     struct SImpl;

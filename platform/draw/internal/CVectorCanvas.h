@@ -87,7 +87,8 @@ struct SCoverageMask
     bool IsEmpty() const { return bounds.right <= bounds.left || bounds.bottom <= bounds.top; }
     std::uint8_t At(int x, int y) const
     {
-        return alpha[static_cast<size_t>(y - bounds.top) * static_cast<size_t>(stride) + static_cast<size_t>(x - bounds.left)];
+        return alpha[static_cast<size_t>(y - bounds.top) * static_cast<size_t>(stride) +
+                     static_cast<size_t>(x - bounds.left)];
     }
 };
 

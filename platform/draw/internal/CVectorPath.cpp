@@ -19,7 +19,7 @@ void FlattenCubic(SPointD p0, SPointD p1, SPointD p2, SPointD p3, double toleran
     const double dd = std::sqrt(ddx * ddx + ddy * ddy);
     int segments = static_cast<int>(std::ceil(std::sqrt(0.75 * dd / std::max(tolerance, 1e-6))));
     segments = std::clamp(segments, 1, 1000);
-    for (int i = 1; i <= segments; ++i)
+    for(int i = 1; i <= segments; ++i)
     {
         const double t = static_cast<double>(i) / segments;
         const double u = 1.0 - t;
@@ -47,7 +47,7 @@ SMatrix2D SMatrix2D::Then(const SMatrix2D& next) const
 bool SMatrix2D::Invert(SMatrix2D& inverse) const
 {
     const double determinant = m11 * m22 - m12 * m21;
-    if (determinant == 0.0 || !std::isfinite(determinant))
+    if(determinant == 0.0 || !std::isfinite(determinant))
     {
         return false;
     }
@@ -71,7 +71,7 @@ double SMatrix2D::MaxScale() const
 
 void CVectorPath::EnsureFigure()
 {
-    if (!m_hasCurrent)
+    if(!m_hasCurrent)
     {
         MoveTo(0, 0);
     }
@@ -87,7 +87,7 @@ void CVectorPath::MoveTo(double x, double y)
 
 void CVectorPath::LineTo(double x, double y)
 {
-    if (!m_hasCurrent)
+    if(!m_hasCurrent)
     {
         MoveTo(x, y);
         return;
@@ -117,7 +117,7 @@ void CVectorPath::QuadraticTo(double x1, double y1, double x2, double y2)
 
 void CVectorPath::Close()
 {
-    if (!m_hasCurrent)
+    if(!m_hasCurrent)
     {
         return;
     }
@@ -129,7 +129,7 @@ void CVectorPath::Close()
 void CVectorPath::ArcTo(double cx, double cy, double rx, double ry, double startAngle, double sweep)
 {
     const SPointD start{cx + rx * std::cos(startAngle), cy + ry * std::sin(startAngle)};
-    if (m_hasCurrent)
+    if(m_hasCurrent)
     {
         LineTo(start.x, start.y);
     }
@@ -137,7 +137,7 @@ void CVectorPath::ArcTo(double cx, double cy, double rx, double ry, double start
     {
         MoveTo(start.x, start.y);
     }
-    if (sweep == 0.0)
+    if(sweep == 0.0)
     {
         return;
     }
@@ -145,7 +145,7 @@ void CVectorPath::ArcTo(double cx, double cy, double rx, double ry, double start
     const double step = sweep / pieces;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     double angle = startAngle;
-    for (int i = 0; i < pieces; ++i)
+    for(int i = 0; i < pieces; ++i)
     {
         const double a0 = angle;
         const double a1 = angle + step;
@@ -179,7 +179,7 @@ void CVectorPath::AddRoundedRect(double left, double top, double right, double b
 {
     rx = std::clamp(rx, 0.0, (right - left) / 2);
     ry = std::clamp(ry, 0.0, (bottom - top) / 2);
-    if (rx <= 0.0 || ry <= 0.0)
+    if(rx <= 0.0 || ry <= 0.0)
     {
         AddRect(left, top, right, bottom);
         return;
@@ -209,7 +209,7 @@ void CVectorPath::Append(const CVectorPath& other)
 CVectorPath CVectorPath::Transformed(const SMatrix2D& matrix) const
 {
     CVectorPath result = *this;
-    for (SPointD& point : result.m_points)
+    for(SPointD& point : result.m_points)
     {
         point = matrix.Apply(point);
     }
@@ -220,12 +220,12 @@ CVectorPath CVectorPath::Transformed(const SMatrix2D& matrix) const
 
 SRectD CVectorPath::ControlBounds() const
 {
-    if (m_points.empty())
+    if(m_points.empty())
     {
         return SRectD{};
     }
     SRectD bounds{m_points[0].x, m_points[0].y, m_points[0].x, m_points[0].y};
-    for (const SPointD& point : m_points)
+    for(const SPointD& point : m_points)
     {
         bounds.left = std::min(bounds.left, point.x);
         bounds.top = std::min(bounds.top, point.y);
@@ -239,9 +239,9 @@ void CVectorPath::Flatten(double tolerance, std::vector<SPolyline>& polylines) c
 {
     size_t index = 0;
     SPolyline* current = nullptr;
-    for (EVerb verb : m_verbs)
+    for(EVerb verb : m_verbs)
     {
-        switch (verb)
+        switch(verb)
         {
         case EVerb::Move:
             polylines.emplace_back();
@@ -249,22 +249,22 @@ void CVectorPath::Flatten(double tolerance, std::vector<SPolyline>& polylines) c
             current->points.push_back(m_points[index++]);
             break;
         case EVerb::Line:
-            if (current != nullptr)
+            if(current != nullptr)
             {
                 current->points.push_back(m_points[index]);
             }
             ++index;
             break;
         case EVerb::Cubic:
-            if (current != nullptr)
+            if(current != nullptr)
             {
-                FlattenCubic(current->points.back(), m_points[index], m_points[index + 1], m_points[index + 2], tolerance,
-                             current->points);
+                FlattenCubic(current->points.back(), m_points[index], m_points[index + 1], m_points[index + 2],
+                             tolerance, current->points);
             }
             index += 3;
             break;
         case EVerb::Close:
-            if (current != nullptr)
+            if(current != nullptr)
             {
                 current->closed = true;
             }

@@ -16,7 +16,7 @@ bool HatchHit(int hatch, int x, int y)
     const bool vertical = (x & 7) == 0;
     const bool forward = ((x - y) & 7) == 0;
     const bool backward = ((x + y) & 7) == 0;
-    switch (hatch)
+    switch(hatch)
     {
     case HS_HORIZONTAL:
         return horizontal;
@@ -40,7 +40,7 @@ inline void PutChannels(std::uint8_t* pixel, EPixelFormat format, BYTE blue, BYT
     pixel[0] = blue;
     pixel[1] = green;
     pixel[2] = red;
-    if (format != EPixelFormat::Bgr24)
+    if(format != EPixelFormat::Bgr24)
     {
         pixel[3] = format == EPixelFormat::Bgra32 ? 0xFF : 0;
     }
@@ -51,12 +51,12 @@ inline void ApplyRop(std::uint8_t* pixel, EPixelFormat format, COLORREF color, i
     const BYTE red = GetRValue(color);
     const BYTE green = GetGValue(color);
     const BYTE blue = GetBValue(color);
-    if (rop2 == R2_COPYPEN)
+    if(rop2 == R2_COPYPEN)
     {
         PutChannels(pixel, format, blue, green, red);
         return;
     }
-    if (rop2 == R2_NOP)
+    if(rop2 == R2_NOP)
     {
         return;
     }
@@ -68,23 +68,23 @@ inline void ApplyRop(std::uint8_t* pixel, EPixelFormat format, COLORREF color, i
 template<typename SpanFunction>
 void ForEachSpan(const CRectRegion& clip, const RECT& area, SpanFunction span)
 {
-    for (const CRectRegion::SBand& band : clip.GetBands())
+    for(const CRectRegion::SBand& band : clip.GetBands())
     {
         const int top = std::max(band.top, static_cast<int>(area.top));
         const int bottom = std::min(band.bottom, static_cast<int>(area.bottom));
-        if (top >= bottom)
+        if(top >= bottom)
         {
             continue;
         }
-        for (const CRectRegion::SSpan& bandSpan : band.spans)
+        for(const CRectRegion::SSpan& bandSpan : band.spans)
         {
             const int left = std::max(bandSpan.left, static_cast<int>(area.left));
             const int right = std::min(bandSpan.right, static_cast<int>(area.right));
-            if (left >= right)
+            if(left >= right)
             {
                 continue;
             }
-            for (int y = top; y < bottom; ++y)
+            for(int y = top; y < bottom; ++y)
             {
                 span(y, left, right);
             }
@@ -95,11 +95,11 @@ void ForEachSpan(const CRectRegion& clip, const RECT& area, SpanFunction span)
 void PaintPixel(const SPixelBuffer& buffer, int x, int y, const SBrushPaint& paint, int rop2)
 {
     std::uint8_t* pixel = buffer.At(x, y);
-    if (!paint.hatched || HatchHit(paint.hatch, x - paint.origin.x, y - paint.origin.y))
+    if(!paint.hatched || HatchHit(paint.hatch, x - paint.origin.x, y - paint.origin.y))
     {
         ApplyRop(pixel, buffer.format, paint.color, rop2);
     }
-    else if (paint.opaqueBackground)
+    else if(paint.opaqueBackground)
     {
         ApplyRop(pixel, buffer.format, paint.background, rop2);
     }
@@ -112,19 +112,19 @@ BYTE Rop2Channel(BYTE destination, BYTE pen, int rop2)
     const BYTE p = pen;
     const BYTE d = destination;
     BYTE result = 0;
-    if (code & 1)
+    if(code & 1)
     {
         result |= static_cast<BYTE>(~p & ~d);
     }
-    if (code & 2)
+    if(code & 2)
     {
         result |= static_cast<BYTE>(~p & d);
     }
-    if (code & 4)
+    if(code & 4)
     {
         result |= static_cast<BYTE>(p & ~d);
     }
-    if (code & 8)
+    if(code & 8)
     {
         result |= static_cast<BYTE>(p & d);
     }
@@ -134,9 +134,9 @@ BYTE Rop2Channel(BYTE destination, BYTE pen, int rop2)
 BYTE Rop3Channel(BYTE pattern, BYTE source, BYTE destination, BYTE code)
 {
     BYTE result = 0;
-    for (int index = 0; index < 8; ++index)
+    for(int index = 0; index < 8; ++index)
     {
-        if ((code >> index) & 1)
+        if((code >> index) & 1)
         {
             const BYTE p = (index & 4) ? pattern : static_cast<BYTE>(~pattern);
             const BYTE s = (index & 2) ? source : static_cast<BYTE>(~source);
@@ -160,16 +160,16 @@ void WritePixel(const SPixelBuffer& buffer, int x, int y, COLORREF color)
 
 void FillArea(const SPixelBuffer& buffer, const CRectRegion& clip, const RECT& area, const SBrushPaint& paint, int rop2)
 {
-    if (!paint.hatched && rop2 == R2_COPYPEN)
+    if(!paint.hatched && rop2 == R2_COPYPEN)
     {
         const BYTE blue = GetBValue(paint.color);
         const BYTE green = GetGValue(paint.color);
         const BYTE red = GetRValue(paint.color);
-        if (buffer.format == EPixelFormat::Bgr24)
+        if(buffer.format == EPixelFormat::Bgr24)
         {
             ForEachSpan(clip, area, [&](int y, int left, int right) {
                 std::uint8_t* pixel = buffer.At(left, y);
-                for (int x = left; x < right; ++x, pixel += 3)
+                for(int x = left; x < right; ++x, pixel += 3)
                 {
                     pixel[0] = blue;
                     pixel[1] = green;
@@ -184,7 +184,7 @@ void FillArea(const SPixelBuffer& buffer, const CRectRegion& clip, const RECT& a
                                         (buffer.format == EPixelFormat::Bgra32 ? 0xFF000000u : 0u);
             ForEachSpan(clip, area, [&](int y, int left, int right) {
                 std::uint8_t* pixel = buffer.At(left, y);
-                for (int x = left; x < right; ++x, pixel += 4)
+                for(int x = left; x < right; ++x, pixel += 4)
                 {
                     std::memcpy(pixel, &value, 4);
                 }
@@ -193,7 +193,7 @@ void FillArea(const SPixelBuffer& buffer, const CRectRegion& clip, const RECT& a
         return;
     }
     ForEachSpan(clip, area, [&](int y, int left, int right) {
-        for (int x = left; x < right; ++x)
+        for(int x = left; x < right; ++x)
         {
             PaintPixel(buffer, x, y, paint, rop2);
         }
@@ -203,14 +203,14 @@ void FillArea(const SPixelBuffer& buffer, const CRectRegion& clip, const RECT& a
 void FillMask(const SPixelBuffer& buffer, const CRectRegion& clip, const SCoverageMask& mask, const SBrushPaint& paint,
               int rop2)
 {
-    if (mask.IsEmpty())
+    if(mask.IsEmpty())
     {
         return;
     }
     ForEachSpan(clip, mask.bounds, [&](int y, int left, int right) {
-        for (int x = left; x < right; ++x)
+        for(int x = left; x < right; ++x)
         {
-            if (mask.At(x, y) >= 128)
+            if(mask.At(x, y) >= 128)
             {
                 PaintPixel(buffer, x, y, paint, rop2);
             }
@@ -220,7 +220,7 @@ void FillMask(const SPixelBuffer& buffer, const CRectRegion& clip, const SCovera
 
 void BlendMask(const SPixelBuffer& buffer, const CRectRegion& clip, const SCoverageMask& mask, COLORREF color)
 {
-    if (mask.IsEmpty())
+    if(mask.IsEmpty())
     {
         return;
     }
@@ -228,17 +228,18 @@ void BlendMask(const SPixelBuffer& buffer, const CRectRegion& clip, const SCover
     const int green = GetGValue(color);
     const int red = GetRValue(color);
     ForEachSpan(clip, mask.bounds, [&](int y, int left, int right) {
-        for (int x = left; x < right; ++x)
+        for(int x = left; x < right; ++x)
         {
             const int coverage = mask.At(x, y);
-            if (coverage == 0)
+            if(coverage == 0)
             {
                 continue;
             }
             std::uint8_t* pixel = buffer.At(x, y);
-            if (coverage == 255)
+            if(coverage == 255)
             {
-                PutChannels(pixel, buffer.format, static_cast<BYTE>(blue), static_cast<BYTE>(green), static_cast<BYTE>(red));
+                PutChannels(pixel, buffer.format, static_cast<BYTE>(blue), static_cast<BYTE>(green),
+                            static_cast<BYTE>(red));
                 continue;
             }
             auto mix = [coverage](int under, int over) {
@@ -262,20 +263,20 @@ void DrawLine(const SPixelBuffer& buffer, const CRectRegion& clip, int x0, int y
     int x = x0;
     int y = y0;
     const bool simpleClip = clip.GetRectCount() == 1;
-    for (int i = 0; i < steps; ++i)
+    for(int i = 0; i < steps; ++i)
     {
         bool on = true;
-        if (style != nullptr && !style->runs.empty())
+        if(style != nullptr && !style->runs.empty())
         {
             int total = 0;
-            for (int run : style->runs)
+            for(int run : style->runs)
             {
                 total += run;
             }
             int phase = total > 0 ? style->position % total : 0;
-            for (size_t k = 0; k < style->runs.size(); ++k)
+            for(size_t k = 0; k < style->runs.size(); ++k)
             {
-                if (phase < style->runs[k])
+                if(phase < style->runs[k])
                 {
                     on = (k % 2) == 0;
                     break;
@@ -286,24 +287,24 @@ void DrawLine(const SPixelBuffer& buffer, const CRectRegion& clip, int x0, int y
         }
         const bool inside = x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom &&
                             (simpleClip || clip.Contains(x, y));
-        if (inside)
+        if(inside)
         {
-            if (on)
+            if(on)
             {
                 ApplyRop(buffer.At(x, y), buffer.format, color, rop2);
             }
-            else if (style != nullptr && style->paintGaps)
+            else if(style != nullptr && style->paintGaps)
             {
                 ApplyRop(buffer.At(x, y), buffer.format, style->gapColor, rop2);
             }
         }
         const int doubled = 2 * error;
-        if (doubled > -dy)
+        if(doubled > -dy)
         {
             error -= dy;
             x += stepX;
         }
-        if (doubled < dx)
+        if(doubled < dx)
         {
             error += dx;
             y += stepY;

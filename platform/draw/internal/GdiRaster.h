@@ -32,7 +32,8 @@ struct SBrushPaint
 };
 
 // Fills the part of area (buffer pixels) inside clip.
-void FillArea(const SPixelBuffer& buffer, const CRectRegion& clip, const RECT& area, const SBrushPaint& paint, int rop2);
+void FillArea(const SPixelBuffer& buffer, const CRectRegion& clip, const RECT& area, const SBrushPaint& paint,
+              int rop2);
 // Fills the covered pixels of a mask (coverage of at least one half counts as covered).
 void FillMask(const SPixelBuffer& buffer, const CRectRegion& clip, const SCoverageMask& mask, const SBrushPaint& paint,
               int rop2);

@@ -10,7 +10,7 @@ namespace Draw
 {
 inline ELineCap LineCapOf(ECapStyle cap)
 {
-    switch (cap)
+    switch(cap)
     {
     case ECapStyle::Square:
         return ELineCap::Square;

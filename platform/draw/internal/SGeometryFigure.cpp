@@ -16,7 +16,7 @@ double VectorAngle(double ux, double uy, double vx, double vy)
     const double dot = ux * vx + uy * vy;
     const double length = std::sqrt(ux * ux + uy * uy) * std::sqrt(vx * vx + vy * vy);
     double angle = std::acos(std::clamp(dot / length, -1.0, 1.0));
-    if (ux * vy - uy * vx < 0)
+    if(ux * vy - uy * vx < 0)
     {
         angle = -angle;
     }
@@ -26,12 +26,12 @@ double VectorAngle(double ux, double uy, double vx, double vy)
 void AddFigure(CVectorPath& path, const SGeometryFigure& figure)
 {
     path.MoveTo(figure.start.x, figure.start.y);
-    for (const SGeometrySegment& segment : figure.segments)
+    for(const SGeometrySegment& segment : figure.segments)
     {
-        if (segment.cubic)
+        if(segment.cubic)
         {
-            path.CubicTo(segment.control1.x, segment.control1.y, segment.control2.x, segment.control2.y,
-                         segment.end.x, segment.end.y);
+            path.CubicTo(segment.control1.x, segment.control1.y, segment.control2.x, segment.control2.y, segment.end.x,
+                         segment.end.y);
         }
         else
         {
@@ -44,7 +44,7 @@ void AddFigure(CVectorPath& path, const SGeometryFigure& figure)
 void TransformFigure(SGeometryFigure& figure, const SMatrix2D& matrix)
 {
     figure.start = matrix.Apply(figure.start);
-    for (SGeometrySegment& segment : figure.segments)
+    for(SGeometrySegment& segment : figure.segments)
     {
         segment.control1 = matrix.Apply(segment.control1);
         segment.control2 = matrix.Apply(segment.control2);
@@ -55,14 +55,14 @@ void TransformFigure(SGeometryFigure& figure, const SMatrix2D& matrix)
 CVectorPath FiguresToPath(const std::vector<SGeometryFigure>& figures, bool filledOnly)
 {
     CVectorPath path;
-    for (const SGeometryFigure& figure : figures)
+    for(const SGeometryFigure& figure : figures)
     {
-        if (filledOnly && !figure.filled)
+        if(filledOnly && !figure.filled)
         {
             continue;
         }
         AddFigure(path, figure);
-        if (figure.closed || filledOnly)
+        if(figure.closed || filledOnly)
         {
             path.Close();
         }
@@ -73,15 +73,15 @@ CVectorPath FiguresToPath(const std::vector<SGeometryFigure>& figures, bool fill
 std::vector<SPolyline> FlattenFigures(const std::vector<SGeometryFigure>& figures, double tolerance, bool filledOnly)
 {
     std::vector<SPolyline> polylines;
-    for (const SGeometryFigure& figure : figures)
+    for(const SGeometryFigure& figure : figures)
     {
-        if (filledOnly && !figure.filled)
+        if(filledOnly && !figure.filled)
         {
             continue;
         }
         CVectorPath path;
         AddFigure(path, figure);
-        if (figure.closed)
+        if(figure.closed)
         {
             path.Close();
         }
@@ -95,11 +95,11 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
     const SPointD end{arc.point.x, arc.point.y};
     double rx = std::fabs(static_cast<double>(arc.size.width));
     double ry = std::fabs(static_cast<double>(arc.size.height));
-    if ((start.x == end.x && start.y == end.y))
+    if((start.x == end.x && start.y == end.y))
     {
         return;
     }
-    if (rx == 0.0 || ry == 0.0)
+    if(rx == 0.0 || ry == 0.0)
     {
         segments.push_back(SGeometrySegment{false, {}, {}, end});
         return;
@@ -113,7 +113,7 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
     const double x1 = cosPhi * dx + sinPhi * dy;
     const double y1 = -sinPhi * dx + cosPhi * dy;
     const double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
-    if (lambda > 1.0)
+    if(lambda > 1.0)
     {
         rx *= std::sqrt(lambda);
         ry *= std::sqrt(lambda);
@@ -123,7 +123,7 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
     const double numerator = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
     const double denominator = rx * rx * y1 * y1 + ry * ry * x1 * x1;
     double factor = denominator > 0 ? std::sqrt(std::max(0.0, numerator / denominator)) : 0.0;
-    if (largeArc == sweep)
+    if(largeArc == sweep)
     {
         factor = -factor;
     }
@@ -133,11 +133,11 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
     const double cy = sinPhi * cx1 + cosPhi * cy1 + (start.y + end.y) / 2;
     const double theta = VectorAngle(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
     double delta = VectorAngle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
-    if (!sweep && delta > 0)
+    if(!sweep && delta > 0)
     {
         delta -= 2 * kPi;
     }
-    else if (sweep && delta < 0)
+    else if(sweep && delta < 0)
     {
         delta += 2 * kPi;
     }
@@ -153,7 +153,7 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
         return SPointD{cx + cosPhi * px - sinPhi * py, cy + sinPhi * px + cosPhi * py};
     };
     double angle = theta;
-    for (int i = 0; i < pieces; ++i)
+    for(int i = 0; i < pieces; ++i)
     {
         const double next = angle + step;
         SGeometrySegment segment;

@@ -29,7 +29,7 @@ struct SGeometryFigure
 
 inline SMatrix2D ToMatrix2D(const SMatrix3x2F* matrix)
 {
-    if (matrix == nullptr)
+    if(matrix == nullptr)
     {
         return SMatrix2D();
     }

@@ -29,7 +29,7 @@ SAtoms& Atoms()
 std::wstring Fold(LPCWSTR name)
 {
     std::wstring folded;
-    for (const wchar_t* p = name; *p != 0; ++p)
+    for(const wchar_t* p = name; *p != 0; ++p)
     {
         folded.push_back(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(*p))));
     }
@@ -39,7 +39,7 @@ std::wstring Fold(LPCWSTR name)
 
 UINT RegisterAtom(LPCWSTR name)
 {
-    if (name == nullptr || *name == 0)
+    if(name == nullptr || *name == 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -48,11 +48,11 @@ UINT RegisterAtom(LPCWSTR name)
     std::lock_guard<std::mutex> lock(atoms.mutex);
     const std::wstring key = Fold(name);
     auto it = atoms.byName.find(key);
-    if (it != atoms.byName.end())
+    if(it != atoms.byName.end())
     {
         return it->second;
     }
-    if (atoms.next > 0xFFFF)
+    if(atoms.next > 0xFFFF)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return 0;
@@ -65,7 +65,7 @@ UINT RegisterAtom(LPCWSTR name)
 
 UINT FindAtom(LPCWSTR name)
 {
-    if (name == nullptr || *name == 0)
+    if(name == nullptr || *name == 0)
     {
         return 0;
     }
@@ -80,7 +80,7 @@ bool AtomName(UINT atom, std::wstring& name)
     SAtoms& atoms = Atoms();
     std::lock_guard<std::mutex> lock(atoms.mutex);
     auto it = atoms.names.find(atom);
-    if (it == atoms.names.end())
+    if(it == atoms.names.end())
     {
         return false;
     }

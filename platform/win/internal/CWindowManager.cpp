@@ -16,7 +16,7 @@ struct SQueueHolder
 
     ~SQueueHolder()
     {
-        if (!queue)
+        if(!queue)
         {
             return;
         }
@@ -28,16 +28,16 @@ struct SQueueHolder
             queue->alive = false;
             pending.swap(queue->sends);
             manager.queues.erase(queue->threadId);
-            for (const std::shared_ptr<SSendRecord>& record : pending)
+            for(const std::shared_ptr<SSendRecord>& record : pending)
             {
                 record->done = true;
                 record->failed = true;
-                if (std::shared_ptr<CThreadQueue> sender = record->sender.lock())
+                if(std::shared_ptr<CThreadQueue> sender = record->sender.lock())
                 {
                     sender->wake.notify_all();
                 }
             }
-            if (manager.captureWindow != nullptr && manager.Find(manager.captureWindow) == nullptr)
+            if(manager.captureWindow != nullptr && manager.Find(manager.captureWindow) == nullptr)
             {
                 manager.captureWindow = nullptr;
             }
@@ -74,7 +74,7 @@ HWND CWindowManager::NewHandle()
 {
     const UINT_PTR value = m_nextHandle;
     m_nextHandle += 2;
-    if (m_nextHandle > 0x7FFFFFF0)
+    if(m_nextHandle > 0x7FFFFFF0)
     {
         m_nextHandle = 0x10020;
     }
@@ -83,12 +83,12 @@ HWND CWindowManager::NewHandle()
 
 SWindow* CWindowManager::Find(HWND hwnd)
 {
-    if (hwnd == nullptr)
+    if(hwnd == nullptr)
     {
         return nullptr;
     }
     auto it = windows.find(hwnd);
-    if (it == windows.end() || it->second->state == SWindow::EState::Destroyed)
+    if(it == windows.end() || it->second->state == SWindow::EState::Destroyed)
     {
         return nullptr;
     }
@@ -97,7 +97,7 @@ SWindow* CWindowManager::Find(HWND hwnd)
 
 SWindow* CWindowManager::FindUsable(HWND hwnd)
 {
-    if (IsDesktopOrRoot(hwnd))
+    if(IsDesktopOrRoot(hwnd))
     {
         return nullptr;
     }
@@ -112,7 +112,7 @@ std::shared_ptr<CThreadQueue> CWindowManager::FindQueue(DWORD threadId)
 
 std::shared_ptr<CThreadQueue> CWindowManager::CurrentQueue()
 {
-    if (t_queueHolder.queue)
+    if(t_queueHolder.queue)
     {
         return t_queueHolder.queue;
     }
@@ -133,9 +133,9 @@ std::shared_ptr<CThreadQueue> CWindowManager::CurrentQueueIfAny()
 POINT ClientOriginOnScreen(CWindowManager& manager, const SWindow& window)
 {
     POINT origin{window.rect.left + window.client.left, window.rect.top + window.client.top};
-    if (window.parent != nullptr && !manager.IsDesktopOrRoot(window.parent))
+    if(window.parent != nullptr && !manager.IsDesktopOrRoot(window.parent))
     {
-        if (SWindow* parent = manager.Find(window.parent))
+        if(SWindow* parent = manager.Find(window.parent))
         {
             const POINT parentOrigin = ClientOriginOnScreen(manager, *parent);
             origin.x += parentOrigin.x;
@@ -148,9 +148,9 @@ POINT ClientOriginOnScreen(CWindowManager& manager, const SWindow& window)
 RECT WindowRectOnScreen(CWindowManager& manager, const SWindow& window)
 {
     RECT rect = window.rect;
-    if (window.parent != nullptr && !manager.IsDesktopOrRoot(window.parent))
+    if(window.parent != nullptr && !manager.IsDesktopOrRoot(window.parent))
     {
-        if (SWindow* parent = manager.Find(window.parent))
+        if(SWindow* parent = manager.Find(window.parent))
         {
             const POINT parentOrigin = ClientOriginOnScreen(manager, *parent);
             OffsetRect(&rect, parentOrigin.x, parentOrigin.y);
@@ -161,12 +161,12 @@ RECT WindowRectOnScreen(CWindowManager& manager, const SWindow& window)
 
 POINT OffsetInTopLevel(CWindowManager& manager, const SWindow& window)
 {
-    if (window.parent == nullptr || manager.IsDesktopOrRoot(window.parent))
+    if(window.parent == nullptr || manager.IsDesktopOrRoot(window.parent))
     {
         return POINT{0, 0};
     }
     SWindow* parent = manager.Find(window.parent);
-    if (parent == nullptr)
+    if(parent == nullptr)
     {
         return POINT{0, 0};
     }
@@ -178,7 +178,7 @@ POINT OffsetInTopLevel(CWindowManager& manager, const SWindow& window)
 HWND TopLevelOf(CWindowManager& manager, HWND hwnd)
 {
     SWindow* window = manager.Find(hwnd);
-    while (window != nullptr && window->parent != nullptr && !manager.IsDesktopOrRoot(window->parent))
+    while(window != nullptr && window->parent != nullptr && !manager.IsDesktopOrRoot(window->parent))
     {
         window = manager.Find(window->parent);
     }
@@ -188,13 +188,13 @@ HWND TopLevelOf(CWindowManager& manager, HWND hwnd)
 bool IsVisibleLocked(CWindowManager& manager, const SWindow& window)
 {
     const SWindow* current = &window;
-    while (current != nullptr)
+    while(current != nullptr)
     {
-        if ((current->style & WS_VISIBLE) == 0)
+        if((current->style & WS_VISIBLE) == 0)
         {
             return false;
         }
-        if (current->parent == nullptr || manager.IsDesktopOrRoot(current->parent))
+        if(current->parent == nullptr || manager.IsDesktopOrRoot(current->parent))
         {
             return current->parent == manager.desktop;
         }
@@ -212,13 +212,13 @@ bool IsEnabledLocked(CWindowManager& manager, const SWindow& window)
 bool IsDescendantLocked(CWindowManager& manager, HWND ancestor, HWND hwnd)
 {
     SWindow* window = manager.Find(hwnd);
-    while (window != nullptr && window->parent != nullptr)
+    while(window != nullptr && window->parent != nullptr)
     {
-        if (window->parent == ancestor)
+        if(window->parent == ancestor)
         {
             return true;
         }
-        if (manager.IsDesktopOrRoot(window->parent))
+        if(manager.IsDesktopOrRoot(window->parent))
         {
             return false;
         }

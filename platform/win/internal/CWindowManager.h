@@ -213,8 +213,8 @@ public:
     std::condition_variable idleChanged;
 
     // With the lock held.
-    SWindow* Find(HWND hwnd);           // alive, creating or being destroyed
-    SWindow* FindUsable(HWND hwnd);     // not yet destroyed and not the desktop or message root
+    SWindow* Find(HWND hwnd);       // alive, creating or being destroyed
+    SWindow* FindUsable(HWND hwnd); // not yet destroyed and not the desktop or message root
     bool IsDesktopOrRoot(HWND hwnd) const { return hwnd == desktop || hwnd == messageRoot; }
     std::shared_ptr<CThreadQueue> FindQueue(DWORD threadId);
     HWND NewHandle();
@@ -259,8 +259,7 @@ bool IsDescendantLocked(CWindowManager& manager, HWND ancestor, HWND hwnd);
 // Messages. CallWindowProcedure runs the subclass chain and the window procedure on the calling thread.
 LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A send from any thread; ok is false when the window or its thread is gone or the wait timed out.
-LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, DWORD timeout,
-                            bool* ok);
+LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, DWORD timeout, bool* ok);
 // Runs work on the thread that owns hwnd and waits for it (at once on that thread). False when the
 // window or its thread is gone.
 bool RunOnWindowThread(HWND hwnd, const std::function<void()>& work);

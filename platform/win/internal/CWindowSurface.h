@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
+#include "PlatformExport.h"
 #include "SPixelBuffer.h"
 #include "WinTypes.h"
-#include "PlatformExport.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

@@ -30,7 +30,7 @@ SFrameInfo ReadFrame(HWND hwnd)
     std::lock_guard<std::mutex> lock(manager.mutex);
     SFrameInfo info;
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return info;
     }
@@ -43,7 +43,7 @@ SFrameInfo ReadFrame(HWND hwnd)
     const POINT origin = ClientOriginOnScreen(manager, *window);
     info.clientOnScreen = RECT{origin.x, origin.y, origin.x + window->client.right - window->client.left,
                                origin.y + window->client.bottom - window->client.top};
-    if (window->windowClass)
+    if(window->windowClass)
     {
         info.classCursor = window->windowClass->cursor;
         info.classBackground = window->windowClass->background;
@@ -53,33 +53,33 @@ SFrameInfo ReadFrame(HWND hwnd)
 
 LRESULT HitTest(const SFrameInfo& frame, POINT point)
 {
-    if (!PtInRect(&frame.windowOnScreen, point))
+    if(!PtInRect(&frame.windowOnScreen, point))
     {
         return HTNOWHERE;
     }
-    if (PtInRect(&frame.clientOnScreen, point))
+    if(PtInRect(&frame.clientOnScreen, point))
     {
         return HTCLIENT;
     }
     const RECT& outer = frame.windowOnScreen;
     RECT inner = frame.clientOnScreen;
-    if ((frame.style & WS_VSCROLL) != 0)
+    if((frame.style & WS_VSCROLL) != 0)
     {
         RECT bar{inner.right, inner.top, inner.right + GetSystemMetrics(SM_CXVSCROLL), inner.bottom};
-        if (PtInRect(&bar, point))
+        if(PtInRect(&bar, point))
         {
             return HTVSCROLL;
         }
     }
-    if ((frame.style & WS_HSCROLL) != 0)
+    if((frame.style & WS_HSCROLL) != 0)
     {
         RECT bar{inner.left, inner.bottom, inner.right, inner.bottom + GetSystemMetrics(SM_CYHSCROLL)};
-        if (PtInRect(&bar, point))
+        if(PtInRect(&bar, point))
         {
             return HTHSCROLL;
         }
     }
-    if ((frame.style & WS_THICKFRAME) != 0 && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
+    if((frame.style & WS_THICKFRAME) != 0 && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
     {
         const int edge = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
         const int corner = GetSystemMetrics(SM_CYCAPTION);
@@ -91,61 +91,61 @@ LRESULT HitTest(const SFrameInfo& frame, POINT point)
         const bool nearRight = point.x >= outer.right - corner;
         const bool nearTop = point.y < outer.top + corner;
         const bool nearBottom = point.y >= outer.bottom - corner;
-        if ((top && nearLeft) || (left && nearTop))
+        if((top && nearLeft) || (left && nearTop))
         {
             return HTTOPLEFT;
         }
-        if ((top && nearRight) || (right && nearTop))
+        if((top && nearRight) || (right && nearTop))
         {
             return HTTOPRIGHT;
         }
-        if ((bottom && nearLeft) || (left && nearBottom))
+        if((bottom && nearLeft) || (left && nearBottom))
         {
             return HTBOTTOMLEFT;
         }
-        if ((bottom && nearRight) || (right && nearBottom))
+        if((bottom && nearRight) || (right && nearBottom))
         {
             return HTBOTTOMRIGHT;
         }
-        if (left)
+        if(left)
         {
             return HTLEFT;
         }
-        if (right)
+        if(right)
         {
             return HTRIGHT;
         }
-        if (top)
+        if(top)
         {
             return HTTOP;
         }
-        if (bottom)
+        if(bottom)
         {
             return HTBOTTOM;
         }
     }
-    if ((frame.style & WS_CAPTION) == WS_CAPTION)
+    if((frame.style & WS_CAPTION) == WS_CAPTION)
     {
-        const int captionHeight = (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION)
-                                                                          : GetSystemMetrics(SM_CYCAPTION);
-        if (point.y < inner.top && point.y >= inner.top - captionHeight)
+        const int captionHeight =
+            (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+        if(point.y < inner.top && point.y >= inner.top - captionHeight)
         {
             const int button = GetSystemMetrics(SM_CXSIZE);
-            if ((frame.style & WS_SYSMENU) != 0)
+            if((frame.style & WS_SYSMENU) != 0)
             {
-                if (point.x >= inner.right - button)
+                if(point.x >= inner.right - button)
                 {
                     return HTCLOSE;
                 }
-                if ((frame.style & WS_MAXIMIZEBOX) != 0 && point.x >= inner.right - 2 * button)
+                if((frame.style & WS_MAXIMIZEBOX) != 0 && point.x >= inner.right - 2 * button)
                 {
                     return HTMAXBUTTON;
                 }
-                if ((frame.style & WS_MINIMIZEBOX) != 0 && point.x >= inner.right - 3 * button)
+                if((frame.style & WS_MINIMIZEBOX) != 0 && point.x >= inner.right - 3 * button)
                 {
                     return HTMINBUTTON;
                 }
-                if (point.x < inner.left + GetSystemMetrics(SM_CXSMICON) + 4)
+                if(point.x < inner.left + GetSystemMetrics(SM_CXSMICON) + 4)
                 {
                     return HTSYSMENU;
                 }
@@ -159,7 +159,7 @@ LRESULT HitTest(const SFrameInfo& frame, POINT point)
 void PaintFrame(HWND hwnd)
 {
     const SFrameInfo frame = ReadFrame(hwnd);
-    if (!frame.valid)
+    if(!frame.valid)
     {
         return;
     }
@@ -167,12 +167,12 @@ void PaintFrame(HWND hwnd)
     OffsetRect(&client, -frame.windowOnScreen.left, -frame.windowOnScreen.top);
     const RECT whole{0, 0, frame.windowOnScreen.right - frame.windowOnScreen.left,
                      frame.windowOnScreen.bottom - frame.windowOnScreen.top};
-    if (EqualRect(&client, &whole))
+    if(EqualRect(&client, &whole))
     {
         return;
     }
     HDC dc = GetWindowDC(hwnd);
-    if (dc == nullptr)
+    if(dc == nullptr)
     {
         return;
     }
@@ -183,14 +183,14 @@ void PaintFrame(HWND hwnd)
     FillRgn(dc, outside, GetSysColorBrush(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
     DeleteObject(outside);
     DeleteObject(inside);
-    if ((frame.style & WS_BORDER) != 0 || (frame.exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0)
+    if((frame.style & WS_BORDER) != 0 || (frame.exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0)
     {
         FrameRect(dc, &whole, GetSysColorBrush(COLOR_WINDOWFRAME));
     }
-    if ((frame.style & WS_CAPTION) == WS_CAPTION)
+    if((frame.style & WS_CAPTION) == WS_CAPTION)
     {
-        const int captionHeight = (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION)
-                                                                          : GetSystemMetrics(SM_CYCAPTION);
+        const int captionHeight =
+            (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
         RECT caption{client.left, client.top - captionHeight, client.right, client.top};
         FillRect(dc, &caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         wchar_t title[256] = {};
@@ -203,12 +203,12 @@ void PaintFrame(HWND hwnd)
         DrawTextW(dc, title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
         SelectObject(dc, previous);
     }
-    if ((frame.style & WS_VSCROLL) != 0)
+    if((frame.style & WS_VSCROLL) != 0)
     {
         RECT bar{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
         FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
     }
-    if ((frame.style & WS_HSCROLL) != 0)
+    if((frame.style & WS_HSCROLL) != 0)
     {
         RECT bar{client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
         FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
@@ -218,7 +218,7 @@ void PaintFrame(HWND hwnd)
 
 HCURSOR CursorForHit(LRESULT hit)
 {
-    switch (hit)
+    switch(hit)
     {
     case HTLEFT:
     case HTRIGHT:
@@ -240,7 +240,7 @@ HCURSOR CursorForHit(LRESULT hit)
 HBRUSH BackgroundBrush(HBRUSH classBrush)
 {
     const UINT_PTR value = reinterpret_cast<UINT_PTR>(classBrush);
-    if (value > 0 && value <= COLOR_MENUBAR + 1)
+    if(value > 0 && value <= COLOR_MENUBAR + 1)
     {
         // A system colour index plus one stands for the colour's brush.
         return GetSysColorBrush(static_cast<int>(value) - 1);
@@ -252,15 +252,15 @@ HBRUSH BackgroundBrush(HBRUSH classBrush)
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWindowManager& manager = CWindowManager::Get();
-    switch (message)
+    switch(message)
     {
     case WM_NCCREATE:
     {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        if (create != nullptr && create->lpszName != nullptr && !IS_INTRESOURCE(create->lpszName))
+        if(create != nullptr && create->lpszName != nullptr && !IS_INTRESOURCE(create->lpszName))
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            if (SWindow* window = manager.Find(hwnd))
+            if(SWindow* window = manager.Find(hwnd))
             {
                 window->text = create->lpszName;
             }
@@ -274,7 +274,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.Find(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 return 0;
             }
@@ -282,7 +282,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             exStyle = window->exStyle;
         }
         RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
-        if (rect != nullptr)
+        if(rect != nullptr)
         {
             *rect = ComputeClientRect(*rect, style, exStyle, (style & WS_MINIMIZE) != 0);
         }
@@ -296,10 +296,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCACTIVATE:
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (SWindow* window = manager.FindUsable(hwnd))
+        if(SWindow* window = manager.FindUsable(hwnd))
         {
             window->frameDirty = true;
-            if (window->queue)
+            if(window->queue)
             {
                 window->queue->paintWindows.insert(hwnd);
                 WakeQueue(*window->queue);
@@ -310,7 +310,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
     {
         PAINTSTRUCT paint{};
-        if (BeginPaint(hwnd, &paint) != nullptr)
+        if(BeginPaint(hwnd, &paint) != nullptr)
         {
             EndPaint(hwnd, &paint);
         }
@@ -320,7 +320,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         const SFrameInfo frame = ReadFrame(hwnd);
         HBRUSH brush = BackgroundBrush(frame.classBackground);
-        if (brush == nullptr || wParam == 0)
+        if(brush == nullptr || wParam == 0)
         {
             return 0;
         }
@@ -335,20 +335,20 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.FindUsable(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 return FALSE;
             }
             window->text = lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"";
             native = window->native;
-            if ((window->style & WS_CAPTION) == WS_CAPTION && window->queue)
+            if((window->style & WS_CAPTION) == WS_CAPTION && window->queue)
             {
                 window->frameDirty = true;
                 window->queue->paintWindows.insert(hwnd);
                 WakeQueue(*window->queue);
             }
         }
-        if (native)
+        if(native)
         {
             SyncNativeWindow(hwnd);
         }
@@ -357,13 +357,13 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETTEXT:
     {
         auto* buffer = reinterpret_cast<wchar_t*>(lParam);
-        if (buffer == nullptr || wParam == 0)
+        if(buffer == nullptr || wParam == 0)
         {
             return 0;
         }
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             buffer[0] = 0;
             return 0;
@@ -383,7 +383,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         DestroyWindow(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0)
+        switch(wParam & 0xFFF0)
         {
         case SC_CLOSE:
             SendMessageW(hwnd, WM_CLOSE, 0, 0);
@@ -404,21 +404,21 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
     {
         const SFrameInfo frame = ReadFrame(hwnd);
-        if (frame.child && frame.parent != nullptr && SendMessageW(frame.parent, WM_SETCURSOR, wParam, lParam) != 0)
+        if(frame.child && frame.parent != nullptr && SendMessageW(frame.parent, WM_SETCURSOR, wParam, lParam) != 0)
         {
             return TRUE;
         }
         const auto hit = static_cast<LRESULT>(static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
-        if (hit == HTCLIENT)
+        if(hit == HTCLIENT)
         {
-            if (frame.classCursor != nullptr)
+            if(frame.classCursor != nullptr)
             {
                 SetCursor(frame.classCursor);
                 return TRUE;
             }
             return FALSE;
         }
-        if (hit == HTERROR)
+        if(hit == HTERROR)
         {
             return FALSE;
         }
@@ -428,10 +428,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEACTIVATE:
     {
         const SFrameInfo frame = ReadFrame(hwnd);
-        if (frame.child && frame.parent != nullptr)
+        if(frame.child && frame.parent != nullptr)
         {
             const LRESULT result = SendMessageW(frame.parent, WM_MOUSEACTIVATE, wParam, lParam);
-            if (result != 0)
+            if(result != 0)
             {
                 return result;
             }
@@ -439,7 +439,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return MA_ACTIVATE;
     }
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
+        if(LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
         {
             SetFocus(hwnd);
         }
@@ -448,23 +448,26 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
         const SFrameInfo frame = ReadFrame(hwnd);
-        if (position != nullptr && frame.valid && !frame.child && (position->flags & SWP_NOSIZE) == 0 &&
-            ((frame.style & WS_THICKFRAME) != 0 || (frame.style & WS_CAPTION) == WS_CAPTION) && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
+        if(position != nullptr && frame.valid && !frame.child && (position->flags & SWP_NOSIZE) == 0 &&
+           ((frame.style & WS_THICKFRAME) != 0 || (frame.style & WS_CAPTION) == WS_CAPTION) &&
+           (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
         {
             MINMAXINFO limits{};
             FillMinMaxInfo(hwnd, limits);
             SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-            position->cx = std::clamp(position->cx, static_cast<int>(limits.ptMinTrackSize.x),
-                                      std::max(static_cast<int>(limits.ptMinTrackSize.x), static_cast<int>(limits.ptMaxTrackSize.x)));
-            position->cy = std::clamp(position->cy, static_cast<int>(limits.ptMinTrackSize.y),
-                                      std::max(static_cast<int>(limits.ptMinTrackSize.y), static_cast<int>(limits.ptMaxTrackSize.y)));
+            position->cx = std::clamp(
+                position->cx, static_cast<int>(limits.ptMinTrackSize.x),
+                std::max(static_cast<int>(limits.ptMinTrackSize.x), static_cast<int>(limits.ptMaxTrackSize.x)));
+            position->cy = std::clamp(
+                position->cy, static_cast<int>(limits.ptMinTrackSize.y),
+                std::max(static_cast<int>(limits.ptMinTrackSize.y), static_cast<int>(limits.ptMaxTrackSize.y)));
         }
         return 0;
     }
     case WM_WINDOWPOSCHANGED:
     {
         const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
-        if (position == nullptr)
+        if(position == nullptr)
         {
             return 0;
         }
@@ -474,7 +477,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.FindUsable(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 return 0;
             }
@@ -482,17 +485,18 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             rect = window->rect;
             style = window->style;
         }
-        if ((position->flags & SWP_NOCLIENTMOVE) == 0)
+        if((position->flags & SWP_NOCLIENTMOVE) == 0)
         {
             SendMessageW(hwnd, WM_MOVE, 0, MAKEPOINTLPARAM(rect.left + client.left, rect.top + client.top));
         }
-        if ((position->flags & SWP_NOCLIENTSIZE) == 0)
+        if((position->flags & SWP_NOCLIENTSIZE) == 0)
         {
             const WPARAM kind = (style & WS_MINIMIZE) != 0   ? SIZE_MINIMIZED
                                 : (style & WS_MAXIMIZE) != 0 ? SIZE_MAXIMIZED
                                                              : SIZE_RESTORED;
             SendMessageW(hwnd, WM_SIZE, kind,
-                         MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
+                         MAKELPARAM(static_cast<WORD>(client.right - client.left),
+                                    static_cast<WORD>(client.bottom - client.top)));
         }
         return 0;
     }
@@ -501,7 +505,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CONTEXTMENU:
     {
         const SFrameInfo frame = ReadFrame(hwnd);
-        if (frame.child && frame.parent != nullptr)
+        if(frame.child && frame.parent != nullptr)
         {
             return SendMessageW(frame.parent, message, wParam, lParam);
         }
@@ -522,35 +526,37 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const auto hit = static_cast<int>(wParam);
         const SFrameInfo frame = ReadFrame(hwnd);
         const bool sizing = hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (frame.style & WS_THICKFRAME) != 0;
-        if (frame.valid && !frame.child && (hit == HTCAPTION || sizing) && (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
+        if(frame.valid && !frame.child && (hit == HTCAPTION || sizing) &&
+           (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
         {
-            PixoriaLib::Backend::GetDisplayBackend().BeginMoveResize(hwnd, hit, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            PixoriaLib::Backend::GetDisplayBackend().BeginMoveResize(hwnd, hit,
+                                                                     POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         }
         return 0;
     }
     case WM_NCLBUTTONDBLCLK:
-        if (wParam == static_cast<WPARAM>(HTCAPTION) && (ReadFrame(hwnd).style & WS_MAXIMIZEBOX) != 0)
+        if(wParam == static_cast<WPARAM>(HTCAPTION) && (ReadFrame(hwnd).style & WS_MAXIMIZEBOX) != 0)
         {
             SendMessageW(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
         }
         return 0;
     case WM_NCLBUTTONUP:
-        if (wParam == static_cast<WPARAM>(HTCLOSE))
+        if(wParam == static_cast<WPARAM>(HTCLOSE))
         {
             SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
         }
-        else if (wParam == static_cast<WPARAM>(HTMAXBUTTON))
+        else if(wParam == static_cast<WPARAM>(HTMAXBUTTON))
         {
             SendMessageW(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
         }
-        else if (wParam == static_cast<WPARAM>(HTMINBUTTON))
+        else if(wParam == static_cast<WPARAM>(HTMINBUTTON))
         {
             SendMessageW(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
         }
         return 0;
     case WM_SYSKEYDOWN:
-        if (wParam == static_cast<WPARAM>(VK_F4) && (HIWORD(static_cast<DWORD_PTR>(lParam)) & KF_ALTDOWN) != 0 &&
-            !ReadFrame(hwnd).child)
+        if(wParam == static_cast<WPARAM>(VK_F4) && (HIWORD(static_cast<DWORD_PTR>(lParam)) & KF_ALTDOWN) != 0 &&
+           !ReadFrame(hwnd).child)
         {
             PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
@@ -558,10 +564,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETREDRAW:
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (SWindow* window = manager.FindUsable(hwnd))
+        if(SWindow* window = manager.FindUsable(hwnd))
         {
             window->redrawOff = wParam == 0;
-            if (wParam != 0 && window->queue && (!window->update.IsEmpty() || window->frameDirty))
+            if(wParam != 0 && window->queue && (!window->update.IsEmpty() || window->frameDirty))
             {
                 WakeQueue(*window->queue);
             }
@@ -569,7 +575,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CANCELMODE:
-        if (GetCapture() == hwnd)
+        if(GetCapture() == hwnd)
         {
             ReleaseCapture();
         }
@@ -581,7 +587,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.FindUsable(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 return 0;
             }
@@ -590,7 +596,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             slot = reinterpret_cast<HICON>(lParam);
             native = window->native && previous != slot;
         }
-        if (native)
+        if(native)
         {
             SyncNativeWindow(hwnd);
         }
@@ -600,7 +606,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return 0;
         }

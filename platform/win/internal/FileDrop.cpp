@@ -14,28 +14,28 @@ bool ReadDrop(HDROP drop, std::vector<std::wstring>& names, DROPFILES* header)
 {
     auto memory = reinterpret_cast<HGLOBAL>(drop);
     const SIZE_T size = GlobalSize(memory);
-    if (drop == nullptr || size < sizeof(DROPFILES))
+    if(drop == nullptr || size < sizeof(DROPFILES))
     {
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(memory));
-    if (bytes == nullptr)
+    if(bytes == nullptr)
     {
         return false;
     }
     DROPFILES info{};
     std::memcpy(&info, bytes, sizeof(info));
     bool valid = info.pFiles >= sizeof(DROPFILES) && info.pFiles <= size && info.fWide != FALSE;
-    if (valid)
+    if(valid)
     {
         const size_t count = (size - info.pFiles) / sizeof(wchar_t);
         std::wstring text(count, L'\0');
         std::memcpy(text.data(), bytes + info.pFiles, count * sizeof(wchar_t));
         size_t position = 0;
-        while (position < text.size() && text[position] != 0)
+        while(position < text.size() && text[position] != 0)
         {
             const size_t end = text.find(L'\0', position);
-            if (end == std::wstring::npos)
+            if(end == std::wstring::npos)
             {
                 valid = false;
                 break;
@@ -45,7 +45,7 @@ bool ReadDrop(HDROP drop, std::vector<std::wstring>& names, DROPFILES* header)
         }
     }
     GlobalUnlock(memory);
-    if (header != nullptr)
+    if(header != nullptr)
     {
         *header = info;
     }
@@ -55,28 +55,28 @@ bool ReadDrop(HDROP drop, std::vector<std::wstring>& names, DROPFILES* header)
 HWND DropTargetLocked(CWindowManager& manager, HWND topLevel, POINT screen)
 {
     SWindow* top = manager.FindUsable(topLevel);
-    if (top == nullptr || (top->style & WS_VISIBLE) == 0)
+    if(top == nullptr || (top->style & WS_VISIBLE) == 0)
     {
         return nullptr;
     }
     const RECT rect = WindowRectOnScreen(manager, *top);
-    if (!PtInRect(&rect, screen))
+    if(!PtInRect(&rect, screen))
     {
         return nullptr;
     }
     HWND candidate = DeepestWindowAtLocked(manager, topLevel, screen);
-    while (candidate != nullptr && !manager.IsDesktopOrRoot(candidate))
+    while(candidate != nullptr && !manager.IsDesktopOrRoot(candidate))
     {
         SWindow* window = manager.FindUsable(candidate);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return nullptr;
         }
-        if ((window->exStyle & WS_EX_ACCEPTFILES) != 0)
+        if((window->exStyle & WS_EX_ACCEPTFILES) != 0)
         {
             return (window->style & WS_DISABLED) == 0 ? candidate : nullptr;
         }
-        if (candidate == topLevel)
+        if(candidate == topLevel)
         {
             break;
         }
@@ -107,7 +107,7 @@ bool DeliverFileDrop(HWND topLevel, POINT screen, const std::vector<std::wstring
         std::lock_guard<std::mutex> lock(manager.mutex);
         target = DropTargetLocked(manager, topLevel, screen);
         SWindow* window = manager.FindUsable(target);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return false;
         }
@@ -118,22 +118,22 @@ bool DeliverFileDrop(HWND topLevel, POINT screen, const std::vector<std::wstring
         nonClient = !PtInRect(&clientRect, client);
     }
     std::wstring list;
-    for (const std::wstring& path : paths)
+    for(const std::wstring& path : paths)
     {
-        if (!path.empty() && path.find(L'\0') == std::wstring::npos)
+        if(!path.empty() && path.find(L'\0') == std::wstring::npos)
         {
             list += path;
             list.push_back(L'\0');
         }
     }
-    if (list.empty())
+    if(list.empty())
     {
         return false;
     }
     list.push_back(L'\0');
     const SIZE_T size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-    if (memory == nullptr)
+    if(memory == nullptr)
     {
         return false;
     }
@@ -146,7 +146,7 @@ bool DeliverFileDrop(HWND topLevel, POINT screen, const std::vector<std::wstring
     std::memcpy(bytes, &header, sizeof(header));
     std::memcpy(bytes + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
     GlobalUnlock(memory);
-    if (!PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0))
+    if(!PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0))
     {
         GlobalFree(memory);
         return false;
@@ -160,7 +160,7 @@ void DragAcceptFiles(HWND hwnd, BOOL accept)
 {
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
     const LONG_PTR wanted = accept ? (style | WS_EX_ACCEPTFILES) : (style & ~static_cast<LONG_PTR>(WS_EX_ACCEPTFILES));
-    if (IsWindow(hwnd) && wanted != style)
+    if(IsWindow(hwnd) && wanted != style)
     {
         SetWindowLongPtrW(hwnd, GWL_EXSTYLE, wanted);
     }
@@ -169,24 +169,24 @@ void DragAcceptFiles(HWND hwnd, BOOL accept)
 UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR buffer, UINT bufferLength)
 {
     std::vector<std::wstring> names;
-    if (!ReadDrop(drop, names, nullptr))
+    if(!ReadDrop(drop, names, nullptr))
     {
         return 0;
     }
-    if (index == 0xFFFFFFFFu)
+    if(index == 0xFFFFFFFFu)
     {
         return static_cast<UINT>(names.size());
     }
-    if (index >= names.size())
+    if(index >= names.size())
     {
         return 0;
     }
     const std::wstring& name = names[index];
-    if (buffer == nullptr)
+    if(buffer == nullptr)
     {
         return static_cast<UINT>(name.size());
     }
-    if (bufferLength == 0)
+    if(bufferLength == 0)
     {
         return 0;
     }
@@ -200,11 +200,11 @@ BOOL DragQueryPoint(HDROP drop, POINT* point)
 {
     std::vector<std::wstring> names;
     DROPFILES header{};
-    if (!ReadDrop(drop, names, &header))
+    if(!ReadDrop(drop, names, &header))
     {
         return FALSE;
     }
-    if (point != nullptr)
+    if(point != nullptr)
     {
         *point = header.pt;
     }
@@ -213,7 +213,7 @@ BOOL DragQueryPoint(HDROP drop, POINT* point)
 
 void DragFinish(HDROP drop)
 {
-    if (drop != nullptr)
+    if(drop != nullptr)
     {
         GlobalFree(reinterpret_cast<HGLOBAL>(drop));
     }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 

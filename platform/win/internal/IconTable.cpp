@@ -45,7 +45,7 @@ std::shared_ptr<const SIconPicture> Find(HICON icon)
 bool ReadBitmap(HBITMAP bitmap, int& width, int& height, std::vector<std::uint8_t>& pixels)
 {
     BITMAP info{};
-    if (bitmap == nullptr || GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+    if(bitmap == nullptr || GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
     {
         return false;
     }
@@ -73,7 +73,7 @@ HBITMAP MakeBitmap(int width, int height, const std::vector<std::uint8_t>& topDo
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr && bits != nullptr)
+    if(bitmap != nullptr && bits != nullptr)
     {
         std::copy(topDownBgra.begin(), topDownBgra.end(), static_cast<std::uint8_t*>(bits));
     }
@@ -88,7 +88,7 @@ namespace Win
 bool GetIconPicture(HICON icon, SIconPicture& picture)
 {
     std::shared_ptr<const SIconPicture> found = Find(icon);
-    if (!found)
+    if(!found)
     {
         return false;
     }
@@ -100,7 +100,7 @@ bool GetIconPicture(HICON icon, SIconPicture& picture)
 
 HICON CreateIconIndirect(ICONINFO* info)
 {
-    if (info == nullptr)
+    if(info == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -112,10 +112,10 @@ HICON CreateIconIndirect(ICONINFO* info)
     int maskWidth = 0;
     int maskHeight = 0;
     const bool haveMask = ReadBitmap(info->hbmMask, maskWidth, maskHeight, mask);
-    if (!ReadBitmap(info->hbmColor, width, height, color))
+    if(!ReadBitmap(info->hbmColor, width, height, color))
     {
         // A monochrome icon: the mask holds the AND mask above the XOR picture.
-        if (!haveMask || maskHeight < 2)
+        if(!haveMask || maskHeight < 2)
         {
             SetLastError(ERROR_INVALID_PARAMETER);
             return nullptr;
@@ -127,7 +127,7 @@ HICON CreateIconIndirect(ICONINFO* info)
         maskHeight = height;
     }
     bool anyAlpha = false;
-    for (size_t i = 3; i < color.size(); i += 4)
+    for(size_t i = 3; i < color.size(); i += 4)
     {
         anyAlpha |= color[i] != 0;
     }
@@ -138,23 +138,24 @@ HICON CreateIconIndirect(ICONINFO* info)
     picture->hotspot = info->fIcon ? POINT{width / 2, height / 2}
                                    : POINT{static_cast<LONG>(info->xHotspot), static_cast<LONG>(info->yHotspot)};
     picture->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
+    for(int y = 0; y < height; ++y)
     {
-        for (int x = 0; x < width; ++x)
+        for(int x = 0; x < width; ++x)
         {
             const std::uint8_t* pixel = color.data() + (static_cast<size_t>(y) * width + x) * 4;
             std::uint32_t alpha = 0xFF;
-            if (anyAlpha)
+            if(anyAlpha)
             {
                 alpha = pixel[3];
             }
-            else if (haveMask && x < maskWidth && y < maskHeight)
+            else if(haveMask && x < maskWidth && y < maskHeight)
             {
                 // A set AND bit keeps the screen: transparent (the XOR part of such pixels is dropped).
                 alpha = mask[(static_cast<size_t>(y) * maskWidth + x) * 4] != 0 ? 0 : 0xFF;
             }
             picture->pixels[static_cast<size_t>(y) * width + x] =
-                (alpha << 24) | (static_cast<std::uint32_t>(pixel[2]) << 16) | (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0];
+                (alpha << 24) | (static_cast<std::uint32_t>(pixel[2]) << 16) |
+                (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0];
         }
     }
     return Insert(std::move(picture));
@@ -163,14 +164,14 @@ HICON CreateIconIndirect(ICONINFO* info)
 BOOL GetIconInfo(HICON icon, ICONINFO* info)
 {
     std::shared_ptr<const SIconPicture> picture = Find(icon);
-    if (!picture || info == nullptr)
+    if(!picture || info == nullptr)
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
     std::vector<std::uint8_t> color(picture->pixels.size() * 4);
     std::vector<std::uint8_t> mask(picture->pixels.size() * 4);
-    for (size_t i = 0; i < picture->pixels.size(); ++i)
+    for(size_t i = 0; i < picture->pixels.size(); ++i)
     {
         const std::uint32_t value = picture->pixels[i];
         color[i * 4] = static_cast<std::uint8_t>(value);
@@ -191,7 +192,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info)
 HICON CopyIcon(HICON icon)
 {
     std::shared_ptr<const SIconPicture> picture = Find(icon);
-    if (!picture)
+    if(!picture)
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -203,7 +204,7 @@ BOOL DestroyIcon(HICON icon)
 {
     SIconTable& table = Table();
     std::lock_guard<std::mutex> lock(table.mutex);
-    if (table.icons.erase(icon) == 0)
+    if(table.icons.erase(icon) == 0)
     {
         // Stock cursors are shared and stay.
         return GetStockCursorId(icon) != 0 ? TRUE : FALSE;

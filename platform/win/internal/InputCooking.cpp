@@ -18,7 +18,7 @@ int ButtonKey(int button)
 
 UINT ButtonMessage(int button, bool down)
 {
-    switch (button)
+    switch(button)
     {
     case 1:
         return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
@@ -37,11 +37,11 @@ constexpr UINT kNonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
 HWND TopLevelAtLocked(CWindowManager& manager, POINT screen)
 {
     SWindow* desktop = manager.Find(manager.desktop);
-    for (HWND hwnd : desktop->children)
+    for(HWND hwnd : desktop->children)
     {
         SWindow* window = manager.Find(hwnd);
-        if (window != nullptr && window->state == SWindow::EState::Alive && (window->style & WS_VISIBLE) != 0 &&
-            (window->style & WS_MINIMIZE) == 0 && PtInRect(&window->rect, screen))
+        if(window != nullptr && window->state == SWindow::EState::Alive && (window->style & WS_VISIBLE) != 0 &&
+           (window->style & WS_MINIMIZE) == 0 && PtInRect(&window->rect, screen))
         {
             return hwnd;
         }
@@ -53,27 +53,27 @@ void Enqueue(CWindowManager& manager, SRawInput input)
 {
     HWND route = nullptr;
     const bool mouse = input.kind != SRawInput::EKind::Key && input.kind != SRawInput::EKind::MouseLeave;
-    if (mouse && manager.FindUsable(manager.captureWindow) != nullptr)
+    if(mouse && manager.FindUsable(manager.captureWindow) != nullptr)
     {
         route = manager.captureWindow;
         input.topLevel = TopLevelOf(manager, route);
     }
     else
     {
-        if (input.topLevel == nullptr)
+        if(input.topLevel == nullptr)
         {
             input.topLevel = mouse ? TopLevelAtLocked(manager, input.screen) : manager.foreground;
         }
         route = input.topLevel;
     }
     SWindow* window = manager.FindUsable(route);
-    if (window == nullptr || !window->queue || !window->queue->alive)
+    if(window == nullptr || !window->queue || !window->queue->alive)
     {
         return;
     }
     CThreadQueue& queue = *window->queue;
-    if (input.kind == SRawInput::EKind::MouseMove && !queue.rawInput.empty() &&
-        queue.rawInput.back().kind == SRawInput::EKind::MouseMove && queue.rawInput.back().topLevel == input.topLevel)
+    if(input.kind == SRawInput::EKind::MouseMove && !queue.rawInput.empty() &&
+       queue.rawInput.back().kind == SRawInput::EKind::MouseMove && queue.rawInput.back().topLevel == input.topLevel)
     {
         queue.rawInput.back() = input;
     }
@@ -89,7 +89,7 @@ void PostLeaveLocked(CWindowManager& manager)
 {
     SMouseTracking& tracking = manager.tracking;
     SWindow* tracked = manager.FindUsable(tracking.hwnd);
-    if (tracked != nullptr && (tracking.flags & TME_LEAVE) != 0 && tracked->queue)
+    if(tracked != nullptr && (tracking.flags & TME_LEAVE) != 0 && tracked->queue)
     {
         MSG message{};
         message.hwnd = tracking.hwnd;
@@ -104,14 +104,13 @@ void PostLeaveLocked(CWindowManager& manager)
 void DeliverCookedLocked(CWindowManager& manager, HWND target, const SCookedInput& input)
 {
     SWindow* window = manager.FindUsable(target);
-    if (window == nullptr || !window->queue || !window->queue->alive)
+    if(window == nullptr || !window->queue || !window->queue->alive)
     {
         return;
     }
     window->queue->cookedInput.push_back(input);
-    window->queue->statusChanged |= (input.message.message >= WM_KEYFIRST && input.message.message <= WM_KEYLAST)
-                                        ? QS_KEY
-                                        : QS_MOUSEBUTTON;
+    window->queue->statusChanged |=
+        (input.message.message >= WM_KEYFIRST && input.message.message <= WM_KEYLAST) ? QS_KEY : QS_MOUSEBUTTON;
     WakeQueue(*window->queue);
 }
 
@@ -119,34 +118,34 @@ void DeliverCookedLocked(CWindowManager& manager, HWND target, const SCookedInpu
 HWND NextCandidateLocked(CWindowManager& manager, HWND current, POINT screen)
 {
     SWindow* window = manager.Find(current);
-    if (window == nullptr || manager.IsDesktopOrRoot(window->parent))
+    if(window == nullptr || manager.IsDesktopOrRoot(window->parent))
     {
         return nullptr;
     }
     SWindow* parent = manager.Find(window->parent);
     auto it = std::find(parent->children.begin(), parent->children.end(), current);
-    for (++it; it != parent->children.end(); ++it)
+    for(++it; it != parent->children.end(); ++it)
     {
         SWindow* sibling = manager.Find(*it);
-        if (sibling != nullptr && (sibling->style & WS_VISIBLE) != 0 && sibling->state == SWindow::EState::Alive)
+        if(sibling != nullptr && (sibling->style & WS_VISIBLE) != 0 && sibling->state == SWindow::EState::Alive)
         {
             const RECT rect = WindowRectOnScreen(manager, *sibling);
-            if (PtInRect(&rect, screen))
+            if(PtInRect(&rect, screen))
             {
                 // The deepest window inside that sibling.
                 HWND deepest = *it;
                 SWindow* step = sibling;
                 bool descended = true;
-                while (descended)
+                while(descended)
                 {
                     descended = false;
-                    for (HWND child : step->children)
+                    for(HWND child : step->children)
                     {
                         SWindow* candidate = manager.Find(child);
-                        if (candidate != nullptr && (candidate->style & WS_VISIBLE) != 0)
+                        if(candidate != nullptr && (candidate->style & WS_VISIBLE) != 0)
                         {
                             const RECT childRect = WindowRectOnScreen(manager, *candidate);
-                            if (PtInRect(&childRect, screen))
+                            if(PtInRect(&childRect, screen))
                             {
                                 deepest = child;
                                 step = candidate;
@@ -169,15 +168,15 @@ void CookKey(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& input)
     std::lock_guard<std::mutex> lock(manager.mutex);
     HWND target = nullptr;
     bool focused = true;
-    if (manager.FindUsable(queue->focus) != nullptr &&
-        (queue->focus == input.topLevel || IsDescendantLocked(manager, input.topLevel, queue->focus)))
+    if(manager.FindUsable(queue->focus) != nullptr &&
+       (queue->focus == input.topLevel || IsDescendantLocked(manager, input.topLevel, queue->focus)))
     {
         target = queue->focus;
     }
-    else if (SWindow* top = manager.FindUsable(input.topLevel))
+    else if(SWindow* top = manager.FindUsable(input.topLevel))
     {
-        if (manager.FindUsable(top->lastFocus) != nullptr &&
-            (top->lastFocus == input.topLevel || IsDescendantLocked(manager, input.topLevel, top->lastFocus)))
+        if(manager.FindUsable(top->lastFocus) != nullptr &&
+           (top->lastFocus == input.topLevel || IsDescendantLocked(manager, input.topLevel, top->lastFocus)))
         {
             target = top->lastFocus;
         }
@@ -187,14 +186,14 @@ void CookKey(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& input)
             focused = false;
         }
     }
-    if (target == nullptr)
+    if(target == nullptr)
     {
         return;
     }
     const int generic = input.virtualKey == VK_LSHIFT || input.virtualKey == VK_RSHIFT       ? VK_SHIFT
                         : input.virtualKey == VK_LCONTROL || input.virtualKey == VK_RCONTROL ? VK_CONTROL
                         : input.virtualKey == VK_LMENU || input.virtualKey == VK_RMENU       ? VK_MENU
-                                                                                               : input.virtualKey;
+                                                                                             : input.virtualKey;
     const bool controlDown = (manager.asyncKeyState[VK_CONTROL] & 0x80) != 0;
     const bool system = (input.altDown && !controlDown) || generic == VK_F10 || generic == VK_MENU || !focused;
     SCookedInput cooked;
@@ -223,33 +222,33 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
     bool captured = false;
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (manager.FindUsable(queue->capture) != nullptr)
+        if(manager.FindUsable(queue->capture) != nullptr)
         {
             target = queue->capture;
             captured = true;
         }
-        else if (manager.FindUsable(input.topLevel) != nullptr)
+        else if(manager.FindUsable(input.topLevel) != nullptr)
         {
             target = DeepestWindowAtLocked(manager, input.topLevel, input.screen);
         }
     }
-    if (target == nullptr)
+    if(target == nullptr)
     {
         return;
     }
-    if (!captured)
+    if(!captured)
     {
-        for (int attempt = 0; attempt < 32 && target != nullptr; ++attempt)
+        for(int attempt = 0; attempt < 32 && target != nullptr; ++attempt)
         {
             hit = SendMessageW(target, WM_NCHITTEST, 0, MAKEPOINTLPARAM(input.screen.x, input.screen.y));
-            if (hit != HTTRANSPARENT)
+            if(hit != HTTRANSPARENT)
             {
                 break;
             }
             std::lock_guard<std::mutex> lock(manager.mutex);
             target = NextCandidateLocked(manager, target, input.screen);
         }
-        if (target == nullptr || hit == HTTRANSPARENT || hit == HTNOWHERE)
+        if(target == nullptr || hit == HTTRANSPARENT || hit == HTNOWHERE)
         {
             return;
         }
@@ -257,7 +256,7 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
 
     UINT message = 0;
     WPARAM extraButton = 0;
-    switch (input.kind)
+    switch(input.kind)
     {
     case SRawInput::EKind::MouseMove:
         message = WM_MOUSEMOVE;
@@ -283,7 +282,7 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(target);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return;
         }
@@ -291,16 +290,15 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
         topLevel = TopLevelOf(manager, target);
         // Leave and hover tracking.
         SMouseTracking& tracking = manager.tracking;
-        if (tracking.hwnd != nullptr &&
-            (tracking.hwnd != target || ((tracking.flags & TME_NONCLIENT) != 0) == client))
+        if(tracking.hwnd != nullptr && (tracking.hwnd != target || ((tracking.flags & TME_NONCLIENT) != 0) == client))
         {
             PostLeaveLocked(manager);
         }
-        if (tracking.hwnd == target && tracking.hoverPending && message == WM_MOUSEMOVE)
+        if(tracking.hwnd == target && tracking.hoverPending && message == WM_MOUSEMOVE)
         {
             const int width = GetSystemMetrics(SM_CXDOUBLECLK);
-            if (std::abs(input.screen.x - tracking.hoverOrigin.x) > width / 2 ||
-                std::abs(input.screen.y - tracking.hoverOrigin.y) > width / 2)
+            if(std::abs(input.screen.x - tracking.hoverOrigin.x) > width / 2 ||
+               std::abs(input.screen.y - tracking.hoverOrigin.y) > width / 2)
             {
                 tracking.hoverOrigin = input.screen;
                 tracking.hoverStart = GetTickCount64();
@@ -309,29 +307,29 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
         manager.lastMouseWindow = target;
     }
     const bool buttonDown = input.kind == SRawInput::EKind::MouseButton && input.down;
-    if (!enabled)
+    if(!enabled)
     {
-        if (buttonDown)
+        if(buttonDown)
         {
             SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
                          MAKELPARAM(static_cast<WORD>(HTERROR), static_cast<WORD>(message)));
         }
         return;
     }
-    if (!wheel && (message == WM_MOUSEMOVE || buttonDown))
+    if(!wheel && (message == WM_MOUSEMOVE || buttonDown))
     {
         SendMessageW(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
                      MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
     }
-    if (buttonDown && GetForegroundWindow() != topLevel)
+    if(buttonDown && GetForegroundWindow() != topLevel)
     {
         const LRESULT activate = SendMessageW(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(topLevel),
                                               MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
-        if (activate == MA_ACTIVATE || activate == MA_ACTIVATEANDEAT)
+        if(activate == MA_ACTIVATE || activate == MA_ACTIVATEANDEAT)
         {
             SetActiveWindowInternal(topLevel, WA_CLICKACTIVE);
         }
-        if (activate == MA_ACTIVATEANDEAT || activate == MA_NOACTIVATEANDEAT)
+        if(activate == MA_ACTIVATEANDEAT || activate == MA_NOACTIVATEANDEAT)
         {
             return;
         }
@@ -339,20 +337,20 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
 
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(target);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return;
     }
-    if (buttonDown)
+    if(buttonDown)
     {
         const bool doubleClicks = !client || (window->windowClass && (window->windowClass->style & CS_DBLCLKS) != 0);
         const UINT downMessage = message;
         const int limitX = GetSystemMetrics(SM_CXDOUBLECLK) / 2;
         const int limitY = GetSystemMetrics(SM_CYDOUBLECLK) / 2;
-        if (doubleClicks && queue->lastClickMessage == downMessage && queue->lastClickWindow == target &&
-            input.time - queue->lastClickTime <= GetDoubleClickTime() &&
-            std::abs(input.screen.x - queue->lastClickPoint.x) <= limitX &&
-            std::abs(input.screen.y - queue->lastClickPoint.y) <= limitY)
+        if(doubleClicks && queue->lastClickMessage == downMessage && queue->lastClickWindow == target &&
+           input.time - queue->lastClickTime <= GetDoubleClickTime() &&
+           std::abs(input.screen.x - queue->lastClickPoint.x) <= limitX &&
+           std::abs(input.screen.y - queue->lastClickPoint.y) <= limitY)
         {
             message = downMessage + 2; // the DBLCLK message follows the UP message
             queue->lastClickMessage = 0;
@@ -369,13 +367,14 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
     cooked.message.hwnd = target;
     cooked.message.time = input.time;
     cooked.message.pt = input.screen;
-    if (wheel)
+    if(wheel)
     {
         cooked.message.message = message;
-        cooked.message.wParam = MAKEWPARAM(static_cast<WORD>(input.mouseKeys), static_cast<WORD>(static_cast<SHORT>(input.wheelDelta)));
+        cooked.message.wParam =
+            MAKEWPARAM(static_cast<WORD>(input.mouseKeys), static_cast<WORD>(static_cast<SHORT>(input.wheelDelta)));
         cooked.message.lParam = MAKEPOINTLPARAM(input.screen.x, input.screen.y);
     }
-    else if (client)
+    else if(client)
     {
         const POINT origin = ClientOriginOnScreen(manager, *window);
         cooked.message.message = message;
@@ -389,7 +388,7 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
                                                  : static_cast<WPARAM>(hit);
         cooked.message.lParam = MAKEPOINTLPARAM(input.screen.x, input.screen.y);
     }
-    if (input.kind == SRawInput::EKind::MouseButton)
+    if(input.kind == SRawInput::EKind::MouseButton)
     {
         cooked.stateKey = ButtonKey(input.button);
         cooked.stateDown = input.down;
@@ -409,7 +408,7 @@ namespace Win
 {
 void CookRawInput(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& input)
 {
-    switch (input.kind)
+    switch(input.kind)
     {
     case SRawInput::EKind::Key:
         CookKey(queue, input);
@@ -418,11 +417,11 @@ void CookRawInput(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& i
     {
         CWindowManager& manager = CWindowManager::Get();
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (manager.tracking.hwnd != nullptr && TopLevelOf(manager, manager.tracking.hwnd) == input.topLevel)
+        if(manager.tracking.hwnd != nullptr && TopLevelOf(manager, manager.tracking.hwnd) == input.topLevel)
         {
             PostLeaveLocked(manager);
         }
-        if (TopLevelOf(manager, manager.lastMouseWindow) == input.topLevel)
+        if(TopLevelOf(manager, manager.lastMouseWindow) == input.topLevel)
         {
             manager.lastMouseWindow = nullptr;
         }
@@ -525,7 +524,7 @@ void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect)
 {
     PostToWindowThread(topLevel, [topLevel, screenRect]() {
         RECT current{};
-        if (GetWindowRect(topLevel, &current) && EqualRect(&current, &screenRect))
+        if(GetWindowRect(topLevel, &current) && EqualRect(&current, &screenRect))
         {
             return;
         }
@@ -537,22 +536,22 @@ void DeliverNativeGeometry(HWND topLevel, const RECT& screenRect)
 void DeliverNativeShowState(HWND topLevel, bool minimized, bool maximized)
 {
     PostToWindowThread(topLevel, [topLevel, minimized, maximized]() {
-        if (!IsWindowVisible(topLevel))
+        if(!IsWindowVisible(topLevel))
         {
             return;
         }
         const bool iconic = IsIconic(topLevel) != FALSE;
         const bool zoomed = IsZoomed(topLevel) != FALSE;
         WPARAM command = 0;
-        if (minimized != iconic)
+        if(minimized != iconic)
         {
             command = minimized ? SC_MINIMIZE : SC_RESTORE;
         }
-        else if (!minimized && maximized != zoomed)
+        else if(!minimized && maximized != zoomed)
         {
             command = maximized ? SC_MAXIMIZE : SC_RESTORE;
         }
-        if (command != 0)
+        if(command != 0)
         {
             SendMessageW(topLevel, WM_SYSCOMMAND, command, 0);
         }
@@ -562,14 +561,14 @@ void DeliverNativeShowState(HWND topLevel, bool minimized, bool maximized)
 void DeliverActivation(HWND topLevel, bool active)
 {
     PostToWindowThread(topLevel, [topLevel, active]() {
-        if (active)
+        if(active)
         {
-            if (IsWindowVisible(topLevel) && IsWindowEnabled(topLevel) && GetForegroundWindow() != topLevel)
+            if(IsWindowVisible(topLevel) && IsWindowEnabled(topLevel) && GetForegroundWindow() != topLevel)
             {
                 SetActiveWindowInternal(topLevel, WA_ACTIVE);
             }
         }
-        else if (GetActiveWindow() == topLevel && GetForegroundWindow() == topLevel)
+        else if(GetActiveWindow() == topLevel && GetForegroundWindow() == topLevel)
         {
             SetActiveWindowInternal(nullptr, WA_INACTIVE);
         }
@@ -585,20 +584,21 @@ void DeliverExpose(HWND topLevel)
 
 UINT DefaultScanCode(int virtualKey)
 {
-    static const char letters[] = "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1F\x14\x16\x2F\x11\x2D\x15\x2C";
-    if (virtualKey >= 'A' && virtualKey <= 'Z')
+    static const char letters[] =
+        "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32\x31\x18\x19\x10\x13\x1F\x14\x16\x2F\x11\x2D\x15\x2C";
+    if(virtualKey >= 'A' && virtualKey <= 'Z')
     {
         return static_cast<UINT>(static_cast<unsigned char>(letters[virtualKey - 'A']));
     }
-    if (virtualKey >= '1' && virtualKey <= '9')
+    if(virtualKey >= '1' && virtualKey <= '9')
     {
         return static_cast<UINT>(virtualKey - '1' + 2);
     }
-    if (virtualKey >= VK_F1 && virtualKey <= VK_F10)
+    if(virtualKey >= VK_F1 && virtualKey <= VK_F10)
     {
         return static_cast<UINT>(virtualKey - VK_F1 + 0x3B);
     }
-    switch (virtualKey)
+    switch(virtualKey)
     {
     case '0':
         return 0x0B;

@@ -15,7 +15,7 @@ constexpr UINT_PTR kMonitorBase = 0x6D000;
 std::vector<PixoriaLib::Backend::SMonitor> Monitors()
 {
     std::vector<PixoriaLib::Backend::SMonitor> monitors = PixoriaLib::Backend::GetDisplayBackend().GetMonitors();
-    if (monitors.empty())
+    if(monitors.empty())
     {
         PixoriaLib::Backend::SMonitor fallback;
         fallback.bounds = RECT{0, 0, 1920, 1080};
@@ -29,9 +29,9 @@ std::vector<PixoriaLib::Backend::SMonitor> Monitors()
 
 size_t PrimaryIndex(const std::vector<PixoriaLib::Backend::SMonitor>& monitors)
 {
-    for (size_t i = 0; i < monitors.size(); ++i)
+    for(size_t i = 0; i < monitors.size(); ++i)
     {
-        if (monitors[i].primary)
+        if(monitors[i].primary)
         {
             return i;
         }
@@ -47,7 +47,7 @@ HMONITOR MonitorHandle(size_t index)
 bool MonitorIndex(HMONITOR monitor, size_t count, size_t* index)
 {
     const UINT_PTR value = reinterpret_cast<UINT_PTR>(monitor);
-    if (value < kMonitorBase || value >= kMonitorBase + count)
+    if(value < kMonitorBase || value >= kMonitorBase + count)
     {
         return false;
     }
@@ -57,15 +57,17 @@ bool MonitorIndex(HMONITOR monitor, size_t count, size_t* index)
 
 long long DistanceSquared(const RECT& rect, POINT point)
 {
-    const long long dx = point.x < rect.left ? rect.left - point.x : (point.x >= rect.right ? point.x - rect.right + 1 : 0);
-    const long long dy = point.y < rect.top ? rect.top - point.y : (point.y >= rect.bottom ? point.y - rect.bottom + 1 : 0);
+    const long long dx =
+        point.x < rect.left ? rect.left - point.x : (point.x >= rect.right ? point.x - rect.right + 1 : 0);
+    const long long dy =
+        point.y < rect.top ? rect.top - point.y : (point.y >= rect.bottom ? point.y - rect.bottom + 1 : 0);
     return dx * dx + dy * dy;
 }
 
 RECT VirtualScreen(const std::vector<PixoriaLib::Backend::SMonitor>& monitors)
 {
     RECT bounds = monitors.front().bounds;
-    for (const auto& monitor : monitors)
+    for(const auto& monitor : monitors)
     {
         UnionRect(&bounds, &bounds, &monitor.bounds);
     }
@@ -94,7 +96,7 @@ int BaseMetric(int index, const std::vector<PixoriaLib::Backend::SMonitor>& moni
     const auto scale = [dpi](int value) { return MulDiv(value, static_cast<int>(dpi), 96); };
     const auto& primary = monitors[PrimaryIndex(monitors)];
     const RECT virtualScreen = VirtualScreen(monitors);
-    switch (index)
+    switch(index)
     {
     case SM_CXSCREEN:
         return primary.bounds.right - primary.bounds.left;
@@ -219,14 +221,14 @@ BOOL SystemParametersInfoW(UINT action, UINT parameter, void* data, UINT winIni)
 {
     (void)parameter;
     (void)winIni;
-    if (data == nullptr)
+    if(data == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     const auto monitors = Monitors();
     const auto& primary = monitors[PrimaryIndex(monitors)];
-    switch (action)
+    switch(action)
     {
     case SPI_GETWORKAREA:
         *static_cast<RECT*>(data) = primary.work;
@@ -257,7 +259,7 @@ BOOL SystemParametersInfoW(UINT action, UINT parameter, void* data, UINT winIni)
     case SPI_GETNONCLIENTMETRICS:
     {
         auto* metrics = static_cast<NONCLIENTMETRICSW*>(data);
-        if (metrics->cbSize != sizeof(NONCLIENTMETRICSW))
+        if(metrics->cbSize != sizeof(NONCLIENTMETRICSW))
         {
             SetLastError(ERROR_INVALID_PARAMETER);
             return FALSE;
@@ -289,23 +291,23 @@ BOOL SystemParametersInfoW(UINT action, UINT parameter, void* data, UINT winIni)
 HMONITOR MonitorFromPoint(POINT point, DWORD flags)
 {
     const auto monitors = Monitors();
-    for (size_t i = 0; i < monitors.size(); ++i)
+    for(size_t i = 0; i < monitors.size(); ++i)
     {
-        if (PtInRect(&monitors[i].bounds, point))
+        if(PtInRect(&monitors[i].bounds, point))
         {
             return MonitorHandle(i);
         }
     }
-    if (flags == MONITOR_DEFAULTTOPRIMARY)
+    if(flags == MONITOR_DEFAULTTOPRIMARY)
     {
         return MonitorHandle(PrimaryIndex(monitors));
     }
-    if (flags == MONITOR_DEFAULTTONEAREST)
+    if(flags == MONITOR_DEFAULTTONEAREST)
     {
         size_t best = 0;
-        for (size_t i = 1; i < monitors.size(); ++i)
+        for(size_t i = 1; i < monitors.size(); ++i)
         {
-            if (DistanceSquared(monitors[i].bounds, point) < DistanceSquared(monitors[best].bounds, point))
+            if(DistanceSquared(monitors[i].bounds, point) < DistanceSquared(monitors[best].bounds, point))
             {
                 best = i;
             }
@@ -317,27 +319,28 @@ HMONITOR MonitorFromPoint(POINT point, DWORD flags)
 
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags)
 {
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         return nullptr;
     }
     const auto monitors = Monitors();
     long long bestArea = 0;
     size_t best = monitors.size();
-    for (size_t i = 0; i < monitors.size(); ++i)
+    for(size_t i = 0; i < monitors.size(); ++i)
     {
         RECT overlap;
-        if (IntersectRect(&overlap, &monitors[i].bounds, rect))
+        if(IntersectRect(&overlap, &monitors[i].bounds, rect))
         {
-            const long long area = static_cast<long long>(overlap.right - overlap.left) * (overlap.bottom - overlap.top);
-            if (area > bestArea)
+            const long long area =
+                static_cast<long long>(overlap.right - overlap.left) * (overlap.bottom - overlap.top);
+            if(area > bestArea)
             {
                 bestArea = area;
                 best = i;
             }
         }
     }
-    if (best < monitors.size())
+    if(best < monitors.size())
     {
         return MonitorHandle(best);
     }
@@ -348,11 +351,11 @@ HMONITOR MonitorFromRect(const RECT* rect, DWORD flags)
 HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags)
 {
     RECT rect{};
-    if (!GetWindowRect(hwnd, &rect))
+    if(!GetWindowRect(hwnd, &rect))
     {
         return flags == MONITOR_DEFAULTTONULL ? nullptr : MonitorHandle(PrimaryIndex(Monitors()));
     }
-    if (IsIconic(hwnd))
+    if(IsIconic(hwnd))
     {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof(placement);
@@ -366,8 +369,8 @@ BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info)
 {
     const auto monitors = Monitors();
     size_t index = 0;
-    if (info == nullptr || !MonitorIndex(monitor, monitors.size(), &index) ||
-        (info->cbSize != sizeof(MONITORINFO) && info->cbSize != sizeof(MONITORINFOEXW)))
+    if(info == nullptr || !MonitorIndex(monitor, monitors.size(), &index) ||
+       (info->cbSize != sizeof(MONITORINFO) && info->cbSize != sizeof(MONITORINFOEXW)))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -375,7 +378,7 @@ BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info)
     info->rcMonitor = monitors[index].bounds;
     info->rcWork = monitors[index].work;
     info->dwFlags = monitors[index].primary ? MONITORINFOF_PRIMARY : 0;
-    if (info->cbSize == sizeof(MONITORINFOEXW))
+    if(info->cbSize == sizeof(MONITORINFOEXW))
     {
         auto* extended = reinterpret_cast<MONITORINFOEXW*>(info);
         std::wmemset(extended->szDevice, 0, CCHDEVICENAME);
@@ -388,19 +391,19 @@ BOOL GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info)
 BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC callback, LPARAM data)
 {
     (void)dc;
-    if (callback == nullptr)
+    if(callback == nullptr)
     {
         return FALSE;
     }
     const auto monitors = Monitors();
-    for (size_t i = 0; i < monitors.size(); ++i)
+    for(size_t i = 0; i < monitors.size(); ++i)
     {
         RECT area = monitors[i].bounds;
-        if (clip != nullptr && !IntersectRect(&area, &area, clip))
+        if(clip != nullptr && !IntersectRect(&area, &area, clip))
         {
             continue;
         }
-        if (!callback(MonitorHandle(i), nullptr, &area, data))
+        if(!callback(MonitorHandle(i), nullptr, &area, data))
         {
             return FALSE;
         }
@@ -416,13 +419,13 @@ UINT GetDpiForSystem()
 
 UINT GetDpiForWindow(HWND hwnd)
 {
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         return 0;
     }
     const auto monitors = Monitors();
     size_t index = 0;
-    if (MonitorIndex(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), monitors.size(), &index))
+    if(MonitorIndex(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), monitors.size(), &index))
     {
         return monitors[index].dpi;
     }
@@ -434,7 +437,7 @@ LONG GetDpiForMonitor(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY)
     (void)type;
     const auto monitors = Monitors();
     size_t index = 0;
-    if (dpiX == nullptr || dpiY == nullptr || !MonitorIndex(monitor, monitors.size(), &index))
+    if(dpiX == nullptr || dpiY == nullptr || !MonitorIndex(monitor, monitors.size(), &index))
     {
         return static_cast<LONG>(0x80070057); // invalid argument
     }
@@ -445,7 +448,7 @@ LONG GetDpiForMonitor(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY)
 
 DWORD GetSysColor(int index)
 {
-    if (index < 0 || index >= static_cast<int>(kSystemColors.size()))
+    if(index < 0 || index >= static_cast<int>(kSystemColors.size()))
     {
         return 0;
     }
@@ -457,13 +460,13 @@ HBRUSH GetSysColorBrush(int index)
 {
     static std::mutex mutex;
     static std::array<HBRUSH, kSystemColors.size()> brushes{};
-    if (index < 0 || index >= static_cast<int>(kSystemColors.size()))
+    if(index < 0 || index >= static_cast<int>(kSystemColors.size()))
     {
         return nullptr;
     }
     std::lock_guard<std::mutex> lock(mutex);
     HBRUSH& brush = brushes[static_cast<size_t>(index)];
-    if (brush == nullptr)
+    if(brush == nullptr)
     {
         brush = PixoriaLib::Draw::CreatePermanentSolidBrush(GetSysColor(index));
     }

@@ -66,11 +66,11 @@ SClipboard& Clipboard()
 
 void ReleaseData(UINT format, HANDLE data)
 {
-    if (data == nullptr)
+    if(data == nullptr)
     {
         return;
     }
-    if (format == CF_BITMAP)
+    if(format == CF_BITMAP)
     {
         DeleteObject(data);
     }
@@ -88,7 +88,7 @@ bool OpenedByCaller(const SClipboard& clipboard)
 HGLOBAL CopyToBlock(const void* bytes, SIZE_T size)
 {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (block != nullptr && size > 0)
+    if(block != nullptr && size > 0)
     {
         std::memcpy(GlobalLock(block), bytes, size);
         GlobalUnlock(block);
@@ -102,38 +102,40 @@ HBITMAP PackedDibToBitmap(HGLOBAL block)
 {
     const SIZE_T size = GlobalSize(block);
     const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(block));
-    if (bytes == nullptr)
+    if(bytes == nullptr)
     {
         return nullptr;
     }
     HBITMAP bitmap = nullptr;
     BITMAPINFOHEADER header{};
-    if (size >= sizeof(header))
+    if(size >= sizeof(header))
     {
         std::memcpy(&header, bytes, sizeof(header));
     }
     const long long width = header.biWidth;
     const long long height = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
-    if (header.biSize >= sizeof(header) && header.biSize <= size && width > 0 && height > 0 && header.biBitCount > 0 &&
-        header.biBitCount <= 32)
+    if(header.biSize >= sizeof(header) && header.biSize <= size && width > 0 && height > 0 && header.biBitCount > 0 &&
+       header.biBitCount <= 32)
     {
         unsigned long long tableBytes = 0;
-        if (header.biBitCount <= 8)
+        if(header.biBitCount <= 8)
         {
             tableBytes = 4ull * (header.biClrUsed != 0 ? header.biClrUsed : (1ull << header.biBitCount));
         }
-        else if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof(header))
+        else if(header.biCompression == BI_BITFIELDS && header.biSize == sizeof(header))
         {
             tableBytes = 12;
         }
-        const unsigned long long rowBytes = ((static_cast<unsigned long long>(width) * header.biBitCount + 31) / 32) * 4;
-        const unsigned long long needed = header.biSize + tableBytes + rowBytes * static_cast<unsigned long long>(height);
-        if (header.biClrUsed <= 65536 && needed <= size && width <= 0x7FFFFFFF && height <= 0x7FFFFFFF)
+        const unsigned long long rowBytes =
+            ((static_cast<unsigned long long>(width) * header.biBitCount + 31) / 32) * 4;
+        const unsigned long long needed =
+            header.biSize + tableBytes + rowBytes * static_cast<unsigned long long>(height);
+        if(header.biClrUsed <= 65536 && needed <= size && width <= 0x7FFFFFFF && height <= 0x7FFFFFFF)
         {
             bitmap = CreateCompatibleBitmap(nullptr, static_cast<int>(width), static_cast<int>(height));
             const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes);
-            if (bitmap != nullptr && SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(height),
-                                               bytes + header.biSize + tableBytes, info, DIB_RGB_COLORS) == 0)
+            if(bitmap != nullptr && SetDIBits(nullptr, bitmap, 0, static_cast<UINT>(height),
+                                              bytes + header.biSize + tableBytes, info, DIB_RGB_COLORS) == 0)
             {
                 DeleteObject(bitmap);
                 bitmap = nullptr;
@@ -146,7 +148,7 @@ HBITMAP PackedDibToBitmap(HGLOBAL block)
 
 void NotifyChange(DWORD sequence, const std::vector<HWND>& listeners)
 {
-    for (HWND listener : listeners)
+    for(HWND listener : listeners)
     {
         PostMessageW(listener, WM_CLIPBOARDUPDATE, 0, 0);
     }
@@ -156,8 +158,9 @@ void NotifyChange(DWORD sequence, const std::vector<HWND>& listeners)
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 {
-    void* data = (flags & GMEM_ZEROINIT) != 0 ? std::calloc(bytes == 0 ? 1 : bytes, 1) : std::malloc(bytes == 0 ? 1 : bytes);
-    if (data == nullptr)
+    void* data =
+        (flags & GMEM_ZEROINIT) != 0 ? std::calloc(bytes == 0 ? 1 : bytes, 1) : std::malloc(bytes == 0 ? 1 : bytes);
+    if(data == nullptr)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -176,18 +179,18 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, SIZE_T bytes, UINT flags)
     SGlobalMemory& memory = Memory();
     std::lock_guard<std::mutex> lock(memory.mutex);
     auto it = memory.blocks.find(handle);
-    if (it == memory.blocks.end() || it->second.fixed || it->second.locks > 0)
+    if(it == memory.blocks.end() || it->second.fixed || it->second.locks > 0)
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
     void* data = std::realloc(it->second.data, bytes == 0 ? 1 : bytes);
-    if (data == nullptr)
+    if(data == nullptr)
     {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    if ((flags & GMEM_ZEROINIT) != 0 && bytes > it->second.size)
+    if((flags & GMEM_ZEROINIT) != 0 && bytes > it->second.size)
     {
         std::memset(static_cast<char*>(data) + it->second.size, 0, bytes - it->second.size);
     }
@@ -201,7 +204,7 @@ LPVOID GlobalLock(HGLOBAL handle)
     SGlobalMemory& memory = Memory();
     std::lock_guard<std::mutex> lock(memory.mutex);
     auto it = memory.blocks.find(handle);
-    if (it == memory.blocks.end())
+    if(it == memory.blocks.end())
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
@@ -215,7 +218,7 @@ BOOL GlobalUnlock(HGLOBAL handle)
     SGlobalMemory& memory = Memory();
     std::lock_guard<std::mutex> lock(memory.mutex);
     auto it = memory.blocks.find(handle);
-    if (it == memory.blocks.end() || it->second.locks == 0)
+    if(it == memory.blocks.end() || it->second.locks == 0)
     {
         return FALSE;
     }
@@ -233,20 +236,20 @@ SIZE_T GlobalSize(HGLOBAL handle)
 
 HGLOBAL GlobalFree(HGLOBAL handle)
 {
-    if (handle == nullptr)
+    if(handle == nullptr)
     {
         return nullptr;
     }
     SGlobalMemory& memory = Memory();
     std::lock_guard<std::mutex> lock(memory.mutex);
     auto it = memory.blocks.find(handle);
-    if (it == memory.blocks.end())
+    if(it == memory.blocks.end())
     {
         SetLastError(ERROR_INVALID_HANDLE);
         return handle;
     }
     std::free(it->second.data);
-    if (!it->second.fixed)
+    if(!it->second.fixed)
     {
         delete static_cast<char*>(handle);
     }
@@ -258,7 +261,7 @@ BOOL OpenClipboard(HWND owner)
 {
     SClipboard& clipboard = Clipboard();
     std::lock_guard<std::mutex> lock(clipboard.mutex);
-    if (clipboard.openThread != 0 && clipboard.openThread != GetCurrentThreadId())
+    if(clipboard.openThread != 0 && clipboard.openThread != GetCurrentThreadId())
     {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
@@ -275,14 +278,14 @@ BOOL CloseClipboard()
     std::vector<HWND> listeners;
     {
         std::lock_guard<std::mutex> lock(clipboard.mutex);
-        if (!OpenedByCaller(clipboard))
+        if(!OpenedByCaller(clipboard))
         {
             SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
             return FALSE;
         }
         clipboard.openThread = 0;
         clipboard.openWindow = nullptr;
-        if (!clipboard.changed)
+        if(!clipboard.changed)
         {
             return TRUE;
         }
@@ -302,7 +305,7 @@ BOOL EmptyClipboard()
     HWND newOwner = nullptr;
     {
         std::lock_guard<std::mutex> lock(clipboard.mutex);
-        if (!OpenedByCaller(clipboard))
+        if(!OpenedByCaller(clipboard))
         {
             SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
             return FALSE;
@@ -314,11 +317,11 @@ BOOL EmptyClipboard()
         ++clipboard.sequence;
         clipboard.changed = true;
     }
-    if (previousOwner != nullptr && previousOwner != newOwner && IsWindow(previousOwner))
+    if(previousOwner != nullptr && previousOwner != newOwner && IsWindow(previousOwner))
     {
         SendMessageW(previousOwner, WM_DESTROYCLIPBOARD, 0, 0);
     }
-    for (const auto& item : released)
+    for(const auto& item : released)
     {
         ReleaseData(item.first, item.second);
     }
@@ -331,12 +334,12 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
     HANDLE previous = nullptr;
     {
         std::lock_guard<std::mutex> lock(clipboard.mutex);
-        if (!OpenedByCaller(clipboard))
+        if(!OpenedByCaller(clipboard))
         {
             SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
             return nullptr;
         }
-        if (format == 0 || data == nullptr)
+        if(format == 0 || data == nullptr)
         {
             // Rendering on request is not offered: the data must be given now.
             SetLastError(ERROR_INVALID_PARAMETER);
@@ -344,7 +347,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
         }
         auto it = std::find_if(clipboard.items.begin(), clipboard.items.end(),
                                [format](const auto& item) { return item.first == format; });
-        if (it != clipboard.items.end())
+        if(it != clipboard.items.end())
         {
             previous = it->second;
             it->second = data;
@@ -356,7 +359,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
         ++clipboard.sequence;
         clipboard.changed = true;
     }
-    if (previous != data)
+    if(previous != data)
     {
         ReleaseData(format, previous);
     }
@@ -367,34 +370,34 @@ HANDLE GetClipboardData(UINT format)
 {
     SClipboard& clipboard = Clipboard();
     std::lock_guard<std::mutex> lock(clipboard.mutex);
-    if (!OpenedByCaller(clipboard))
+    if(!OpenedByCaller(clipboard))
     {
         SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
         return nullptr;
     }
-    for (const auto& item : clipboard.items)
+    for(const auto& item : clipboard.items)
     {
-        if (item.first == format)
+        if(item.first == format)
         {
             return item.second;
         }
     }
     // Plain text is offered as wide text and the other way round.
     const UINT other = format == CF_TEXT ? CF_UNICODETEXT : (format == CF_UNICODETEXT ? CF_TEXT : 0);
-    for (const auto& item : clipboard.items)
+    for(const auto& item : clipboard.items)
     {
-        if (other == 0 || item.first != other)
+        if(other == 0 || item.first != other)
         {
             continue;
         }
         const SIZE_T size = GlobalSize(item.second);
         const void* bytes = GlobalLock(item.second);
         HGLOBAL converted = nullptr;
-        if (format == CF_TEXT)
+        if(format == CF_TEXT)
         {
             const auto* wide = static_cast<const wchar_t*>(bytes);
             std::string narrow;
-            for (SIZE_T i = 0; i < size / sizeof(wchar_t) && wide[i] != 0; ++i)
+            for(SIZE_T i = 0; i < size / sizeof(wchar_t) && wide[i] != 0; ++i)
             {
                 narrow.push_back(wide[i] < 0x100 ? static_cast<char>(wide[i]) : '?');
             }
@@ -404,31 +407,31 @@ HANDLE GetClipboardData(UINT format)
         {
             const auto* narrow = static_cast<const unsigned char*>(bytes);
             std::wstring wide;
-            for (SIZE_T i = 0; i < size && narrow[i] != 0; ++i)
+            for(SIZE_T i = 0; i < size && narrow[i] != 0; ++i)
             {
                 wide.push_back(static_cast<wchar_t>(narrow[i]));
             }
             converted = CopyToBlock(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
         }
         GlobalUnlock(item.second);
-        if (converted != nullptr)
+        if(converted != nullptr)
         {
             clipboard.items.emplace_back(format, converted);
         }
         return converted;
     }
-    if (format == CF_BITMAP)
+    if(format == CF_BITMAP)
     {
         // A device-independent picture is offered as a bitmap too, made on first request and kept
         // with the clipboard's other contents.
-        for (const auto& item : clipboard.items)
+        for(const auto& item : clipboard.items)
         {
-            if (item.first != CF_DIB)
+            if(item.first != CF_DIB)
             {
                 continue;
             }
             HBITMAP bitmap = PackedDibToBitmap(item.second);
-            if (bitmap != nullptr)
+            if(bitmap != nullptr)
             {
                 clipboard.items.emplace_back(CF_BITMAP, bitmap);
             }
@@ -442,10 +445,10 @@ BOOL IsClipboardFormatAvailable(UINT format)
 {
     SClipboard& clipboard = Clipboard();
     std::lock_guard<std::mutex> lock(clipboard.mutex);
-    for (const auto& item : clipboard.items)
+    for(const auto& item : clipboard.items)
     {
-        if (item.first == format || (format == CF_TEXT && item.first == CF_UNICODETEXT) ||
-            (format == CF_UNICODETEXT && item.first == CF_TEXT) || (format == CF_BITMAP && item.first == CF_DIB))
+        if(item.first == format || (format == CF_TEXT && item.first == CF_UNICODETEXT) ||
+           (format == CF_UNICODETEXT && item.first == CF_TEXT) || (format == CF_BITMAP && item.first == CF_DIB))
         {
             return TRUE;
         }
@@ -464,19 +467,19 @@ UINT EnumClipboardFormats(UINT format)
 {
     SClipboard& clipboard = Clipboard();
     std::lock_guard<std::mutex> lock(clipboard.mutex);
-    if (!OpenedByCaller(clipboard))
+    if(!OpenedByCaller(clipboard))
     {
         SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
         return 0;
     }
     SetLastError(ERROR_SUCCESS);
-    if (format == 0)
+    if(format == 0)
     {
         return clipboard.items.empty() ? 0 : clipboard.items.front().first;
     }
-    for (size_t i = 0; i + 1 < clipboard.items.size(); ++i)
+    for(size_t i = 0; i + 1 < clipboard.items.size(); ++i)
     {
-        if (clipboard.items[i].first == format)
+        if(clipboard.items[i].first == format)
         {
             return clipboard.items[i + 1].first;
         }
@@ -492,7 +495,7 @@ UINT RegisterClipboardFormatW(LPCWSTR name)
 int GetClipboardFormatNameW(UINT format, LPWSTR buffer, int bufferLength)
 {
     std::wstring name;
-    if (buffer == nullptr || bufferLength <= 0 || !AtomName(format, name))
+    if(buffer == nullptr || bufferLength <= 0 || !AtomName(format, name))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -526,7 +529,7 @@ HWND GetOpenClipboardWindow()
 
 BOOL AddClipboardFormatListener(HWND hwnd)
 {
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -554,7 +557,7 @@ namespace
 std::vector<std::uint8_t> BitmapToPackedDib(HBITMAP bitmap)
 {
     BITMAP info{};
-    if (GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
+    if(GetObjectW(bitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0)
     {
         return {};
     }
@@ -568,8 +571,8 @@ std::vector<std::uint8_t> BitmapToPackedDib(HBITMAP bitmap)
     const size_t rowBytes = ((static_cast<size_t>(info.bmWidth) * 3 + 3) / 4) * 4;
     request.bmiHeader.biSizeImage = static_cast<DWORD>(rowBytes * static_cast<size_t>(info.bmHeight));
     std::vector<std::uint8_t> dib(sizeof(BITMAPINFOHEADER) + request.bmiHeader.biSizeImage);
-    if (GetDIBits(nullptr, bitmap, 0, static_cast<UINT>(info.bmHeight), dib.data() + sizeof(BITMAPINFOHEADER), &request,
-                  DIB_RGB_COLORS) != info.bmHeight)
+    if(GetDIBits(nullptr, bitmap, 0, static_cast<UINT>(info.bmHeight), dib.data() + sizeof(BITMAPINFOHEADER), &request,
+                 DIB_RGB_COLORS) != info.bmHeight)
     {
         return {};
     }
@@ -590,15 +593,15 @@ std::vector<SClipboardItem> ReadClipboardContents()
     const bool haveDib = std::any_of(items.begin(), items.end(), [](const std::pair<UINT, HANDLE>& item) {
         return item.first == CF_DIB || item.first == CF_DIBV5;
     });
-    for (const auto& item : items)
+    for(const auto& item : items)
     {
-        if (item.first == CF_BITMAP)
+        if(item.first == CF_BITMAP)
         {
             // Other programs know no bitmap handles: a bitmap alone travels as a device-independent one.
-            if (!haveDib)
+            if(!haveDib)
             {
                 std::vector<std::uint8_t> dib = BitmapToPackedDib(static_cast<HBITMAP>(item.second));
-                if (!dib.empty())
+                if(!dib.empty())
                 {
                     result.push_back(SClipboardItem{CF_DIB, std::wstring(), std::move(dib)});
                 }
@@ -609,7 +612,7 @@ std::vector<SClipboardItem> ReadClipboardContents()
         copy.format = item.first;
         AtomName(item.first, copy.formatName);
         const SIZE_T size = GlobalSize(item.second);
-        if (const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(item.second)))
+        if(const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(item.second)))
         {
             copy.bytes.assign(bytes, bytes + size);
             GlobalUnlock(item.second);
@@ -632,10 +635,10 @@ void ReplaceClipboardContents(const std::vector<SClipboardItem>& items)
     {
         std::lock_guard<std::mutex> lock(clipboard.mutex);
         released.swap(clipboard.items);
-        for (const SClipboardItem& item : items)
+        for(const SClipboardItem& item : items)
         {
             const UINT format = item.formatName.empty() ? item.format : RegisterAtom(item.formatName.c_str());
-            if (HGLOBAL block = CopyToBlock(item.bytes.data(), item.bytes.size()))
+            if(HGLOBAL block = CopyToBlock(item.bytes.data(), item.bytes.size()))
             {
                 clipboard.items.emplace_back(format, block);
             }
@@ -644,12 +647,12 @@ void ReplaceClipboardContents(const std::vector<SClipboardItem>& items)
         ++clipboard.sequence;
         listeners.assign(clipboard.listeners.begin(), clipboard.listeners.end());
     }
-    for (const auto& item : released)
+    for(const auto& item : released)
     {
         ReleaseData(item.first, item.second);
     }
     // The display already knows this content: only the listeners of the process hear of it.
-    for (HWND listener : listeners)
+    for(HWND listener : listeners)
     {
         PostMessageW(listener, WM_CLIPBOARDUPDATE, 0, 0);
     }

@@ -10,7 +10,7 @@ namespace
 {
 std::wstring PropertyKey(LPCWSTR name)
 {
-    if (IS_INTRESOURCE(name))
+    if(IS_INTRESOURCE(name))
     {
         return std::wstring(1, static_cast<wchar_t>(reinterpret_cast<UINT_PTR>(name)));
     }
@@ -24,33 +24,34 @@ bool SameProperty(const std::wstring& stored, LPCWSTR name)
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text)
 {
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     return SendMessageW(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text == nullptr ? L"" : text)) != 0 ? TRUE
-                                                                                                        : FALSE;
+                                                                                                          : FALSE;
 }
 
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int bufferLength)
 {
-    if (buffer == nullptr || bufferLength <= 0)
+    if(buffer == nullptr || bufferLength <= 0)
     {
         return 0;
     }
     buffer[0] = 0;
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(bufferLength), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(bufferLength), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthW(HWND hwnd)
 {
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
@@ -63,12 +64,12 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    switch (index)
+    switch(index)
     {
     case GWL_STYLE:
         return static_cast<LONG_PTR>(window->style);
@@ -85,7 +86,7 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
     case GWLP_USERDATA:
         return window->userData;
     default:
-        if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= window->extra.size())
+        if(index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= window->extra.size())
         {
             LONG_PTR value = 0;
             std::memcpy(&value, window->extra.data() + index, sizeof(value));
@@ -99,13 +100,13 @@ LONG_PTR GetWindowLongPtrW(HWND hwnd, int index)
 LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
 {
     CWindowManager& manager = CWindowManager::Get();
-    if (index == GWL_STYLE || index == GWL_EXSTYLE)
+    if(index == GWL_STYLE || index == GWL_EXSTYLE)
     {
         STYLESTRUCT change{};
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.FindUsable(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 SetLastError(ERROR_INVALID_WINDOW_HANDLE);
                 return 0;
@@ -117,11 +118,11 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.FindUsable(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 return 0;
             }
-            if (index == GWL_STYLE)
+            if(index == GWL_STYLE)
             {
                 // Visibility changes only through ShowWindow and SetWindowPos.
                 window->style = (change.styleNew & ~WS_VISIBLE) | (window->style & WS_VISIBLE);
@@ -136,13 +137,13 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
     }
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     LONG_PTR previous = 0;
-    switch (index)
+    switch(index)
     {
     case GWLP_WNDPROC:
         previous = reinterpret_cast<LONG_PTR>(window->procedure);
@@ -154,7 +155,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
         return previous;
     case GWLP_HWNDPARENT:
         previous = reinterpret_cast<LONG_PTR>(window->owner);
-        if (manager.IsDesktopOrRoot(window->parent))
+        if(manager.IsDesktopOrRoot(window->parent))
         {
             window->owner = reinterpret_cast<HWND>(value);
         }
@@ -168,7 +169,7 @@ LONG_PTR SetWindowLongPtrW(HWND hwnd, int index, LONG_PTR value)
         window->userData = value;
         return previous;
     default:
-        if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= window->extra.size())
+        if(index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= window->extra.size())
         {
             std::memcpy(&previous, window->extra.data() + index, sizeof(previous));
             std::memcpy(window->extra.data() + index, &value, sizeof(value));
@@ -186,7 +187,7 @@ LONG GetWindowLongW(HWND hwnd, int index)
 
 LONG SetWindowLongW(HWND hwnd, int index, LONG value)
 {
-    if (index == GWL_STYLE || index == GWL_EXSTYLE)
+    if(index == GWL_STYLE || index == GWL_EXSTYLE)
     {
         return static_cast<LONG>(SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(static_cast<DWORD>(value))));
     }
@@ -195,21 +196,21 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG value)
 
 BOOL SetPropW(HWND hwnd, LPCWSTR name, HANDLE data)
 {
-    if (name == nullptr)
+    if(name == nullptr)
     {
         return FALSE;
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    for (auto& property : window->properties)
+    for(auto& property : window->properties)
     {
-        if (SameProperty(property.first, name))
+        if(SameProperty(property.first, name))
         {
             property.second = data;
             return TRUE;
@@ -221,20 +222,20 @@ BOOL SetPropW(HWND hwnd, LPCWSTR name, HANDLE data)
 
 HANDLE GetPropW(HWND hwnd, LPCWSTR name)
 {
-    if (name == nullptr)
+    if(name == nullptr)
     {
         return nullptr;
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return nullptr;
     }
-    for (const auto& property : window->properties)
+    for(const auto& property : window->properties)
     {
-        if (SameProperty(property.first, name))
+        if(SameProperty(property.first, name))
         {
             return property.second;
         }
@@ -244,20 +245,20 @@ HANDLE GetPropW(HWND hwnd, LPCWSTR name)
 
 HANDLE RemovePropW(HWND hwnd, LPCWSTR name)
 {
-    if (name == nullptr)
+    if(name == nullptr)
     {
         return nullptr;
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return nullptr;
     }
-    for (auto it = window->properties.begin(); it != window->properties.end(); ++it)
+    for(auto it = window->properties.begin(); it != window->properties.end(); ++it)
     {
-        if (SameProperty(it->first, name))
+        if(SameProperty(it->first, name))
         {
             HANDLE data = it->second;
             window->properties.erase(it);
@@ -269,7 +270,7 @@ HANDLE RemovePropW(HWND hwnd, LPCWSTR name)
 
 LRESULT CallWindowProcW(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (procedure == nullptr)
+    if(procedure == nullptr)
     {
         return 0;
     }
@@ -278,20 +279,20 @@ LRESULT CallWindowProcW(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wPara
 
 BOOL SetWindowSubclass(HWND hwnd, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR refData)
 {
-    if (procedure == nullptr)
+    if(procedure == nullptr)
     {
         return FALSE;
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || window->threadId != GetCurrentThreadId())
+    if(window == nullptr || window->threadId != GetCurrentThreadId())
     {
         return FALSE;
     }
-    for (SSubclass& subclass : window->subclasses)
+    for(SSubclass& subclass : window->subclasses)
     {
-        if (subclass.procedure == procedure && subclass.id == id)
+        if(subclass.procedure == procedure && subclass.id == id)
         {
             subclass.refData = refData;
             return TRUE;
@@ -306,15 +307,15 @@ BOOL GetWindowSubclass(HWND hwnd, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return FALSE;
     }
-    for (const SSubclass& subclass : window->subclasses)
+    for(const SSubclass& subclass : window->subclasses)
     {
-        if (subclass.procedure == procedure && subclass.id == id)
+        if(subclass.procedure == procedure && subclass.id == id)
         {
-            if (refData != nullptr)
+            if(refData != nullptr)
             {
                 *refData = subclass.refData;
             }
@@ -329,7 +330,7 @@ BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC procedure, UINT_PTR id)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return FALSE;
     }
@@ -337,7 +338,7 @@ BOOL RemoveWindowSubclass(HWND hwnd, SUBCLASSPROC procedure, UINT_PTR id)
     auto it = std::find_if(chain.begin(), chain.end(), [&](const SSubclass& subclass) {
         return subclass.procedure == procedure && subclass.id == id;
     });
-    if (it == chain.end())
+    if(it == chain.end())
     {
         return FALSE;
     }

@@ -18,31 +18,31 @@ bool ContainsScreenPoint(CWindowManager& manager, const SWindow& window, POINT p
 HWND DeepestAt(CWindowManager& manager, HWND hwnd, POINT screen)
 {
     SWindow* window = manager.Find(hwnd);
-    while (window != nullptr)
+    while(window != nullptr)
     {
-        if ((window->style & WS_DISABLED) != 0)
+        if((window->style & WS_DISABLED) != 0)
         {
             return window->handle;
         }
         const POINT origin = ClientOriginOnScreen(manager, *window);
         RECT client{origin.x, origin.y, origin.x + window->client.right - window->client.left,
                     origin.y + window->client.bottom - window->client.top};
-        if (!PtInRect(&client, screen))
+        if(!PtInRect(&client, screen))
         {
             return window->handle;
         }
         SWindow* next = nullptr;
-        for (HWND child : window->children)
+        for(HWND child : window->children)
         {
             SWindow* candidate = manager.Find(child);
-            if (candidate != nullptr && candidate->state == SWindow::EState::Alive &&
-                (candidate->style & WS_VISIBLE) != 0 && ContainsScreenPoint(manager, *candidate, screen))
+            if(candidate != nullptr && candidate->state == SWindow::EState::Alive &&
+               (candidate->style & WS_VISIBLE) != 0 && ContainsScreenPoint(manager, *candidate, screen))
             {
                 next = candidate;
                 break;
             }
         }
-        if (next == nullptr)
+        if(next == nullptr)
         {
             return window->handle;
         }
@@ -54,14 +54,14 @@ HWND DeepestAt(CWindowManager& manager, HWND hwnd, POINT screen)
 void CollectDescendants(CWindowManager& manager, HWND hwnd, std::vector<HWND>& result)
 {
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return;
     }
-    for (HWND child : window->children)
+    for(HWND child : window->children)
     {
         SWindow* record = manager.Find(child);
-        if (record != nullptr && record->state != SWindow::EState::Destroyed)
+        if(record != nullptr && record->state != SWindow::EState::Destroyed)
         {
             result.push_back(child);
             CollectDescendants(manager, child, result);
@@ -79,11 +79,11 @@ HWND TopLevelWindowAt(POINT screen)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* desktop = manager.Find(manager.desktop);
-    for (HWND hwnd : desktop->children)
+    for(HWND hwnd : desktop->children)
     {
         SWindow* window = manager.Find(hwnd);
-        if (window != nullptr && window->state == SWindow::EState::Alive && (window->style & WS_VISIBLE) != 0 &&
-            (window->style & WS_MINIMIZE) == 0 && ContainsScreenPoint(manager, *window, screen))
+        if(window != nullptr && window->state == SWindow::EState::Alive && (window->style & WS_VISIBLE) != 0 &&
+           (window->style & WS_MINIMIZE) == 0 && ContainsScreenPoint(manager, *window, screen))
         {
             return hwnd;
         }
@@ -108,12 +108,12 @@ HWND GetParent(HWND hwnd)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    if (!manager.IsDesktopOrRoot(window->parent))
+    if(!manager.IsDesktopOrRoot(window->parent))
     {
         return window->parent;
     }
@@ -125,11 +125,11 @@ HWND GetAncestor(HWND hwnd, UINT flags)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return nullptr;
     }
-    switch (flags)
+    switch(flags)
     {
     case GA_PARENT:
         return window->parent == manager.messageRoot ? nullptr : window->parent;
@@ -139,7 +139,7 @@ HWND GetAncestor(HWND hwnd, UINT flags)
     {
         HWND root = TopLevelOf(manager, hwnd);
         SWindow* current = manager.Find(root);
-        while (current != nullptr && current->owner != nullptr)
+        while(current != nullptr && current->owner != nullptr)
         {
             root = current->owner;
             current = manager.Find(root);
@@ -156,26 +156,26 @@ HWND GetWindow(HWND hwnd, UINT command)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    if (command == GW_CHILD)
+    if(command == GW_CHILD)
     {
         return window->children.empty() ? nullptr : window->children.front();
     }
-    if (command == GW_OWNER)
+    if(command == GW_OWNER)
     {
         return window->owner;
     }
-    if (command == GW_ENABLEDPOPUP)
+    if(command == GW_ENABLEDPOPUP)
     {
-        for (const auto& entry : manager.windows)
+        for(const auto& entry : manager.windows)
         {
             const SWindow& other = *entry.second;
-            if (other.owner == hwnd && (other.style & WS_VISIBLE) != 0 && (other.style & WS_DISABLED) == 0 &&
-                other.state == SWindow::EState::Alive)
+            if(other.owner == hwnd && (other.style & WS_VISIBLE) != 0 && (other.style & WS_DISABLED) == 0 &&
+               other.state == SWindow::EState::Alive)
             {
                 return other.handle;
             }
@@ -183,13 +183,13 @@ HWND GetWindow(HWND hwnd, UINT command)
         return nullptr;
     }
     SWindow* parent = manager.Find(window->parent);
-    if (parent == nullptr)
+    if(parent == nullptr)
     {
         return nullptr;
     }
     const std::vector<HWND>& siblings = parent->children;
     auto it = std::find(siblings.begin(), siblings.end(), hwnd);
-    switch (command)
+    switch(command)
     {
     case GW_HWNDFIRST:
         return siblings.empty() ? nullptr : siblings.front();
@@ -214,14 +214,14 @@ BOOL IsChild(HWND parent, HWND hwnd)
 {
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if (manager.IsDesktopOrRoot(parent))
+    if(manager.IsDesktopOrRoot(parent))
     {
         return FALSE;
     }
     SWindow* window = manager.FindUsable(hwnd);
-    while (window != nullptr && (window->style & WS_CHILD) != 0 && !manager.IsDesktopOrRoot(window->parent))
+    while(window != nullptr && (window->style & WS_CHILD) != 0 && !manager.IsDesktopOrRoot(window->parent))
     {
-        if (window->parent == parent)
+        if(window->parent == parent)
         {
             return TRUE;
         }
@@ -235,15 +235,15 @@ HWND GetDlgItem(HWND dialog, int id)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(dialog);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    for (HWND child : window->children)
+    for(HWND child : window->children)
     {
         SWindow* record = manager.Find(child);
-        if (record != nullptr && static_cast<int>(record->id) == id)
+        if(record != nullptr && static_cast<int>(record->id) == id)
         {
             return child;
         }
@@ -256,7 +256,7 @@ int GetDlgCtrlID(HWND hwnd)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
@@ -266,7 +266,7 @@ int GetDlgCtrlID(HWND hwnd)
 
 BOOL EnumWindows(WNDENUMPROC callback, LPARAM data)
 {
-    if (callback == nullptr)
+    if(callback == nullptr)
     {
         return FALSE;
     }
@@ -276,9 +276,9 @@ BOOL EnumWindows(WNDENUMPROC callback, LPARAM data)
         std::lock_guard<std::mutex> lock(manager.mutex);
         windows = manager.Find(manager.desktop)->children;
     }
-    for (HWND hwnd : windows)
+    for(HWND hwnd : windows)
     {
-        if (IsWindow(hwnd) && !callback(hwnd, data))
+        if(IsWindow(hwnd) && !callback(hwnd, data))
         {
             return FALSE;
         }
@@ -288,7 +288,7 @@ BOOL EnumWindows(WNDENUMPROC callback, LPARAM data)
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data)
 {
-    if (callback == nullptr)
+    if(callback == nullptr)
     {
         return FALSE;
     }
@@ -298,9 +298,9 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data)
         std::lock_guard<std::mutex> lock(manager.mutex);
         CollectDescendants(manager, parent == nullptr ? manager.desktop : parent, windows);
     }
-    for (HWND hwnd : windows)
+    for(HWND hwnd : windows)
     {
-        if (IsWindow(hwnd) && !callback(hwnd, data))
+        if(IsWindow(hwnd) && !callback(hwnd, data))
         {
             return FALSE;
         }
@@ -310,7 +310,7 @@ BOOL EnumChildWindows(HWND parent, WNDENUMPROC callback, LPARAM data)
 
 BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC callback, LPARAM data)
 {
-    if (callback == nullptr)
+    if(callback == nullptr)
     {
         return FALSE;
     }
@@ -318,18 +318,18 @@ BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC callback, LPARAM data)
     {
         CWindowManager& manager = CWindowManager::Get();
         std::lock_guard<std::mutex> lock(manager.mutex);
-        for (HWND hwnd : manager.Find(manager.desktop)->children)
+        for(HWND hwnd : manager.Find(manager.desktop)->children)
         {
             SWindow* window = manager.Find(hwnd);
-            if (window != nullptr && window->threadId == threadId)
+            if(window != nullptr && window->threadId == threadId)
             {
                 windows.push_back(hwnd);
             }
         }
     }
-    for (HWND hwnd : windows)
+    for(HWND hwnd : windows)
     {
-        if (IsWindow(hwnd) && !callback(hwnd, data))
+        if(IsWindow(hwnd) && !callback(hwnd, data))
         {
             return FALSE;
         }
@@ -341,37 +341,39 @@ HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR wind
 {
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    SWindow* root = manager.Find(parent == nullptr ? manager.desktop : (parent == HWND_MESSAGE ? manager.messageRoot : parent));
-    if (root == nullptr)
+    SWindow* root =
+        manager.Find(parent == nullptr ? manager.desktop : (parent == HWND_MESSAGE ? manager.messageRoot : parent));
+    if(root == nullptr)
     {
         return nullptr;
     }
     bool started = childAfter == nullptr;
-    for (HWND hwnd : root->children)
+    for(HWND hwnd : root->children)
     {
-        if (!started)
+        if(!started)
         {
             started = hwnd == childAfter;
             continue;
         }
         SWindow* window = manager.Find(hwnd);
-        if (window == nullptr || window->state != SWindow::EState::Alive)
+        if(window == nullptr || window->state != SWindow::EState::Alive)
         {
             continue;
         }
-        if (className != nullptr)
+        if(className != nullptr)
         {
-            if (!window->windowClass)
+            if(!window->windowClass)
             {
                 continue;
             }
-            if (IS_INTRESOURCE(className) ? window->windowClass->atom != static_cast<ATOM>(reinterpret_cast<UINT_PTR>(className))
-                                          : wcscasecmp(window->windowClass->name.c_str(), className) != 0)
+            if(IS_INTRESOURCE(className)
+                   ? window->windowClass->atom != static_cast<ATOM>(reinterpret_cast<UINT_PTR>(className))
+                   : wcscasecmp(window->windowClass->name.c_str(), className) != 0)
             {
                 continue;
             }
         }
-        if (windowName != nullptr && window->text != windowName)
+        if(windowName != nullptr && window->text != windowName)
         {
             continue;
         }
@@ -385,12 +387,12 @@ BOOL ClientToScreen(HWND hwnd, POINT* point)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr || point == nullptr)
+    if(window == nullptr || point == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (hwnd == manager.desktop)
+    if(hwnd == manager.desktop)
     {
         return TRUE;
     }
@@ -405,12 +407,12 @@ BOOL ScreenToClient(HWND hwnd, POINT* point)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr || point == nullptr)
+    if(window == nullptr || point == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (hwnd == manager.desktop)
+    if(hwnd == manager.desktop)
     {
         return TRUE;
     }
@@ -425,12 +427,12 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     auto originOf = [&](HWND hwnd, bool* ok) {
-        if (hwnd == nullptr || hwnd == manager.desktop)
+        if(hwnd == nullptr || hwnd == manager.desktop)
         {
             return POINT{0, 0};
         }
         SWindow* window = manager.Find(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             *ok = false;
             return POINT{0, 0};
@@ -440,25 +442,26 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count)
     bool ok = true;
     const POINT fromOrigin = originOf(from, &ok);
     const POINT toOrigin = originOf(to, &ok);
-    if (!ok)
+    if(!ok)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     const int dx = fromOrigin.x - toOrigin.x;
     const int dy = fromOrigin.y - toOrigin.y;
-    for (UINT i = 0; points != nullptr && i < count; ++i)
+    for(UINT i = 0; points != nullptr && i < count; ++i)
     {
         points[i].x += dx;
         points[i].y += dy;
     }
-    return static_cast<int>(MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy))));
+    return static_cast<int>(
+        MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy))));
 }
 
 HWND WindowFromPoint(POINT screenPoint)
 {
     const HWND topLevel = PixoriaLib::Win::TopLevelWindowAt(screenPoint);
-    if (topLevel == nullptr)
+    if(topLevel == nullptr)
     {
         return nullptr;
     }
@@ -472,35 +475,35 @@ HWND ChildWindowFromPointEx(HWND parent, POINT clientPoint, UINT flags)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(parent);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return nullptr;
     }
     const RECT client{0, 0, window->client.right - window->client.left, window->client.bottom - window->client.top};
-    if (parent != manager.desktop && !PtInRect(&client, clientPoint))
+    if(parent != manager.desktop && !PtInRect(&client, clientPoint))
     {
         return nullptr;
     }
-    for (HWND child : window->children)
+    for(HWND child : window->children)
     {
         SWindow* candidate = manager.Find(child);
-        if (candidate == nullptr || candidate->state != SWindow::EState::Alive)
+        if(candidate == nullptr || candidate->state != SWindow::EState::Alive)
         {
             continue;
         }
-        if ((flags & CWP_SKIPINVISIBLE) != 0 && (candidate->style & WS_VISIBLE) == 0)
+        if((flags & CWP_SKIPINVISIBLE) != 0 && (candidate->style & WS_VISIBLE) == 0)
         {
             continue;
         }
-        if ((flags & CWP_SKIPDISABLED) != 0 && (candidate->style & WS_DISABLED) != 0)
+        if((flags & CWP_SKIPDISABLED) != 0 && (candidate->style & WS_DISABLED) != 0)
         {
             continue;
         }
-        if ((flags & CWP_SKIPTRANSPARENT) != 0 && (candidate->exStyle & WS_EX_TRANSPARENT) != 0)
+        if((flags & CWP_SKIPTRANSPARENT) != 0 && (candidate->exStyle & WS_EX_TRANSPARENT) != 0)
         {
             continue;
         }
-        if (PtInRect(&candidate->rect, clientPoint))
+        if(PtInRect(&candidate->rect, clientPoint))
         {
             return child;
         }

@@ -18,9 +18,9 @@ bool IsGenericVariant(int key, int left, int right, int generic)
 
 void SetKeyBit(BYTE* state, int key, bool down)
 {
-    if (down)
+    if(down)
     {
-        if ((state[key] & 0x80) == 0)
+        if((state[key] & 0x80) == 0)
         {
             state[key] ^= 0x01;
         }
@@ -37,21 +37,21 @@ void UpdateGeneric(BYTE* state, int key)
     auto combine = [state](int generic, int left, int right) {
         const bool down = ((state[left] | state[right]) & 0x80) != 0;
         const bool wasDown = (state[generic] & 0x80) != 0;
-        if (down && !wasDown)
+        if(down && !wasDown)
         {
             state[generic] ^= 0x01;
         }
         state[generic] = static_cast<BYTE>((state[generic] & 0x01) | (down ? 0x80 : 0));
     };
-    if (IsGenericVariant(key, VK_LSHIFT, VK_RSHIFT, VK_SHIFT))
+    if(IsGenericVariant(key, VK_LSHIFT, VK_RSHIFT, VK_SHIFT))
     {
         combine(VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
     }
-    else if (IsGenericVariant(key, VK_LCONTROL, VK_RCONTROL, VK_CONTROL))
+    else if(IsGenericVariant(key, VK_LCONTROL, VK_RCONTROL, VK_CONTROL))
     {
         combine(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
     }
-    else if (IsGenericVariant(key, VK_LMENU, VK_RMENU, VK_MENU))
+    else if(IsGenericVariant(key, VK_LMENU, VK_RMENU, VK_MENU))
     {
         combine(VK_MENU, VK_LMENU, VK_RMENU);
     }
@@ -64,7 +64,7 @@ namespace Win
 {
 int SidedKey(int virtualKey)
 {
-    switch (virtualKey)
+    switch(virtualKey)
     {
     case VK_SHIFT:
         return VK_LSHIFT;
@@ -87,17 +87,17 @@ void ApplyKeyStateLocked(CThreadQueue& queue, int virtualKey, bool down)
 void ApplyAsyncKeyStateLocked(CWindowManager& manager, int virtualKey, bool down)
 {
     const int key = SidedKey(virtualKey);
-    if (down && (manager.asyncKeyState[key] & 0x80) == 0)
+    if(down && (manager.asyncKeyState[key] & 0x80) == 0)
     {
         manager.asyncPressedSinceQuery[key] = 1;
     }
     SetKeyBit(manager.asyncKeyState, key, down);
     UpdateGeneric(manager.asyncKeyState, key);
-    const int generic = key == VK_LSHIFT || key == VK_RSHIFT     ? VK_SHIFT
+    const int generic = key == VK_LSHIFT || key == VK_RSHIFT       ? VK_SHIFT
                         : key == VK_LCONTROL || key == VK_RCONTROL ? VK_CONTROL
                         : key == VK_LMENU || key == VK_RMENU       ? VK_MENU
                                                                    : 0;
-    if (generic != 0 && down)
+    if(generic != 0 && down)
     {
         manager.asyncPressedSinceQuery[generic] = 1;
     }
@@ -120,12 +120,12 @@ WPARAM MouseKeysLocked(CWindowManager& manager)
 void CheckHoverLocked(CWindowManager& manager, CThreadQueue& queue, ULONGLONG now)
 {
     SMouseTracking& tracking = manager.tracking;
-    if (!tracking.hoverPending || now < tracking.hoverStart + tracking.hoverTime)
+    if(!tracking.hoverPending || now < tracking.hoverStart + tracking.hoverTime)
     {
         return;
     }
     SWindow* window = manager.FindUsable(tracking.hwnd);
-    if (window == nullptr || window->threadId != queue.threadId)
+    if(window == nullptr || window->threadId != queue.threadId)
     {
         return;
     }
@@ -136,7 +136,7 @@ void CheckHoverLocked(CWindowManager& manager, CThreadQueue& queue, ULONGLONG no
     message.hwnd = tracking.hwnd;
     message.time = static_cast<DWORD>(now & 0xFFFFFFFF);
     message.pt = manager.cursorPosition;
-    if (nonClient)
+    if(nonClient)
     {
         message.message = WM_NCMOUSEHOVER;
         message.wParam = static_cast<WPARAM>(HTCLIENT);
@@ -155,19 +155,19 @@ void CheckHoverLocked(CWindowManager& manager, CThreadQueue& queue, ULONGLONG no
 HWND SetActiveWindowInternal(HWND hwnd, WPARAM how)
 {
     CWindowManager& manager = CWindowManager::Get();
-    if (hwnd != nullptr)
+    if(hwnd != nullptr)
     {
         DWORD owner = 0;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.FindUsable(hwnd);
-            if (window == nullptr)
+            if(window == nullptr)
             {
                 return nullptr;
             }
             owner = window->threadId;
         }
-        if (owner != GetCurrentThreadId())
+        if(owner != GetCurrentThreadId())
         {
             HWND previous = nullptr;
             RunOnWindowThread(hwnd, [&]() { previous = SetActiveWindowInternal(hwnd, how); });
@@ -180,28 +180,28 @@ HWND SetActiveWindowInternal(HWND hwnd, WPARAM how)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         previous = queue->active;
-        if (manager.FindUsable(previous) == nullptr)
+        if(manager.FindUsable(previous) == nullptr)
         {
             previous = nullptr;
         }
-        if (previous == hwnd)
+        if(previous == hwnd)
         {
-            if (hwnd != nullptr)
+            if(hwnd != nullptr)
             {
                 manager.foreground = hwnd;
             }
             return previous;
         }
         queue->active = hwnd;
-        if (hwnd != nullptr)
+        if(hwnd != nullptr)
         {
-            if (manager.foreground != nullptr && manager.foreground != previous)
+            if(manager.foreground != nullptr && manager.foreground != previous)
             {
                 SWindow* other = manager.FindUsable(manager.foreground);
-                if (other != nullptr && other->threadId != queue->threadId)
+                if(other != nullptr && other->threadId != queue->threadId)
                 {
                     otherThreadWindow = manager.foreground;
-                    if (other->queue && other->queue->active == otherThreadWindow)
+                    if(other->queue && other->queue->active == otherThreadWindow)
                     {
                         other->queue->active = nullptr;
                     }
@@ -209,25 +209,25 @@ HWND SetActiveWindowInternal(HWND hwnd, WPARAM how)
             }
             manager.foreground = hwnd;
         }
-        else if (manager.foreground == previous)
+        else if(manager.foreground == previous)
         {
             manager.foreground = nullptr;
         }
     }
-    if (previous != nullptr)
+    if(previous != nullptr)
     {
         CallWindowProcedure(previous, WM_NCACTIVATE, FALSE, reinterpret_cast<LPARAM>(hwnd));
         CallWindowProcedure(previous, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(previous) ? 1 : 0),
                             reinterpret_cast<LPARAM>(hwnd));
         SyncNativeWindow(previous);
     }
-    if (otherThreadWindow != nullptr)
+    if(otherThreadWindow != nullptr)
     {
         SendMessageW(otherThreadWindow, WM_NCACTIVATE, FALSE, reinterpret_cast<LPARAM>(hwnd));
         SendMessageW(otherThreadWindow, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(hwnd));
         SyncNativeWindow(otherThreadWindow);
     }
-    if (hwnd != nullptr)
+    if(hwnd != nullptr)
     {
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         CallWindowProcedure(hwnd, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(previous));
@@ -243,7 +243,7 @@ HWND SetActiveWindowInternal(HWND hwnd, WPARAM how)
             lostFocus = queue->focus;
             queue->focus = nullptr;
         }
-        if (lostFocus != nullptr && IsWindow(lostFocus))
+        if(lostFocus != nullptr && IsWindow(lostFocus))
         {
             CallWindowProcedure(lostFocus, WM_KILLFOCUS, 0, 0);
         }
@@ -259,16 +259,16 @@ HWND SetFocus(HWND hwnd)
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     HWND topLevel = nullptr;
     bool topLevelHere = false;
-    if (hwnd != nullptr)
+    if(hwnd != nullptr)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
-        if (window->threadId != queue->threadId)
+        if(window->threadId != queue->threadId)
         {
             SetLastError(ERROR_ACCESS_DENIED);
             return nullptr;
@@ -276,12 +276,12 @@ HWND SetFocus(HWND hwnd)
         topLevel = TopLevelOf(manager, hwnd);
         SWindow* top = manager.Find(topLevel);
         topLevelHere = top != nullptr && top->threadId == queue->threadId && top->parent == manager.desktop;
-        if (topLevelHere && queue->active == topLevel)
+        if(topLevelHere && queue->active == topLevel)
         {
             topLevelHere = false;
         }
     }
-    if (topLevelHere)
+    if(topLevelHere)
     {
         SetActiveWindowInternal(topLevel, WA_ACTIVE);
     }
@@ -289,25 +289,25 @@ HWND SetFocus(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         previous = queue->focus;
-        if (manager.FindUsable(previous) == nullptr)
+        if(manager.FindUsable(previous) == nullptr)
         {
             previous = nullptr;
         }
-        if (previous == hwnd)
+        if(previous == hwnd)
         {
             return previous;
         }
         queue->focus = hwnd;
-        if (SWindow* top = manager.Find(topLevel))
+        if(SWindow* top = manager.Find(topLevel))
         {
             top->lastFocus = hwnd;
         }
     }
-    if (previous != nullptr)
+    if(previous != nullptr)
     {
         CallWindowProcedure(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     }
-    if (hwnd != nullptr && IsWindow(hwnd))
+    if(hwnd != nullptr && IsWindow(hwnd))
     {
         CallWindowProcedure(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     }
@@ -319,7 +319,7 @@ HWND GetFocus()
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny();
-    if (!queue || manager.FindUsable(queue->focus) == nullptr)
+    if(!queue || manager.FindUsable(queue->focus) == nullptr)
     {
         return nullptr;
     }
@@ -328,12 +328,12 @@ HWND GetFocus()
 
 HWND SetActiveWindow(HWND hwnd)
 {
-    if (hwnd != nullptr)
+    if(hwnd != nullptr)
     {
         CWindowManager& manager = CWindowManager::Get();
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr || window->threadId != GetCurrentThreadId())
+        if(window == nullptr || window->threadId != GetCurrentThreadId())
         {
             SetLastError(window == nullptr ? ERROR_INVALID_WINDOW_HANDLE : ERROR_ACCESS_DENIED);
             return nullptr;
@@ -348,7 +348,7 @@ HWND GetActiveWindow()
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny();
-    if (!queue || manager.FindUsable(queue->active) == nullptr)
+    if(!queue || manager.FindUsable(queue->active) == nullptr)
     {
         return nullptr;
     }
@@ -357,7 +357,7 @@ HWND GetActiveWindow()
 
 BOOL SetForegroundWindow(HWND hwnd)
 {
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         return FALSE;
     }
@@ -382,35 +382,36 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
         wasDisabled = (window->style & WS_DISABLED) != 0;
         changed = wasDisabled == (enable != FALSE);
-        if (changed)
+        if(changed)
         {
-            if (enable)
+            if(enable)
             {
                 window->style &= ~WS_DISABLED;
             }
             else
             {
                 window->style |= WS_DISABLED;
-                if (window->queue && (window->queue->focus == hwnd || IsDescendantLocked(manager, hwnd, window->queue->focus)))
+                if(window->queue &&
+                   (window->queue->focus == hwnd || IsDescendantLocked(manager, hwnd, window->queue->focus)))
                 {
                     focusToDrop = window->queue->focus;
                 }
             }
         }
     }
-    if (changed)
+    if(changed)
     {
-        if (!enable)
+        if(!enable)
         {
             SendMessageW(hwnd, WM_CANCELMODE, 0, 0);
-            if (focusToDrop != nullptr)
+            if(focusToDrop != nullptr)
             {
                 RunOnWindowThread(hwnd, []() { SetFocus(nullptr); });
             }
@@ -437,7 +438,7 @@ HWND SetCapture(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr || window->threadId != queue->threadId)
+        if(window == nullptr || window->threadId != queue->threadId)
         {
             SetLastError(window == nullptr ? ERROR_INVALID_WINDOW_HANDLE : ERROR_ACCESS_DENIED);
             return nullptr;
@@ -448,7 +449,7 @@ HWND SetCapture(HWND hwnd)
         topLevel = TopLevelOf(manager, hwnd);
     }
     PixoriaLib::Backend::GetDisplayBackend().CaptureChanged(topLevel);
-    if (previous != nullptr && previous != hwnd)
+    if(previous != nullptr && previous != hwnd)
     {
         SendMessageW(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
     }
@@ -464,16 +465,16 @@ BOOL ReleaseCapture()
         std::lock_guard<std::mutex> lock(manager.mutex);
         previous = queue->capture;
         queue->capture = nullptr;
-        if (manager.captureWindow == previous)
+        if(manager.captureWindow == previous)
         {
             manager.captureWindow = nullptr;
         }
     }
-    if (previous != nullptr)
+    if(previous != nullptr)
     {
         PixoriaLib::Backend::GetDisplayBackend().CaptureChanged(nullptr);
     }
-    if (previous != nullptr && IsWindow(previous))
+    if(previous != nullptr && IsWindow(previous))
     {
         SendMessageW(previous, WM_CAPTURECHANGED, 0, 0);
     }
@@ -485,7 +486,7 @@ HWND GetCapture()
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny();
-    if (!queue || manager.FindUsable(queue->capture) == nullptr)
+    if(!queue || manager.FindUsable(queue->capture) == nullptr)
     {
         return nullptr;
     }
@@ -494,7 +495,7 @@ HWND GetCapture()
 
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 {
-    if (track == nullptr || track->cbSize != sizeof(TRACKMOUSEEVENT))
+    if(track == nullptr || track->cbSize != sizeof(TRACKMOUSEEVENT))
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -502,7 +503,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SMouseTracking& tracking = manager.tracking;
-    if ((track->dwFlags & TME_QUERY) != 0)
+    if((track->dwFlags & TME_QUERY) != 0)
     {
         track->dwFlags = manager.FindUsable(tracking.hwnd) != nullptr ? tracking.flags : 0;
         track->hwndTrack = track->dwFlags != 0 ? tracking.hwnd : nullptr;
@@ -510,32 +511,32 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
         return TRUE;
     }
     SWindow* window = manager.FindUsable(track->hwndTrack);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     const DWORD requested = track->dwFlags & (TME_HOVER | TME_LEAVE | TME_NONCLIENT);
-    if ((track->dwFlags & TME_CANCEL) != 0)
+    if((track->dwFlags & TME_CANCEL) != 0)
     {
-        if (tracking.hwnd == track->hwndTrack)
+        if(tracking.hwnd == track->hwndTrack)
         {
             tracking.flags &= ~(requested & (TME_HOVER | TME_LEAVE));
-            if ((requested & TME_HOVER) != 0)
+            if((requested & TME_HOVER) != 0)
             {
                 tracking.hoverPending = false;
             }
-            if ((tracking.flags & (TME_HOVER | TME_LEAVE)) == 0)
+            if((tracking.flags & (TME_HOVER | TME_LEAVE)) == 0)
             {
                 tracking = SMouseTracking();
             }
         }
         return TRUE;
     }
-    if (manager.lastMouseWindow != track->hwndTrack)
+    if(manager.lastMouseWindow != track->hwndTrack)
     {
         // The pointer is not over the window: the leave is reported at once.
-        if ((requested & TME_LEAVE) != 0 && window->queue)
+        if((requested & TME_LEAVE) != 0 && window->queue)
         {
             MSG message{};
             message.hwnd = track->hwndTrack;
@@ -546,19 +547,19 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
         }
         return TRUE;
     }
-    if (tracking.hwnd != track->hwndTrack)
+    if(tracking.hwnd != track->hwndTrack)
     {
         tracking = SMouseTracking();
         tracking.hwnd = track->hwndTrack;
     }
     tracking.flags |= requested;
-    if ((requested & TME_HOVER) != 0)
+    if((requested & TME_HOVER) != 0)
     {
         tracking.hoverTime = track->dwHoverTime == HOVER_DEFAULT ? kDefaultHoverTime : track->dwHoverTime;
         tracking.hoverPending = true;
         tracking.hoverStart = GetTickCount64();
         tracking.hoverOrigin = manager.cursorPosition;
-        if (window->queue)
+        if(window->queue)
         {
             WakeQueue(*window->queue);
         }
@@ -571,7 +572,7 @@ SHORT GetKeyState(int virtualKey)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny();
-    if (!queue || virtualKey < 0 || virtualKey > 255)
+    if(!queue || virtualKey < 0 || virtualKey > 255)
     {
         return 0;
     }
@@ -581,14 +582,14 @@ SHORT GetKeyState(int virtualKey)
 
 SHORT GetAsyncKeyState(int virtualKey)
 {
-    if (virtualKey < 0 || virtualKey > 255)
+    if(virtualKey < 0 || virtualKey > 255)
     {
         return 0;
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SHORT result = (manager.asyncKeyState[virtualKey] & 0x80) != 0 ? static_cast<SHORT>(0x8000) : 0;
-    if (manager.asyncPressedSinceQuery[virtualKey] != 0)
+    if(manager.asyncPressedSinceQuery[virtualKey] != 0)
     {
         result = static_cast<SHORT>(result | 1);
         manager.asyncPressedSinceQuery[virtualKey] = 0;
@@ -598,7 +599,7 @@ SHORT GetAsyncKeyState(int virtualKey)
 
 BOOL GetKeyboardState(BYTE* keyState)
 {
-    if (keyState == nullptr)
+    if(keyState == nullptr)
     {
         return FALSE;
     }
@@ -616,7 +617,7 @@ UINT GetDoubleClickTime()
 
 BOOL GetCursorPos(POINT* point)
 {
-    if (point == nullptr)
+    if(point == nullptr)
     {
         return FALSE;
     }
@@ -643,7 +644,7 @@ HCURSOR SetCursor(HCURSOR cursor)
         manager.cursor = cursor;
         topLevel = TopLevelOf(manager, manager.lastMouseWindow);
     }
-    if (previous != cursor)
+    if(previous != cursor)
     {
         PixoriaLib::Backend::GetDisplayBackend().SetCursorShape(topLevel, cursor);
     }
@@ -667,12 +668,12 @@ int ShowCursor(BOOL show)
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
 {
-    if (instance != nullptr || !IS_INTRESOURCE(name))
+    if(instance != nullptr || !IS_INTRESOURCE(name))
     {
         return nullptr;
     }
     const UINT_PTR id = reinterpret_cast<UINT_PTR>(name);
-    if (id < 32512 || id > 32651)
+    if(id < 32512 || id > 32651)
     {
         return nullptr;
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "WinTypes.h"
 #include "PlatformExport.h"
+#include "WinTypes.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 
@@ -24,8 +24,7 @@ void DeliverMouseWheel(HWND topLevel, POINT screen, int delta, bool horizontal, 
 void DeliverMouseLeave(HWND topLevel, DWORD time);
 // virtualKey may be a left/right variant (VK_LSHIFT, VK_RCONTROL, ...); character is the text the
 // key produces (0 when none), which TranslateMessage turns into WM_CHAR.
-void DeliverKey(HWND topLevel, int virtualKey, UINT scanCode, bool extended, bool down, wchar_t character,
-                DWORD time);
+void DeliverKey(HWND topLevel, int virtualKey, UINT scanCode, bool extended, bool down, wchar_t character, DWORD time);
 // The user asked to close the window from the display (its close box).
 void DeliverCloseRequest(HWND topLevel);
 // The display moved or resized the window itself (applied on the owning thread; the caller does not wait).

@@ -17,9 +17,10 @@ ATOM g_nextClassAtom = 0xC100;
 bool SameName(const std::wstring& first, LPCWSTR second)
 {
     size_t i = 0;
-    for (; second[i] != 0; ++i)
+    for(; second[i] != 0; ++i)
     {
-        if (i >= first.size() || std::towlower(static_cast<wint_t>(first[i])) != std::towlower(static_cast<wint_t>(second[i])))
+        if(i >= first.size() ||
+           std::towlower(static_cast<wint_t>(first[i])) != std::towlower(static_cast<wint_t>(second[i])))
         {
             return false;
         }
@@ -29,14 +30,14 @@ bool SameName(const std::wstring& first, LPCWSTR second)
 
 std::shared_ptr<SWindowClass> FindClassLocked(CWindowManager& manager, LPCWSTR name)
 {
-    if (name == nullptr)
+    if(name == nullptr)
     {
         return nullptr;
     }
-    for (const std::shared_ptr<SWindowClass>& windowClass : manager.classes)
+    for(const std::shared_ptr<SWindowClass>& windowClass : manager.classes)
     {
-        if (IS_INTRESOURCE(name) ? windowClass->atom == static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name))
-                                 : SameName(windowClass->name, name))
+        if(IS_INTRESOURCE(name) ? windowClass->atom == static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name))
+                                : SameName(windowClass->name, name))
         {
             return windowClass;
         }
@@ -60,10 +61,10 @@ PixoriaLib::Backend::SNativeWindowState NativeStateLocked(CWindowManager& manage
     state.style = window.style;
     state.exStyle = window.exStyle;
     state.icon = window.bigIcon != nullptr ? window.bigIcon : (window.windowClass ? window.windowClass->icon : nullptr);
-    state.smallIcon = window.smallIcon != nullptr
-                          ? window.smallIcon
-                          : (window.windowClass && window.windowClass->smallIcon != nullptr ? window.windowClass->smallIcon
-                                                                                            : state.icon);
+    state.smallIcon = window.smallIcon != nullptr ? window.smallIcon
+                                                  : (window.windowClass && window.windowClass->smallIcon != nullptr
+                                                         ? window.windowClass->smallIcon
+                                                         : state.icon);
     state.title = window.text;
     return state;
 }
@@ -72,23 +73,23 @@ PixoriaLib::Backend::SNativeWindowState NativeStateLocked(CWindowManager& manage
 void InsertIntoParentLocked(CWindowManager& manager, SWindow& window, bool atBottom)
 {
     SWindow* parent = manager.Find(window.parent);
-    if (parent == nullptr)
+    if(parent == nullptr)
     {
         return;
     }
     std::vector<HWND>& siblings = parent->children;
-    if (atBottom)
+    if(atBottom)
     {
         siblings.push_back(window.handle);
         return;
     }
     auto position = siblings.begin();
-    if (window.parent == manager.desktop && (window.exStyle & WS_EX_TOPMOST) == 0)
+    if(window.parent == manager.desktop && (window.exStyle & WS_EX_TOPMOST) == 0)
     {
-        while (position != siblings.end())
+        while(position != siblings.end())
         {
             SWindow* sibling = manager.Find(*position);
-            if (sibling == nullptr || (sibling->exStyle & WS_EX_TOPMOST) == 0)
+            if(sibling == nullptr || (sibling->exStyle & WS_EX_TOPMOST) == 0)
             {
                 break;
             }
@@ -100,7 +101,7 @@ void InsertIntoParentLocked(CWindowManager& manager, SWindow& window, bool atBot
 
 void RemoveFromParentLocked(CWindowManager& manager, SWindow& window)
 {
-    if (SWindow* parent = manager.Find(window.parent))
+    if(SWindow* parent = manager.Find(window.parent))
     {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
@@ -110,12 +111,12 @@ void RemoveFromParentLocked(CWindowManager& manager, SWindow& window)
 void CollectTreePreOrder(CWindowManager& manager, HWND hwnd, std::vector<HWND>& result)
 {
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         return;
     }
     result.push_back(hwnd);
-    for (HWND child : window->children)
+    for(HWND child : window->children)
     {
         CollectTreePreOrder(manager, child, result);
     }
@@ -128,7 +129,7 @@ void FreeWindow(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         auto it = manager.windows.find(hwnd);
-        if (it == manager.windows.end())
+        if(it == manager.windows.end())
         {
             return;
         }
@@ -136,75 +137,77 @@ void FreeWindow(HWND hwnd)
         native = window.native;
         RemoveFromParentLocked(manager, window);
         // Children that were not destroyed (never the case on this road) lose their parent.
-        for (HWND child : window.children)
+        for(HWND child : window.children)
         {
-            if (SWindow* orphan = manager.Find(child))
+            if(SWindow* orphan = manager.Find(child))
             {
                 orphan->parent = manager.messageRoot;
             }
         }
-        if (window.queue)
+        if(window.queue)
         {
             CThreadQueue& queue = *window.queue;
             auto& timers = queue.timers;
-            timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const STimer& timer) { return timer.hwnd == hwnd; }),
-                         timers.end());
+            timers.erase(
+                std::remove_if(timers.begin(), timers.end(), [&](const STimer& timer) { return timer.hwnd == hwnd; }),
+                timers.end());
             queue.paintWindows.erase(hwnd);
             queue.presentWindows.erase(hwnd);
             auto& posted = queue.posted;
-            posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& message) { return message.hwnd == hwnd; }),
-                         posted.end());
+            posted.erase(
+                std::remove_if(posted.begin(), posted.end(), [&](const MSG& message) { return message.hwnd == hwnd; }),
+                posted.end());
             auto& cooked = queue.cookedInput;
             cooked.erase(std::remove_if(cooked.begin(), cooked.end(),
                                         [&](const SCookedInput& input) { return input.message.hwnd == hwnd; }),
                          cooked.end());
-            if (queue.focus == hwnd)
+            if(queue.focus == hwnd)
             {
                 queue.focus = nullptr;
             }
-            if (queue.active == hwnd)
+            if(queue.active == hwnd)
             {
                 queue.active = nullptr;
             }
-            if (queue.capture == hwnd)
+            if(queue.capture == hwnd)
             {
                 queue.capture = nullptr;
             }
         }
-        for (auto& entry : manager.windows)
+        for(auto& entry : manager.windows)
         {
-            if (entry.second->owner == hwnd)
+            if(entry.second->owner == hwnd)
             {
                 entry.second->owner = nullptr;
             }
-            if (entry.second->lastFocus == hwnd)
+            if(entry.second->lastFocus == hwnd)
             {
                 entry.second->lastFocus = nullptr;
             }
         }
-        if (manager.captureWindow == hwnd)
+        if(manager.captureWindow == hwnd)
         {
             manager.captureWindow = nullptr;
         }
-        if (manager.foreground == hwnd)
+        if(manager.foreground == hwnd)
         {
             manager.foreground = nullptr;
         }
-        if (manager.tracking.hwnd == hwnd)
+        if(manager.tracking.hwnd == hwnd)
         {
             manager.tracking = SMouseTracking();
         }
-        if (manager.lastMouseWindow == hwnd)
+        if(manager.lastMouseWindow == hwnd)
         {
             manager.lastMouseWindow = nullptr;
         }
-        if (window.windowClass)
+        if(window.windowClass)
         {
             --window.windowClass->windowCount;
         }
         manager.windows.erase(it);
     }
-    if (native)
+    if(native)
     {
         PixoriaLib::Backend::GetDisplayBackend().DestroyNativeWindow(hwnd);
         ForgetPresentedPicture(hwnd);
@@ -224,25 +227,25 @@ void DestroyTree(HWND hwnd)
     }
     const DWORD self = GetCurrentThreadId();
     std::vector<HWND> own;
-    for (HWND window : tree)
+    for(HWND window : tree)
     {
         DWORD owner = 0;
         bool ownedHere = false;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* record = manager.Find(window);
-            if (record == nullptr || record->state == SWindow::EState::Destroying)
+            if(record == nullptr || record->state == SWindow::EState::Destroying)
             {
                 continue;
             }
             owner = record->threadId;
             ownedHere = owner == self;
-            if (ownedHere)
+            if(ownedHere)
             {
                 record->state = SWindow::EState::Destroying;
             }
         }
-        if (!ownedHere)
+        if(!ownedHere)
         {
             RunOnWindowThread(window, [window]() { DestroyTree(window); });
             continue;
@@ -254,26 +257,26 @@ void DestroyTree(HWND hwnd)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny();
-            if (queue && queue->focus == window)
+            if(queue && queue->focus == window)
             {
                 lostFocus = window;
                 queue->focus = nullptr;
             }
-            if (queue && queue->capture == window)
+            if(queue && queue->capture == window)
             {
                 lostCapture = window;
                 queue->capture = nullptr;
-                if (manager.captureWindow == window)
+                if(manager.captureWindow == window)
                 {
                     manager.captureWindow = nullptr;
                 }
             }
         }
-        if (lostFocus != nullptr)
+        if(lostFocus != nullptr)
         {
             CallWindowProcedure(window, WM_KILLFOCUS, 0, 0);
         }
-        if (lostCapture != nullptr)
+        if(lostCapture != nullptr)
         {
             // The display lets the pointer go as ReleaseCapture would.
             Backend::GetDisplayBackend().CaptureChanged(nullptr);
@@ -281,7 +284,7 @@ void DestroyTree(HWND hwnd)
         }
         CallWindowProcedure(window, WM_DESTROY, 0, 0);
     }
-    for (auto it = own.rbegin(); it != own.rend(); ++it)
+    for(auto it = own.rbegin(); it != own.rend(); ++it)
     {
         CallWindowProcedure(*it, WM_NCDESTROY, 0, 0);
         FreeWindow(*it);
@@ -296,33 +299,33 @@ namespace Win
 void DestroyThreadWindows(DWORD threadId)
 {
     CWindowManager& manager = CWindowManager::Get();
-    for (;;)
+    for(;;)
     {
         HWND next = nullptr;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            for (const auto& entry : manager.windows)
+            for(const auto& entry : manager.windows)
             {
                 const SWindow& window = *entry.second;
-                if (window.threadId != threadId || window.state != SWindow::EState::Alive)
+                if(window.threadId != threadId || window.state != SWindow::EState::Alive)
                 {
                     continue;
                 }
                 SWindow* parent = manager.Find(window.parent);
-                if (parent == nullptr || manager.IsDesktopOrRoot(window.parent) || parent->threadId != threadId)
+                if(parent == nullptr || manager.IsDesktopOrRoot(window.parent) || parent->threadId != threadId)
                 {
                     next = window.handle;
                     break;
                 }
             }
         }
-        if (next == nullptr)
+        if(next == nullptr)
         {
             return;
         }
         DestroyWindow(next);
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (SWindow* stuck = manager.Find(next); stuck != nullptr && stuck->state == SWindow::EState::Alive)
+        if(SWindow* stuck = manager.Find(next); stuck != nullptr && stuck->state == SWindow::EState::Alive)
         {
             stuck->state = SWindow::EState::Destroying;
         }
@@ -336,7 +339,7 @@ void SyncNativeWindow(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr || !window->native)
+        if(window == nullptr || !window->native)
         {
             return;
         }
@@ -349,22 +352,23 @@ void SyncNativeWindow(HWND hwnd)
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 {
-    if (windowClass == nullptr || windowClass->lpszClassName == nullptr || windowClass->cbClsExtra < 0 ||
-        windowClass->cbWndExtra < 0)
+    if(windowClass == nullptr || windowClass->lpszClassName == nullptr || windowClass->cbClsExtra < 0 ||
+       windowClass->cbWndExtra < 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if (FindClassLocked(manager, windowClass->lpszClassName))
+    if(FindClassLocked(manager, windowClass->lpszClassName))
     {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
     }
     auto record = std::make_shared<SWindowClass>();
     record->atom = g_nextClassAtom++;
-    record->name = IS_INTRESOURCE(windowClass->lpszClassName) ? std::wstring() : std::wstring(windowClass->lpszClassName);
+    record->name =
+        IS_INTRESOURCE(windowClass->lpszClassName) ? std::wstring() : std::wstring(windowClass->lpszClassName);
     record->style = windowClass->style;
     record->procedure = windowClass->lpfnWndProc;
     record->classExtraBytes = windowClass->cbClsExtra;
@@ -374,7 +378,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
     record->smallIcon = windowClass->hIconSm;
     record->cursor = windowClass->hCursor;
     record->background = windowClass->hbrBackground;
-    if (windowClass->lpszMenuName != nullptr && !IS_INTRESOURCE(windowClass->lpszMenuName))
+    if(windowClass->lpszMenuName != nullptr && !IS_INTRESOURCE(windowClass->lpszMenuName))
     {
         record->menuName = windowClass->lpszMenuName;
     }
@@ -389,12 +393,12 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<SWindowClass> record = FindClassLocked(manager, className);
-    if (!record)
+    if(!record)
     {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
     }
-    if (record->windowCount > 0)
+    if(record->windowCount > 0)
     {
         SetLastError(ERROR_CLASS_HAS_WINDOWS);
         return FALSE;
@@ -409,7 +413,7 @@ BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR className, WNDCLASSEXW* windowC
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<SWindowClass> record = FindClassLocked(manager, className);
-    if (!record || windowClass == nullptr)
+    if(!record || windowClass == nullptr)
     {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
@@ -433,7 +437,7 @@ int GetClassNameW(HWND hwnd, LPWSTR buffer, int bufferLength)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || !window->windowClass || buffer == nullptr || bufferLength <= 0)
+    if(window == nullptr || !window->windowClass || buffer == nullptr || bufferLength <= 0)
     {
         SetLastError(window == nullptr ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
         return 0;
@@ -450,13 +454,13 @@ ULONG_PTR GetClassLongPtrW(HWND hwnd, int index)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || !window->windowClass)
+    if(window == nullptr || !window->windowClass)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     const SWindowClass& record = *window->windowClass;
-    switch (index)
+    switch(index)
     {
     case GCLP_HBRBACKGROUND:
         return reinterpret_cast<ULONG_PTR>(record.background);
@@ -477,7 +481,7 @@ ULONG_PTR GetClassLongPtrW(HWND hwnd, int index)
     case GCW_ATOM:
         return record.atom;
     default:
-        if (index >= 0 && static_cast<size_t>(index) + sizeof(ULONG_PTR) <= record.classExtra.size())
+        if(index >= 0 && static_cast<size_t>(index) + sizeof(ULONG_PTR) <= record.classExtra.size())
         {
             ULONG_PTR value = 0;
             std::copy_n(record.classExtra.data() + index, sizeof(value), reinterpret_cast<BYTE*>(&value));
@@ -493,14 +497,14 @@ ULONG_PTR SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || !window->windowClass)
+    if(window == nullptr || !window->windowClass)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     SWindowClass& record = *window->windowClass;
     ULONG_PTR previous = 0;
-    switch (index)
+    switch(index)
     {
     case GCLP_HBRBACKGROUND:
         previous = reinterpret_cast<ULONG_PTR>(record.background);
@@ -527,7 +531,7 @@ ULONG_PTR SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value)
         record.style = static_cast<UINT>(value);
         return previous;
     default:
-        if (index >= 0 && static_cast<size_t>(index) + sizeof(ULONG_PTR) <= record.classExtra.size())
+        if(index >= 0 && static_cast<size_t>(index) + sizeof(ULONG_PTR) <= record.classExtra.size())
         {
             std::copy_n(record.classExtra.data() + index, sizeof(previous), reinterpret_cast<BYTE*>(&previous));
             std::copy_n(reinterpret_cast<const BYTE*>(&value), sizeof(value), record.classExtra.data() + index);
@@ -550,35 +554,35 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         std::shared_ptr<SWindowClass> windowClass = FindClassLocked(manager, className);
-        if (!windowClass)
+        if(!windowClass)
         {
             SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
             return nullptr;
         }
         HWND parentHandle = manager.desktop;
         HWND ownerHandle = nullptr;
-        if (parent == HWND_MESSAGE)
+        if(parent == HWND_MESSAGE)
         {
             parentHandle = manager.messageRoot;
             messageOnly = true;
         }
-        else if ((style & WS_CHILD) != 0 && parent != nullptr && parent != manager.desktop)
+        else if((style & WS_CHILD) != 0 && parent != nullptr && parent != manager.desktop)
         {
-            if (manager.FindUsable(parent) == nullptr)
+            if(manager.FindUsable(parent) == nullptr)
             {
                 SetLastError(ERROR_INVALID_WINDOW_HANDLE);
                 return nullptr;
             }
             parentHandle = parent;
         }
-        else if ((style & WS_CHILD) != 0 && parent == nullptr)
+        else if((style & WS_CHILD) != 0 && parent == nullptr)
         {
             SetLastError(ERROR_TLW_WITH_WSCHILD);
             return nullptr;
         }
-        else if (parent != nullptr && parent != manager.desktop)
+        else if(parent != nullptr && parent != manager.desktop)
         {
-            if (manager.FindUsable(parent) == nullptr)
+            if(manager.FindUsable(parent) == nullptr)
             {
                 SetLastError(ERROR_INVALID_WINDOW_HANDLE);
                 return nullptr;
@@ -587,11 +591,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         }
         topLevel = parentHandle == manager.desktop;
 
-        if (x == CW_USEDEFAULT)
+        if(x == CW_USEDEFAULT)
         {
             x = 0;
             y = 0;
-            if (topLevel && (style & WS_POPUP) == 0)
+            if(topLevel && (style & WS_POPUP) == 0)
             {
                 static int staggered = 0;
                 x = 26 * (staggered % 8);
@@ -599,11 +603,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
                 ++staggered;
             }
         }
-        if (width == CW_USEDEFAULT)
+        if(width == CW_USEDEFAULT)
         {
             width = 0;
             height = 0;
-            if (topLevel && (style & WS_POPUP) == 0)
+            if(topLevel && (style & WS_POPUP) == 0)
             {
                 width = 800;
                 height = 600;
@@ -628,7 +632,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         window->client = RECT{0, 0, width, height};
         window->normalRect = window->rect;
         window->extra.assign(static_cast<size_t>(windowClass->windowExtraBytes), 0);
-        if (!messageOnly)
+        if(!messageOnly)
         {
             window->surface = std::make_shared<CWindowSurface>(window->handle);
         }
@@ -653,7 +657,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     create.lpszClass = className;
     create.dwExStyle = exStyle;
 
-    if (topLevel)
+    if(topLevel)
     {
         MINMAXINFO limits{};
         const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
@@ -663,17 +667,17 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         limits.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
         limits.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
         CallWindowProcedure(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-        if ((style & WS_THICKFRAME) != 0 || (style & WS_CAPTION) == WS_CAPTION)
+        if((style & WS_THICKFRAME) != 0 || (style & WS_CAPTION) == WS_CAPTION)
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            if (SWindow* window = manager.Find(hwnd))
+            if(SWindow* window = manager.Find(hwnd))
             {
-                const int clampedWidth = std::clamp(width, static_cast<int>(limits.ptMinTrackSize.x),
-                                                    std::max(static_cast<int>(limits.ptMinTrackSize.x),
-                                                             static_cast<int>(limits.ptMaxTrackSize.x)));
-                const int clampedHeight = std::clamp(height, static_cast<int>(limits.ptMinTrackSize.y),
-                                                     std::max(static_cast<int>(limits.ptMinTrackSize.y),
-                                                              static_cast<int>(limits.ptMaxTrackSize.y)));
+                const int clampedWidth = std::clamp(
+                    width, static_cast<int>(limits.ptMinTrackSize.x),
+                    std::max(static_cast<int>(limits.ptMinTrackSize.x), static_cast<int>(limits.ptMaxTrackSize.x)));
+                const int clampedHeight = std::clamp(
+                    height, static_cast<int>(limits.ptMinTrackSize.y),
+                    std::max(static_cast<int>(limits.ptMinTrackSize.y), static_cast<int>(limits.ptMaxTrackSize.y)));
                 window->rect.right = window->rect.left + clampedWidth;
                 window->rect.bottom = window->rect.top + clampedHeight;
                 window->normalRect = window->rect;
@@ -683,11 +687,11 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         }
     }
 
-    if (CallWindowProcedure(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) == 0)
+    if(CallWindowProcedure(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) == 0)
     {
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            if (SWindow* window = manager.Find(hwnd))
+            if(SWindow* window = manager.Find(hwnd))
             {
                 window->state = SWindow::EState::Destroying;
             }
@@ -701,7 +705,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.Find(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return nullptr;
         }
@@ -712,29 +716,29 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.Find(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return nullptr;
         }
         window->client = calc.rgrc[0];
         OffsetRect(&window->client, -window->rect.left, -window->rect.top);
         window->state = SWindow::EState::Alive;
-        if (window->surface)
+        if(window->surface)
         {
             window->surface->Resize(window->rect.right - window->rect.left, window->rect.bottom - window->rect.top);
         }
-        if (topLevel)
+        if(topLevel)
         {
             window->native = true;
             nativeState = NativeStateLocked(manager, *window);
         }
     }
-    if (topLevel)
+    if(topLevel)
     {
         Backend::GetDisplayBackend().CreateNativeWindow(nativeState);
     }
 
-    if (CallWindowProcedure(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1)
+    if(CallWindowProcedure(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1)
     {
         DestroyWindow(hwnd);
         return nullptr;
@@ -745,27 +749,28 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.Find(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return nullptr;
         }
         client = window->client;
         windowRect = window->rect;
     }
-    CallWindowProcedure(hwnd, WM_SIZE, SIZE_RESTORED,
-                        MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
-    CallWindowProcedure(hwnd, WM_MOVE, 0,
-                        MAKEPOINTLPARAM(windowRect.left + client.left, windowRect.top + client.top));
+    CallWindowProcedure(
+        hwnd, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(static_cast<WORD>(client.right - client.left), static_cast<WORD>(client.bottom - client.top)));
+    CallWindowProcedure(hwnd, WM_MOVE, 0, MAKEPOINTLPARAM(windowRect.left + client.left, windowRect.top + client.top));
 
-    if ((style & WS_CHILD) != 0 && (exStyle & WS_EX_NOPARENTNOTIFY) == 0 && !topLevel && !messageOnly)
+    if((style & WS_CHILD) != 0 && (exStyle & WS_EX_NOPARENTNOTIFY) == 0 && !topLevel && !messageOnly)
     {
         HWND notified = parent;
-        while (notified != nullptr)
+        while(notified != nullptr)
         {
-            SendMessageW(notified, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, static_cast<WORD>(reinterpret_cast<UINT_PTR>(menu))),
+            SendMessageW(notified, WM_PARENTNOTIFY,
+                         MAKEWPARAM(WM_CREATE, static_cast<WORD>(reinterpret_cast<UINT_PTR>(menu))),
                          reinterpret_cast<LPARAM>(hwnd));
-            if ((GetWindowLongW(notified, GWL_STYLE) & WS_CHILD) == 0 ||
-                (GetWindowLongW(notified, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY) != 0)
+            if((GetWindowLongW(notified, GWL_STYLE) & WS_CHILD) == 0 ||
+               (GetWindowLongW(notified, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY) != 0)
             {
                 break;
             }
@@ -773,13 +778,13 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         }
     }
 
-    if (visible && IsWindow(hwnd))
+    if(visible && IsWindow(hwnd))
     {
-        if ((style & WS_MAXIMIZE) != 0)
+        if((style & WS_MAXIMIZE) != 0)
         {
             ShowWindow(hwnd, SW_SHOWMAXIMIZED);
         }
-        else if ((style & WS_MINIMIZE) != 0)
+        else if((style & WS_MINIMIZE) != 0)
         {
             ShowWindow(hwnd, SW_SHOWMINIMIZED);
         }
@@ -803,24 +808,24 @@ BOOL DestroyWindow(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
-        if (window->threadId != GetCurrentThreadId())
+        if(window->threadId != GetCurrentThreadId())
         {
             SetLastError(ERROR_ACCESS_DENIED);
             return FALSE;
         }
-        if (window->state == SWindow::EState::Destroying)
+        if(window->state == SWindow::EState::Destroying)
         {
             return TRUE;
         }
-        for (const auto& entry : manager.windows)
+        for(const auto& entry : manager.windows)
         {
-            if (entry.second->owner == hwnd && entry.second->threadId == window->threadId &&
-                entry.second->state == SWindow::EState::Alive)
+            if(entry.second->owner == hwnd && entry.second->threadId == window->threadId &&
+               entry.second->state == SWindow::EState::Alive)
             {
                 owned.push_back(entry.first);
             }
@@ -832,39 +837,40 @@ BOOL DestroyWindow(HWND hwnd)
         visible = (window->style & WS_VISIBLE) != 0;
         wasActive = window->queue && window->queue->active == hwnd;
     }
-    for (HWND ownedWindow : owned)
+    for(HWND ownedWindow : owned)
     {
         DestroyWindow(ownedWindow);
     }
-    if (notifyParent)
+    if(notifyParent)
     {
-        SendMessageW(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, static_cast<WORD>(id)), reinterpret_cast<LPARAM>(hwnd));
+        SendMessageW(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, static_cast<WORD>(id)),
+                     reinterpret_cast<LPARAM>(hwnd));
     }
-    if (visible)
+    if(visible)
     {
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (wasActive)
+    if(wasActive)
     {
         // The next window of the thread, if any, becomes active.
         HWND next = nullptr;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* desktop = manager.Find(manager.desktop);
-            for (HWND candidate : desktop->children)
+            for(HWND candidate : desktop->children)
             {
                 SWindow* window = manager.FindUsable(candidate);
-                if (candidate != hwnd && window != nullptr && window->threadId == GetCurrentThreadId() &&
-                    window->state == SWindow::EState::Alive && (window->style & WS_VISIBLE) != 0 &&
-                    (window->style & WS_DISABLED) == 0)
+                if(candidate != hwnd && window != nullptr && window->threadId == GetCurrentThreadId() &&
+                   window->state == SWindow::EState::Alive && (window->style & WS_VISIBLE) != 0 &&
+                   (window->style & WS_DISABLED) == 0)
                 {
                     next = candidate;
                     break;
                 }
             }
         }
-        if (next != nullptr)
+        if(next != nullptr)
         {
             SetActiveWindowInternal(next, WA_ACTIVE);
         }
@@ -875,7 +881,7 @@ BOOL DestroyWindow(HWND hwnd)
     }
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (SWindow* window = manager.Find(parent); window != nullptr && !manager.IsDesktopOrRoot(parent) && visible)
+        if(SWindow* window = manager.Find(parent); window != nullptr && !manager.IsDesktopOrRoot(parent) && visible)
         {
             RequestPresentLocked(manager, parent);
         }
@@ -896,12 +902,12 @@ DWORD GetWindowThreadProcessId(HWND hwnd, DWORD* processId)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    if (processId != nullptr)
+    if(processId != nullptr)
     {
         *processId = GetCurrentProcessId();
     }
@@ -919,15 +925,16 @@ HWND SetParent(HWND hwnd, HWND newParent)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
-        HWND target = newParent == nullptr ? manager.desktop : (newParent == HWND_MESSAGE ? manager.messageRoot : newParent);
-        if (!manager.IsDesktopOrRoot(target))
+        HWND target =
+            newParent == nullptr ? manager.desktop : (newParent == HWND_MESSAGE ? manager.messageRoot : newParent);
+        if(!manager.IsDesktopOrRoot(target))
         {
-            if (manager.FindUsable(target) == nullptr || target == hwnd || IsDescendantLocked(manager, hwnd, target))
+            if(manager.FindUsable(target) == nullptr || target == hwnd || IsDescendantLocked(manager, hwnd, target))
             {
                 SetLastError(ERROR_INVALID_PARAMETER);
                 return nullptr;
@@ -935,7 +942,7 @@ HWND SetParent(HWND hwnd, HWND newParent)
         }
         previous = window->parent == manager.messageRoot ? HWND_MESSAGE : window->parent;
         oldTopLevel = TopLevelOf(manager, hwnd);
-        if (window->parent == target)
+        if(window->parent == target)
         {
             return previous;
         }
@@ -943,41 +950,42 @@ HWND SetParent(HWND hwnd, HWND newParent)
         RemoveFromParentLocked(manager, *window);
         window->parent = target;
         InsertIntoParentLocked(manager, *window, false);
-        if (target == manager.desktop)
+        if(target == manager.desktop)
         {
             window->owner = nullptr;
         }
         becameTopLevel = !wasTopLevel && target == manager.desktop;
         leftTopLevel = wasTopLevel && target != manager.desktop;
-        if (becameTopLevel)
+        if(becameTopLevel)
         {
             window->native = true;
             nativeState = NativeStateLocked(manager, *window);
         }
-        if (leftTopLevel)
+        if(leftTopLevel)
         {
             window->native = false;
         }
-        if (!window->surface && target != manager.messageRoot)
+        if(!window->surface && target != manager.messageRoot)
         {
             window->surface = std::make_shared<CWindowSurface>(hwnd);
             window->surface->Resize(window->rect.right - window->rect.left, window->rect.bottom - window->rect.top);
         }
-        InvalidateLocked(manager, *window, Draw::CRectRegion(RECT{0, 0, window->client.right - window->client.left,
-                                                                  window->client.bottom - window->client.top}),
+        InvalidateLocked(manager, *window,
+                         Draw::CRectRegion(RECT{0, 0, window->client.right - window->client.left,
+                                                window->client.bottom - window->client.top}),
                          true);
         window->frameDirty = true;
-        if (oldTopLevel != hwnd && oldTopLevel != nullptr)
+        if(oldTopLevel != hwnd && oldTopLevel != nullptr)
         {
             RequestPresentLocked(manager, oldTopLevel);
         }
         RequestPresentLocked(manager, hwnd);
     }
-    if (becameTopLevel)
+    if(becameTopLevel)
     {
         Backend::GetDisplayBackend().CreateNativeWindow(nativeState);
     }
-    if (leftTopLevel)
+    if(leftTopLevel)
     {
         Backend::GetDisplayBackend().DestroyNativeWindow(hwnd);
         ForgetPresentedPicture(hwnd);

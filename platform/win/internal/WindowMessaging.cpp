@@ -8,19 +8,19 @@
 
 using namespace PixoriaLib::Win;
 
-
 namespace
 {
 // Sends the thread may handle now: while it waits for a reply of its own, not the display's work.
 bool HasRunnableSends(const PixoriaLib::Win::CThreadQueue& queue)
 {
-    if (queue.sendDepth == 0)
+    if(queue.sendDepth == 0)
     {
         return !queue.sends.empty();
     }
-    return std::any_of(queue.sends.begin(), queue.sends.end(), [](const std::shared_ptr<PixoriaLib::Win::SSendRecord>& record) {
-        return !record->abandoned && !record->deferWhileSending;
-    });
+    return std::any_of(queue.sends.begin(), queue.sends.end(),
+                       [](const std::shared_ptr<PixoriaLib::Win::SSendRecord>& record) {
+                           return !record->abandoned && !record->deferWhileSending;
+                       });
 }
 } // namespace
 
@@ -44,11 +44,11 @@ thread_local std::vector<std::shared_ptr<SSendRecord>> t_incomingSends;
 
 bool RangeMatches(UINT message, UINT filterMin, UINT filterMax)
 {
-    if (filterMin == 0 && filterMax == 0)
+    if(filterMin == 0 && filterMax == 0)
     {
         return true;
     }
-    if (filterMin > filterMax)
+    if(filterMin > filterMax)
     {
         return message >= filterMin || message <= filterMax;
     }
@@ -57,11 +57,11 @@ bool RangeMatches(UINT message, UINT filterMin, UINT filterMax)
 
 bool WindowMatches(HWND messageWindow, HWND filter)
 {
-    if (filter == nullptr)
+    if(filter == nullptr)
     {
         return true;
     }
-    if (filter == kThreadMessagesOnly)
+    if(filter == kThreadMessagesOnly)
     {
         return messageWindow == nullptr;
     }
@@ -70,7 +70,7 @@ bool WindowMatches(HWND messageWindow, HWND filter)
 
 bool RangeTouchesInput(UINT filterMin, UINT filterMax)
 {
-    if (filterMin == 0 && filterMax == 0)
+    if(filterMin == 0 && filterMax == 0)
     {
         return true;
     }
@@ -81,7 +81,7 @@ bool RangeTouchesInput(UINT filterMin, UINT filterMax)
 
 LRESULT InvokeFrame(SSubclassFrame& frame, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (frame.next > 0)
+    if(frame.next > 0)
     {
         const size_t index = frame.next - 1;
         frame.next = index;
@@ -90,7 +90,7 @@ LRESULT InvokeFrame(SSubclassFrame& frame, HWND hwnd, UINT message, WPARAM wPara
         frame.next = index + 1;
         return result;
     }
-    if (frame.procedure != nullptr)
+    if(frame.procedure != nullptr)
     {
         return frame.procedure(hwnd, message, wParam, lParam);
     }
@@ -106,13 +106,13 @@ struct SSendContext
 void CompleteRecord(CWindowManager& manager, SSendRecord& record, LRESULT result, bool failed)
 {
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if (!record.replied)
+    if(!record.replied)
     {
         record.result = result;
     }
     record.failed = failed;
     record.done = true;
-    if (std::shared_ptr<CThreadQueue> sender = record.sender.lock())
+    if(std::shared_ptr<CThreadQueue> sender = record.sender.lock())
     {
         sender->wake.notify_all();
     }
@@ -134,9 +134,9 @@ MSG MakeMessage(CWindowManager& manager, HWND hwnd, UINT message, WPARAM wParam,
 STimer* FindDueTimer(CThreadQueue& queue, HWND filter, ULONGLONG now)
 {
     STimer* best = nullptr;
-    for (STimer& timer : queue.timers)
+    for(STimer& timer : queue.timers)
     {
-        if (timer.due <= now && WindowMatches(timer.hwnd, filter) && (best == nullptr || timer.due < best->due))
+        if(timer.due <= now && WindowMatches(timer.hwnd, filter) && (best == nullptr || timer.due < best->due))
         {
             best = &timer;
         }
@@ -147,14 +147,14 @@ STimer* FindDueTimer(CThreadQueue& queue, HWND filter, ULONGLONG now)
 ULONGLONG NextDeadline(CWindowManager& manager, CThreadQueue& queue)
 {
     ULONGLONG deadline = ~0ULL;
-    for (const STimer& timer : queue.timers)
+    for(const STimer& timer : queue.timers)
     {
         deadline = std::min(deadline, timer.due);
     }
-    if (manager.tracking.hoverPending)
+    if(manager.tracking.hoverPending)
     {
         SWindow* tracked = manager.Find(manager.tracking.hwnd);
-        if (tracked != nullptr && tracked->threadId == queue.threadId)
+        if(tracked != nullptr && tracked->threadId == queue.threadId)
         {
             deadline = std::min(deadline, manager.tracking.hoverStart + manager.tracking.hoverTime);
         }
@@ -164,17 +164,17 @@ ULONGLONG NextDeadline(CWindowManager& manager, CThreadQueue& queue)
 
 bool HasVisiblePaint(CWindowManager& manager, CThreadQueue& queue, HWND filter, HWND* which)
 {
-    for (HWND hwnd : queue.paintWindows)
+    for(HWND hwnd : queue.paintWindows)
     {
-        if (!WindowMatches(hwnd, filter))
+        if(!WindowMatches(hwnd, filter))
         {
             continue;
         }
         SWindow* window = manager.Find(hwnd);
-        if (window != nullptr && window->state == SWindow::EState::Alive && !window->redrawOff &&
-            IsVisibleLocked(manager, *window))
+        if(window != nullptr && window->state == SWindow::EState::Alive && !window->redrawOff &&
+           IsVisibleLocked(manager, *window))
         {
-            if (which != nullptr)
+            if(which != nullptr)
             {
                 *which = hwnd;
             }
@@ -198,16 +198,16 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     bool presented = false;
-    for (;;)
+    for(;;)
     {
         ProcessIncomingSends(queue);
         std::unique_lock<std::mutex> lock(manager.mutex);
-        if (filter != nullptr && filter != kThreadMessagesOnly && manager.FindUsable(filter) == nullptr)
+        if(filter != nullptr && filter != kThreadMessagesOnly && manager.FindUsable(filter) == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return ERetrieve::InvalidFilter;
         }
-        if (HasRunnableSends(*queue))
+        if(HasRunnableSends(*queue))
         {
             continue;
         }
@@ -215,12 +215,12 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         CheckHoverLocked(manager, *queue, now);
 
         // Posted messages.
-        for (auto it = queue->posted.begin(); it != queue->posted.end(); ++it)
+        for(auto it = queue->posted.begin(); it != queue->posted.end(); ++it)
         {
-            if (WindowMatches(it->hwnd, filter) && RangeMatches(it->message, filterMin, filterMax))
+            if(WindowMatches(it->hwnd, filter) && RangeMatches(it->message, filterMin, filterMax))
             {
                 *out = *it;
-                if (remove)
+                if(remove)
                 {
                     queue->posted.erase(it);
                     queue->messageTime = out->time;
@@ -231,18 +231,17 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         }
 
         // Input.
-        if (RangeTouchesInput(filterMin, filterMax))
+        if(RangeTouchesInput(filterMin, filterMax))
         {
             bool found = false;
-            for (auto it = queue->cookedInput.begin(); it != queue->cookedInput.end(); ++it)
+            for(auto it = queue->cookedInput.begin(); it != queue->cookedInput.end(); ++it)
             {
-                if (WindowMatches(it->message.hwnd, filter) &&
-                    RangeMatches(it->message.message, filterMin, filterMax))
+                if(WindowMatches(it->message.hwnd, filter) && RangeMatches(it->message.message, filterMin, filterMax))
                 {
                     *out = it->message;
-                    if (remove)
+                    if(remove)
                     {
-                        if (it->stateKey != 0)
+                        if(it->stateKey != 0)
                         {
                             ApplyKeyStateLocked(*queue, it->stateKey, it->stateDown);
                         }
@@ -254,11 +253,11 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
                     break;
                 }
             }
-            if (found)
+            if(found)
             {
                 return ERetrieve::Message;
             }
-            if (!queue->rawInput.empty())
+            if(!queue->rawInput.empty())
             {
                 SRawInput input = queue->rawInput.front();
                 queue->rawInput.pop_front();
@@ -269,10 +268,10 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         }
 
         // The quit request.
-        if (queue->quit && RangeMatches(WM_QUIT, filterMin, filterMax))
+        if(queue->quit && RangeMatches(WM_QUIT, filterMin, filterMax))
         {
             *out = MakeMessage(manager, nullptr, WM_QUIT, static_cast<WPARAM>(queue->quitCode), 0);
-            if (remove)
+            if(remove)
             {
                 queue->quit = false;
             }
@@ -281,13 +280,13 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
 
         // Painting.
         HWND paintWindow = nullptr;
-        if (RangeMatches(WM_PAINT, filterMin, filterMax) && HasVisiblePaint(manager, *queue, filter, &paintWindow))
+        if(RangeMatches(WM_PAINT, filterMin, filterMax) && HasVisiblePaint(manager, *queue, filter, &paintWindow))
         {
             SWindow* window = manager.Find(paintWindow);
-            if (window->frameDirty)
+            if(window->frameDirty)
             {
                 window->frameDirty = false;
-                if (window->update.IsEmpty() && !window->internalPaint)
+                if(window->update.IsEmpty() && !window->internalPaint)
                 {
                     queue->paintWindows.erase(paintWindow);
                 }
@@ -295,13 +294,13 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
                 SendMessageW(paintWindow, WM_NCPAINT, 1, 0);
                 continue;
             }
-            if (window->update.IsEmpty() && !window->internalPaint)
+            if(window->update.IsEmpty() && !window->internalPaint)
             {
                 queue->paintWindows.erase(paintWindow);
                 continue;
             }
             *out = MakeMessage(manager, paintWindow, WM_PAINT, 0, 0);
-            if (remove && window->update.IsEmpty())
+            if(remove && window->update.IsEmpty())
             {
                 // Only an internal paint request: taking the message satisfies it.
                 window->internalPaint = false;
@@ -311,13 +310,13 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         }
 
         // Timers.
-        if (RangeMatches(WM_TIMER, filterMin, filterMax))
+        if(RangeMatches(WM_TIMER, filterMin, filterMax))
         {
-            if (STimer* timer = FindDueTimer(*queue, filter, now))
+            if(STimer* timer = FindDueTimer(*queue, filter, now))
             {
-                *out = MakeMessage(manager, timer->hwnd, WM_TIMER, timer->id,
-                                   reinterpret_cast<LPARAM>(timer->procedure));
-                if (remove)
+                *out =
+                    MakeMessage(manager, timer->hwnd, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->procedure));
+                if(remove)
                 {
                     timer->due = now + timer->elapse;
                     queue->messageTime = out->time;
@@ -326,13 +325,13 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
             }
         }
 
-        if (!wait)
+        if(!wait)
         {
             lock.unlock();
             PresentPendingWindows(queue);
             return ERetrieve::Nothing;
         }
-        if (!queue->presentWindows.empty() && !presented)
+        if(!queue->presentWindows.empty() && !presented)
         {
             lock.unlock();
             PresentPendingWindows(queue);
@@ -341,14 +340,14 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         }
         presented = false;
         ULONGLONG deadline = std::min(NextDeadline(manager, *queue), deadlineLimit);
-        if (!queue->presentWindows.empty())
+        if(!queue->presentWindows.empty())
         {
             // Another thread was drawing into a part of the picture: try again shortly.
             deadline = std::min(deadline, now + 5);
         }
-        if (deadline <= now)
+        if(deadline <= now)
         {
-            if (deadlineLimit <= now)
+            if(deadlineLimit <= now)
             {
                 return ERetrieve::Nothing;
             }
@@ -356,7 +355,7 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         }
         queue->waiting = true;
         manager.idleChanged.notify_all();
-        if (deadline == ~0ULL)
+        if(deadline == ~0ULL)
         {
             queue->wake.wait(lock);
         }
@@ -386,7 +385,7 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return 0;
         }
@@ -394,7 +393,7 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         frame.procedure = window->procedure;
     }
     frame.next = frame.chain.size();
-    if (frame.chain.empty())
+    if(frame.chain.empty())
     {
         return frame.procedure != nullptr ? frame.procedure(hwnd, message, wParam, lParam)
                                           : DefWindowProcW(hwnd, message, wParam, lParam);
@@ -407,37 +406,36 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return InvokeFrame(frame, hwnd, message, wParam, lParam);
 }
 
-LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, DWORD timeout,
-                            bool* ok)
+LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, DWORD timeout, bool* ok)
 {
     CWindowManager& manager = CWindowManager::Get();
-    if (ok != nullptr)
+    if(ok != nullptr)
     {
         *ok = true;
     }
     std::shared_ptr<CThreadQueue> target;
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (manager.IsDesktopOrRoot(hwnd))
+        if(manager.IsDesktopOrRoot(hwnd))
         {
             return 0;
         }
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            if (ok != nullptr)
+            if(ok != nullptr)
             {
                 *ok = false;
             }
             return 0;
         }
-        if (window->threadId != GetCurrentThreadId())
+        if(window->threadId != GetCurrentThreadId())
         {
             target = window->queue;
         }
     }
-    if (!target)
+    if(!target)
     {
         return CallWindowProcedure(hwnd, message, wParam, lParam);
     }
@@ -451,10 +449,10 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     record->sender = own;
 
     std::unique_lock<std::mutex> lock(manager.mutex);
-    if (!target->alive)
+    if(!target->alive)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        if (ok != nullptr)
+        if(ok != nullptr)
         {
             *ok = false;
         }
@@ -465,25 +463,25 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     WakeQueue(*target);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
     ++own->sendDepth;
-    while (!record->done)
+    while(!record->done)
     {
-        if ((flags & SMTO_BLOCK) == 0 && HasRunnableSends(*own))
+        if((flags & SMTO_BLOCK) == 0 && HasRunnableSends(*own))
         {
             lock.unlock();
             ProcessIncomingSends(own);
             lock.lock();
             continue;
         }
-        if (timeout == INFINITE)
+        if(timeout == INFINITE)
         {
             own->wake.wait(lock);
         }
-        else if (own->wake.wait_until(lock, deadline) == std::cv_status::timeout && !record->done)
+        else if(own->wake.wait_until(lock, deadline) == std::cv_status::timeout && !record->done)
         {
             record->abandoned = true;
             --own->sendDepth;
             SetLastError(ERROR_TIMEOUT);
-            if (ok != nullptr)
+            if(ok != nullptr)
             {
                 *ok = false;
             }
@@ -491,10 +489,10 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
     }
     --own->sendDepth;
-    if (record->failed)
+    if(record->failed)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        if (ok != nullptr)
+        if(ok != nullptr)
         {
             *ok = false;
         }
@@ -508,7 +506,7 @@ bool PostToWindowThread(HWND hwnd, std::function<void()> work)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || !window->queue || !window->queue->alive)
+    if(window == nullptr || !window->queue || !window->queue->alive)
     {
         return false;
     }
@@ -532,16 +530,16 @@ bool RunOnWindowThread(HWND hwnd, const std::function<void()>& work)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             return false;
         }
-        if (window->threadId != GetCurrentThreadId())
+        if(window->threadId != GetCurrentThreadId())
         {
             target = window->queue;
         }
     }
-    if (!target)
+    if(!target)
     {
         work();
         return true;
@@ -555,15 +553,15 @@ bool RunOnWindowThread(HWND hwnd, const std::function<void()>& work)
     };
     record->sender = own;
     std::unique_lock<std::mutex> lock(manager.mutex);
-    if (!target->alive)
+    if(!target->alive)
     {
         return false;
     }
     target->sends.push_back(record);
     WakeQueue(*target);
-    while (!record->done)
+    while(!record->done)
     {
-        if (HasRunnableSends(*own))
+        if(HasRunnableSends(*own))
         {
             lock.unlock();
             ProcessIncomingSends(own);
@@ -580,17 +578,17 @@ bool WaitForThreadIdle(DWORD threadId, DWORD timeoutMs)
     CWindowManager& manager = CWindowManager::Get();
     std::unique_lock<std::mutex> lock(manager.mutex);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;)
+    for(;;)
     {
         std::shared_ptr<CThreadQueue> queue = manager.FindQueue(threadId);
-        if (queue && queue->waiting && queue->posted.empty() && queue->cookedInput.empty() &&
-            queue->rawInput.empty() && queue->sends.empty() && !queue->quit && queue->presentWindows.empty() &&
-            !HasVisiblePaint(manager, *queue, nullptr, nullptr) &&
-            FindDueTimer(*queue, nullptr, GetTickCount64()) == nullptr)
+        if(queue && queue->waiting && queue->posted.empty() && queue->cookedInput.empty() && queue->rawInput.empty() &&
+           queue->sends.empty() && !queue->quit && queue->presentWindows.empty() &&
+           !HasVisiblePaint(manager, *queue, nullptr, nullptr) &&
+           FindDueTimer(*queue, nullptr, GetTickCount64()) == nullptr)
         {
             return true;
         }
-        if (manager.idleChanged.wait_until(lock, deadline) == std::cv_status::timeout)
+        if(manager.idleChanged.wait_until(lock, deadline) == std::cv_status::timeout)
         {
             return false;
         }
@@ -600,23 +598,24 @@ bool WaitForThreadIdle(DWORD threadId, DWORD timeoutMs)
 void ProcessIncomingSends(const std::shared_ptr<CThreadQueue>& queue)
 {
     CWindowManager& manager = CWindowManager::Get();
-    for (;;)
+    for(;;)
     {
         std::shared_ptr<SSendRecord> record;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            while (!queue->sends.empty() && queue->sends.front()->abandoned)
+            while(!queue->sends.empty() && queue->sends.front()->abandoned)
             {
                 queue->sends.pop_front();
             }
             auto next = queue->sends.begin();
-            if (queue->sendDepth > 0)
+            if(queue->sendDepth > 0)
             {
-                next = std::find_if(queue->sends.begin(), queue->sends.end(), [](const std::shared_ptr<SSendRecord>& candidate) {
-                    return !candidate->abandoned && !candidate->deferWhileSending;
-                });
+                next = std::find_if(queue->sends.begin(), queue->sends.end(),
+                                    [](const std::shared_ptr<SSendRecord>& candidate) {
+                                        return !candidate->abandoned && !candidate->deferWhileSending;
+                                    });
             }
-            if (next == queue->sends.end())
+            if(next == queue->sends.end())
             {
                 return;
             }
@@ -624,11 +623,11 @@ void ProcessIncomingSends(const std::shared_ptr<CThreadQueue>& queue)
             queue->sends.erase(next);
             record->started = true;
             SWindow* window = manager.FindUsable(record->hwnd);
-            if (window == nullptr || window->threadId != queue->threadId)
+            if(window == nullptr || window->threadId != queue->threadId)
             {
                 record->done = true;
                 record->failed = true;
-                if (std::shared_ptr<CThreadQueue> sender = record->sender.lock())
+                if(std::shared_ptr<CThreadQueue> sender = record->sender.lock())
                 {
                     sender->wake.notify_all();
                 }
@@ -642,7 +641,7 @@ void ProcessIncomingSends(const std::shared_ptr<CThreadQueue>& queue)
             result = record->task ? record->task()
                                   : CallWindowProcedure(record->hwnd, record->message, record->wParam, record->lParam);
         }
-        catch (...)
+        catch(...)
         {
             // The sender must not wait for ever; the handler's own thread still sees the exception.
             CompleteRecord(manager, *record, 0, true);
@@ -656,7 +655,7 @@ void ProcessIncomingSends(const std::shared_ptr<CThreadQueue>& queue)
 
 LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (t_subclassFrames.empty() || t_subclassFrames.back()->hwnd != hwnd)
+    if(t_subclassFrames.empty() || t_subclassFrames.back()->hwnd != hwnd)
     {
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -665,20 +664,19 @@ LRESULT DefSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (hwnd == nullptr)
+    if(hwnd == nullptr)
     {
         return PostThreadMessageW(GetCurrentThreadId(), message, wParam, lParam);
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if (hwnd == HWND_BROADCAST)
+    if(hwnd == HWND_BROADCAST)
     {
         SWindow* desktop = manager.Find(manager.desktop);
-        for (HWND topLevel : desktop->children)
+        for(HWND topLevel : desktop->children)
         {
             SWindow* window = manager.FindUsable(topLevel);
-            if (window != nullptr && window->queue->alive &&
-                window->queue->posted.size() < kPostedMessageLimit)
+            if(window != nullptr && window->queue->alive && window->queue->posted.size() < kPostedMessageLimit)
             {
                 PostToQueueLocked(*window->queue, MakeMessage(manager, topLevel, message, wParam, lParam));
             }
@@ -686,12 +684,12 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || !window->queue || !window->queue->alive)
+    if(window == nullptr || !window->queue || !window->queue->alive)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (window->queue->posted.size() >= kPostedMessageLimit)
+    if(window->queue->posted.size() >= kPostedMessageLimit)
     {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;
@@ -705,12 +703,12 @@ BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPar
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<CThreadQueue> queue = manager.FindQueue(threadId);
-    if (!queue || !queue->alive)
+    if(!queue || !queue->alive)
     {
         SetLastError(ERROR_INVALID_THREAD_ID);
         return FALSE;
     }
-    if (queue->posted.size() >= kPostedMessageLimit)
+    if(queue->posted.size() >= kPostedMessageLimit)
     {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;
@@ -729,7 +727,7 @@ LRESULT SendMessageTimeoutW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     bool ok = true;
     const LRESULT value = SendMessageInternal(hwnd, message, wParam, lParam, flags, timeout, &ok);
-    if (result != nullptr)
+    if(result != nullptr)
     {
         *result = static_cast<DWORD_PTR>(value);
     }
@@ -743,12 +741,12 @@ BOOL SendNotifyMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
-        if (window->threadId != GetCurrentThreadId())
+        if(window->threadId != GetCurrentThreadId())
         {
             target = window->queue;
             auto record = std::make_shared<SSendRecord>();
@@ -768,23 +766,23 @@ BOOL SendNotifyMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PeekMessageW(MSG* message, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags)
 {
-    if (message == nullptr)
+    if(message == nullptr)
     {
         return FALSE;
     }
     return Retrieve(message, hwnd, filterMin, filterMax, removeFlags, false, ~0ULL) == ERetrieve::Message ? TRUE
-                                                                                                         : FALSE;
+                                                                                                          : FALSE;
 }
 
 BOOL GetMessageW(MSG* message, HWND hwnd, UINT filterMin, UINT filterMax)
 {
-    if (message == nullptr)
+    if(message == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }
     const ERetrieve result = Retrieve(message, hwnd, filterMin, filterMax, PM_REMOVE, true, ~0ULL);
-    if (result == ERetrieve::InvalidFilter)
+    if(result == ERetrieve::InvalidFilter)
     {
         return -1;
     }
@@ -795,30 +793,30 @@ BOOL WaitMessage()
 {
     CWindowManager& manager = CWindowManager::Get();
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
-    for (;;)
+    for(;;)
     {
         ProcessIncomingSends(queue);
         PresentPendingWindows(queue);
         std::unique_lock<std::mutex> lock(manager.mutex);
-        if (HasRunnableSends(*queue))
+        if(HasRunnableSends(*queue))
         {
             continue;
         }
         const ULONGLONG now = GetTickCount64();
         CheckHoverLocked(manager, *queue, now);
-        if (!queue->posted.empty() || !queue->cookedInput.empty() || !queue->rawInput.empty() || queue->quit ||
-            HasVisiblePaint(manager, *queue, nullptr, nullptr) || FindDueTimer(*queue, nullptr, now) != nullptr)
+        if(!queue->posted.empty() || !queue->cookedInput.empty() || !queue->rawInput.empty() || queue->quit ||
+           HasVisiblePaint(manager, *queue, nullptr, nullptr) || FindDueTimer(*queue, nullptr, now) != nullptr)
         {
             return TRUE;
         }
         const ULONGLONG deadline = NextDeadline(manager, *queue);
         queue->waiting = true;
         manager.idleChanged.notify_all();
-        if (deadline == ~0ULL)
+        if(deadline == ~0ULL)
         {
             queue->wake.wait(lock);
         }
-        else if (deadline > now)
+        else if(deadline > now)
         {
             queue->wake.wait_for(lock, std::chrono::milliseconds(deadline - now));
         }
@@ -830,7 +828,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
 {
     (void)handles;
     (void)flags;
-    if (count != 0)
+    if(count != 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;
@@ -838,9 +836,9 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
     CWindowManager& manager = CWindowManager::Get();
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     const ULONGLONG limit = timeout == INFINITE ? ~0ULL : GetTickCount64() + timeout;
-    for (;;)
+    for(;;)
     {
-        if ((wakeMask & QS_SENDMESSAGE) == 0)
+        if((wakeMask & QS_SENDMESSAGE) == 0)
         {
             // Sends are still handled; only waking for them is not asked for.
             ProcessIncomingSends(queue);
@@ -854,22 +852,22 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD time
         ready |= (wakeMask & QS_INPUT) != 0 && (!queue->cookedInput.empty() || !queue->rawInput.empty());
         ready |= (wakeMask & QS_PAINT) != 0 && HasVisiblePaint(manager, *queue, nullptr, nullptr);
         ready |= (wakeMask & QS_TIMER) != 0 && FindDueTimer(*queue, nullptr, now) != nullptr;
-        if (ready)
+        if(ready)
         {
             return WAIT_OBJECT_0;
         }
-        if (now >= limit)
+        if(now >= limit)
         {
             return WAIT_TIMEOUT;
         }
         const ULONGLONG deadline = std::min(NextDeadline(manager, *queue), limit);
         queue->waiting = true;
         manager.idleChanged.notify_all();
-        if (deadline == ~0ULL)
+        if(deadline == ~0ULL)
         {
             queue->wake.wait(lock);
         }
-        else if (deadline > now)
+        else if(deadline > now)
         {
             queue->wake.wait_for(lock, std::chrono::milliseconds(deadline - now));
         }
@@ -883,30 +881,30 @@ DWORD GetQueueStatus(UINT flags)
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     std::lock_guard<std::mutex> lock(manager.mutex);
     UINT present = 0;
-    if (!queue->posted.empty())
+    if(!queue->posted.empty())
     {
         present |= QS_POSTMESSAGE | QS_ALLPOSTMESSAGE;
     }
-    if (!queue->sends.empty())
+    if(!queue->sends.empty())
     {
         present |= QS_SENDMESSAGE;
     }
-    for (const SCookedInput& input : queue->cookedInput)
+    for(const SCookedInput& input : queue->cookedInput)
     {
         const UINT message = input.message.message;
         present |= (message >= WM_KEYFIRST && message <= WM_KEYLAST) ? QS_KEY
-                   : message == WM_MOUSEMOVE                          ? QS_MOUSEMOVE
-                                                                      : QS_MOUSEBUTTON;
+                   : message == WM_MOUSEMOVE                         ? QS_MOUSEMOVE
+                                                                     : QS_MOUSEBUTTON;
     }
-    if (!queue->rawInput.empty())
+    if(!queue->rawInput.empty())
     {
         present |= QS_INPUT;
     }
-    if (HasVisiblePaint(manager, *queue, nullptr, nullptr))
+    if(HasVisiblePaint(manager, *queue, nullptr, nullptr))
     {
         present |= QS_PAINT;
     }
-    if (FindDueTimer(*queue, nullptr, GetTickCount64()) != nullptr)
+    if(FindDueTimer(*queue, nullptr, GetTickCount64()) != nullptr)
     {
         present |= QS_TIMER;
     }
@@ -922,32 +920,32 @@ BOOL GetInputState()
 
 BOOL TranslateMessage(const MSG* message)
 {
-    if (message == nullptr || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN))
+    if(message == nullptr || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN))
     {
         return FALSE;
     }
     wchar_t character = static_cast<wchar_t>(message->lPrivate);
-    if (character == 0)
+    if(character == 0)
     {
         const int key = static_cast<int>(message->wParam);
         const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
         const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-        if (key >= 'A' && key <= 'Z')
+        if(key >= 'A' && key <= 'Z')
         {
             const bool capital = (GetKeyState(VK_CAPITAL) & 1) != 0;
             character = control ? static_cast<wchar_t>(key - 'A' + 1)
                                 : static_cast<wchar_t>((shift != capital) ? key : key - 'A' + 'a');
         }
-        else if (key >= '0' && key <= '9' && !shift)
+        else if(key >= '0' && key <= '9' && !shift)
         {
             character = static_cast<wchar_t>(key);
         }
-        else if (key == VK_SPACE || key == VK_RETURN || key == VK_BACK || key == VK_TAB || key == VK_ESCAPE)
+        else if(key == VK_SPACE || key == VK_RETURN || key == VK_BACK || key == VK_TAB || key == VK_ESCAPE)
         {
             character = static_cast<wchar_t>(key);
         }
     }
-    if (character == 0)
+    if(character == 0)
     {
         return FALSE;
     }
@@ -964,27 +962,27 @@ BOOL TranslateMessage(const MSG* message)
 
 LRESULT DispatchMessageW(const MSG* message)
 {
-    if (message == nullptr || message->hwnd == nullptr)
+    if(message == nullptr || message->hwnd == nullptr)
     {
         return 0;
     }
     CWindowManager& manager = CWindowManager::Get();
-    if (message->message == WM_TIMER && message->lParam != 0)
+    if(message->message == WM_TIMER && message->lParam != 0)
     {
         auto procedure = reinterpret_cast<TIMERPROC>(message->lParam);
         bool timerExists = false;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            if (std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny())
+            if(std::shared_ptr<CThreadQueue> queue = manager.CurrentQueueIfAny())
             {
-                for (const STimer& timer : queue->timers)
+                for(const STimer& timer : queue->timers)
                 {
-                    timerExists |= timer.hwnd == message->hwnd && timer.id == message->wParam &&
-                                   timer.procedure == procedure;
+                    timerExists |=
+                        timer.hwnd == message->hwnd && timer.id == message->wParam && timer.procedure == procedure;
                 }
             }
         }
-        if (timerExists)
+        if(timerExists)
         {
             procedure(message->hwnd, WM_TIMER, message->wParam, GetTickCount());
         }
@@ -992,10 +990,10 @@ LRESULT DispatchMessageW(const MSG* message)
     }
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (!CurrentThreadOwns(manager, message->hwnd))
+        if(!CurrentThreadOwns(manager, message->hwnd))
         {
             SetLastError(manager.FindUsable(message->hwnd) == nullptr ? ERROR_INVALID_WINDOW_HANDLE
-                                                                       : ERROR_WINDOW_OF_OTHER_THREAD);
+                                                                      : ERROR_WINDOW_OF_OTHER_THREAD);
             return 0;
         }
     }
@@ -1020,13 +1018,13 @@ BOOL InSendMessage()
 DWORD InSendMessageEx(LPVOID reserved)
 {
     (void)reserved;
-    if (t_incomingSends.empty())
+    if(t_incomingSends.empty())
     {
         return ISMEX_NOSEND;
     }
     const SSendRecord& record = *t_incomingSends.back();
     DWORD result = record.notifyOnly ? ISMEX_NOTIFY : ISMEX_SEND;
-    if (record.replied)
+    if(record.replied)
     {
         result |= ISMEX_REPLIED;
     }
@@ -1035,12 +1033,12 @@ DWORD InSendMessageEx(LPVOID reserved)
 
 BOOL ReplyMessage(LRESULT result)
 {
-    if (t_incomingSends.empty())
+    if(t_incomingSends.empty())
     {
         return FALSE;
     }
     SSendRecord& record = *t_incomingSends.back();
-    if (record.replied || record.notifyOnly)
+    if(record.replied || record.notifyOnly)
     {
         return FALSE;
     }
@@ -1049,7 +1047,7 @@ BOOL ReplyMessage(LRESULT result)
     record.result = result;
     record.replied = true;
     record.done = true;
-    if (std::shared_ptr<CThreadQueue> sender = record.sender.lock())
+    if(std::shared_ptr<CThreadQueue> sender = record.sender.lock())
     {
         sender->wake.notify_all();
     }
@@ -1069,8 +1067,7 @@ DWORD GetMessagePos()
     CWindowManager& manager = CWindowManager::Get();
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    return static_cast<DWORD>(
-        MAKELONG(static_cast<WORD>(queue->messagePos.x), static_cast<WORD>(queue->messagePos.y)));
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(queue->messagePos.x), static_cast<WORD>(queue->messagePos.y)));
 }
 
 LPARAM GetMessageExtraInfo()
@@ -1083,15 +1080,15 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
     CWindowManager& manager = CWindowManager::Get();
     std::shared_ptr<CThreadQueue> queue = hwnd == nullptr ? manager.CurrentQueue() : nullptr;
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if (hwnd != nullptr)
+    if(hwnd != nullptr)
     {
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
-        if (window->threadId != GetCurrentThreadId())
+        if(window->threadId != GetCurrentThreadId())
         {
             SetLastError(ERROR_ACCESS_DENIED);
             return 0;
@@ -1100,23 +1097,23 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
     }
     elapse = std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
     const ULONGLONG due = GetTickCount64() + elapse;
-    if (hwnd == nullptr)
+    if(hwnd == nullptr)
     {
         bool known = false;
-        for (const STimer& timer : queue->timers)
+        for(const STimer& timer : queue->timers)
         {
             known |= timer.hwnd == nullptr && timer.id == id && id != 0;
         }
-        if (!known)
+        if(!known)
         {
             // A fresh id, different from every id the thread uses without a window.
             UINT_PTR candidate = 0x7FFE;
             bool used = true;
-            while (used)
+            while(used)
             {
                 ++candidate;
                 used = false;
-                for (const STimer& timer : queue->timers)
+                for(const STimer& timer : queue->timers)
                 {
                     used |= timer.hwnd == nullptr && timer.id == candidate;
                 }
@@ -1124,9 +1121,9 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
             id = candidate;
         }
     }
-    for (STimer& timer : queue->timers)
+    for(STimer& timer : queue->timers)
     {
-        if (timer.hwnd == hwnd && timer.id == id)
+        if(timer.hwnd == hwnd && timer.id == id)
         {
             timer.elapse = elapse;
             timer.procedure = timerProc;
@@ -1145,22 +1142,22 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     std::shared_ptr<CThreadQueue> queue;
-    if (hwnd == nullptr)
+    if(hwnd == nullptr)
     {
         queue = manager.CurrentQueueIfAny();
     }
-    else if (SWindow* window = manager.Find(hwnd))
+    else if(SWindow* window = manager.Find(hwnd))
     {
         queue = window->queue;
     }
-    if (!queue)
+    if(!queue)
     {
         SetLastError(hwnd == nullptr ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     auto it = std::find_if(queue->timers.begin(), queue->timers.end(),
                            [&](const STimer& timer) { return timer.hwnd == hwnd && timer.id == id; });
-    if (it == queue->timers.end())
+    if(it == queue->timers.end())
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

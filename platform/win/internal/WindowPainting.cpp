@@ -17,7 +17,7 @@ RECT ClientBounds(const SWindow& window)
 
 CRectRegion RegionArgument(const SWindow& window, const RECT* rect, HRGN region)
 {
-    if (region != nullptr)
+    if(region != nullptr)
     {
         CRectRegion area;
         PixoriaLib::Draw::ReadRegion(region, area);
@@ -37,7 +37,7 @@ public:
         const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
         const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
         const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        if (width <= 0 || height <= 0)
+        if(width <= 0 || height <= 0)
         {
             m_mutex.unlock();
             return false;
@@ -53,30 +53,30 @@ public:
             CWindowManager& manager = CWindowManager::Get();
             std::lock_guard<std::mutex> lock(manager.mutex);
             const std::vector<HWND>& order = manager.Find(manager.desktop)->children;
-            for (auto it = order.rbegin(); it != order.rend(); ++it)
+            for(auto it = order.rbegin(); it != order.rend(); ++it)
             {
                 SWindow* window = manager.Find(*it);
-                if (window != nullptr && (window->style & WS_VISIBLE) != 0 && (window->style & WS_MINIMIZE) == 0)
+                if(window != nullptr && (window->style & WS_VISIBLE) != 0 && (window->style & WS_MINIMIZE) == 0)
                 {
                     topLevels.emplace_back(*it, window->rect);
                 }
             }
         }
-        for (const auto& entry : topLevels)
+        for(const auto& entry : topLevels)
         {
             SComposedPicture picture;
             ComposeTopLevel(entry.first, picture, false);
-            for (int y = 0; y < picture.height; ++y)
+            for(int y = 0; y < picture.height; ++y)
             {
                 const int screenY = entry.second.top + y - top;
-                if (screenY < 0 || screenY >= height)
+                if(screenY < 0 || screenY >= height)
                 {
                     continue;
                 }
-                for (int x = 0; x < picture.width; ++x)
+                for(int x = 0; x < picture.width; ++x)
                 {
                     const int screenX = entry.second.left + x - left;
-                    if (screenX >= 0 && screenX < width)
+                    if(screenX >= 0 && screenX < width)
                     {
                         std::copy_n(picture.pixels.data() + (static_cast<size_t>(y) * picture.width + x) * 4, 4,
                                     buffer.At(screenX, screenY));
@@ -96,7 +96,7 @@ private:
 
 HDC WindowDC(HWND hwnd, bool wholeWindow, const CRectRegion* intersect, const CRectRegion* exclude)
 {
-    if (hwnd == nullptr || hwnd == GetDesktopWindow())
+    if(hwnd == nullptr || hwnd == GetDesktopWindow())
     {
         static const std::shared_ptr<CScreenTarget> screen = std::make_shared<CScreenTarget>();
         const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
@@ -110,15 +110,16 @@ HDC WindowDC(HWND hwnd, bool wholeWindow, const CRectRegion* intersect, const CR
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         surface = window->surface;
-        if (wholeWindow)
+        if(wholeWindow)
         {
-            visible = CRectRegion(RECT{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top});
+            visible =
+                CRectRegion(RECT{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top});
         }
         else
         {
@@ -126,15 +127,15 @@ HDC WindowDC(HWND hwnd, bool wholeWindow, const CRectRegion* intersect, const CR
             visible = CRectRegion(ClientBounds(*window));
         }
     }
-    if (intersect != nullptr)
+    if(intersect != nullptr)
     {
         visible = visible.Intersect(*intersect);
     }
-    if (exclude != nullptr)
+    if(exclude != nullptr)
     {
         visible = visible.Subtract(*exclude);
     }
-    if (!surface)
+    if(!surface)
     {
         // A window that is never shown still gets a device context, on which nothing lands.
         static const std::shared_ptr<CWindowSurface> nowhere = std::make_shared<CWindowSurface>(nullptr);
@@ -151,19 +152,19 @@ namespace Win
 {
 void InvalidateLocked(CWindowManager& manager, SWindow& window, const CRectRegion& region, bool erase)
 {
-    if (window.state == SWindow::EState::Destroying || window.state == SWindow::EState::Destroyed ||
-        manager.IsDesktopOrRoot(window.handle))
+    if(window.state == SWindow::EState::Destroying || window.state == SWindow::EState::Destroyed ||
+       manager.IsDesktopOrRoot(window.handle))
     {
         return;
     }
     const CRectRegion area = region.Intersect(CRectRegion(ClientBounds(window)));
-    if (area.IsEmpty())
+    if(area.IsEmpty())
     {
         return;
     }
     window.update = window.update.Union(area);
     window.erase |= erase;
-    if (window.queue)
+    if(window.queue)
     {
         window.queue->paintWindows.insert(window.handle);
         window.queue->statusChanged |= QS_PAINT;
@@ -174,7 +175,7 @@ void InvalidateLocked(CWindowManager& manager, SWindow& window, const CRectRegio
 void ValidateLocked(CWindowManager& manager, SWindow& window, const CRectRegion* region)
 {
     (void)manager;
-    if (region == nullptr)
+    if(region == nullptr)
     {
         window.update.Clear();
     }
@@ -182,10 +183,10 @@ void ValidateLocked(CWindowManager& manager, SWindow& window, const CRectRegion*
     {
         window.update = window.update.Subtract(*region);
     }
-    if (window.update.IsEmpty())
+    if(window.update.IsEmpty())
     {
         window.erase = false;
-        if (!window.internalPaint && !window.frameDirty && window.queue)
+        if(!window.internalPaint && !window.frameDirty && window.queue)
         {
             window.queue->paintWindows.erase(window.handle);
         }
@@ -198,12 +199,12 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
 {
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if (hwnd == nullptr)
+    if(hwnd == nullptr)
     {
-        for (auto& entry : manager.windows)
+        for(auto& entry : manager.windows)
         {
             SWindow& window = *entry.second;
-            if (window.parent == manager.desktop && window.state == SWindow::EState::Alive)
+            if(window.parent == manager.desktop && window.state == SWindow::EState::Alive)
             {
                 InvalidateLocked(manager, window, CRectRegion(ClientBounds(window)), erase != FALSE);
             }
@@ -211,7 +212,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
         return TRUE;
     }
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -225,7 +226,7 @@ BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -239,12 +240,12 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         window->internalPaint = false;
         ValidateLocked(manager, *window, nullptr);
@@ -262,12 +263,12 @@ BOOL ValidateRgn(HWND hwnd, HRGN region)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (region == nullptr)
+    if(region == nullptr)
     {
         ValidateLocked(manager, *window, nullptr);
     }
@@ -287,12 +288,12 @@ BOOL UpdateWindow(HWND hwnd)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
-        if (!IsVisibleLocked(manager, *window) || window->redrawOff)
+        if(!IsVisibleLocked(manager, *window) || window->redrawOff)
         {
             return TRUE;
         }
@@ -300,11 +301,11 @@ BOOL UpdateWindow(HWND hwnd)
         window->frameDirty = false;
         paint = !window->update.IsEmpty() || window->internalPaint;
     }
-    if (frame)
+    if(frame)
     {
         SendMessageW(hwnd, WM_NCPAINT, 1, 0);
     }
-    if (paint)
+    if(paint)
     {
         SendMessageW(hwnd, WM_PAINT, 0, 0);
     }
@@ -314,7 +315,7 @@ BOOL UpdateWindow(HWND hwnd)
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 {
     CWindowManager& manager = CWindowManager::Get();
-    if (hwnd == nullptr)
+    if(hwnd == nullptr)
     {
         hwnd = manager.desktop;
     }
@@ -322,17 +323,17 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.Find(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
         }
         std::vector<std::pair<SWindow*, CRectRegion>> work;
-        if (hwnd == manager.desktop)
+        if(hwnd == manager.desktop)
         {
-            for (HWND topLevel : window->children)
+            for(HWND topLevel : window->children)
             {
-                if (SWindow* record = manager.FindUsable(topLevel))
+                if(SWindow* record = manager.FindUsable(topLevel))
                 {
                     work.emplace_back(record, CRectRegion(ClientBounds(*record)));
                 }
@@ -342,65 +343,66 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
         {
             work.emplace_back(window, RegionArgument(*window, rect, region));
         }
-        for (size_t i = 0; i < work.size(); ++i)
+        for(size_t i = 0; i < work.size(); ++i)
         {
             SWindow& target = *work[i].first;
             const CRectRegion area = work[i].second;
             windows.push_back(target.handle);
-            if ((flags & RDW_INVALIDATE) != 0)
+            if((flags & RDW_INVALIDATE) != 0)
             {
                 InvalidateLocked(manager, target, area, (flags & RDW_ERASE) != 0);
-                if ((flags & RDW_FRAME) != 0)
+                if((flags & RDW_FRAME) != 0)
                 {
                     target.frameDirty = true;
-                    if (target.queue)
+                    if(target.queue)
                     {
                         target.queue->paintWindows.insert(target.handle);
                         WakeQueue(*target.queue);
                     }
                 }
             }
-            if ((flags & RDW_INTERNALPAINT) != 0 && target.queue)
+            if((flags & RDW_INTERNALPAINT) != 0 && target.queue)
             {
                 target.internalPaint = true;
                 target.queue->paintWindows.insert(target.handle);
                 WakeQueue(*target.queue);
             }
-            if ((flags & RDW_VALIDATE) != 0)
+            if((flags & RDW_VALIDATE) != 0)
             {
                 ValidateLocked(manager, target, &area);
-                if ((flags & RDW_NOFRAME) == 0 && (flags & RDW_FRAME) != 0)
+                if((flags & RDW_NOFRAME) == 0 && (flags & RDW_FRAME) != 0)
                 {
                     target.frameDirty = false;
                 }
             }
-            if ((flags & RDW_NOERASE) != 0)
+            if((flags & RDW_NOERASE) != 0)
             {
                 target.erase = false;
             }
-            if ((flags & RDW_NOINTERNALPAINT) != 0)
+            if((flags & RDW_NOINTERNALPAINT) != 0)
             {
                 target.internalPaint = false;
             }
-            if ((flags & RDW_ALLCHILDREN) != 0 && (flags & RDW_NOCHILDREN) == 0)
+            if((flags & RDW_ALLCHILDREN) != 0 && (flags & RDW_NOCHILDREN) == 0)
             {
-                for (HWND child : target.children)
+                for(HWND child : target.children)
                 {
                     SWindow* record = manager.FindUsable(child);
-                    if (record == nullptr)
+                    if(record == nullptr)
                     {
                         continue;
                     }
                     CRectRegion childArea = area;
-                    childArea.Offset(-(record->rect.left + record->client.left), -(record->rect.top + record->client.top));
+                    childArea.Offset(-(record->rect.left + record->client.left),
+                                     -(record->rect.top + record->client.top));
                     work.emplace_back(record, childArea);
                 }
             }
         }
     }
-    if ((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0)
+    if((flags & (RDW_UPDATENOW | RDW_ERASENOW)) != 0)
     {
-        for (HWND window : windows)
+        for(HWND window : windows)
         {
             UpdateWindow(window);
         }
@@ -414,13 +416,13 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr)
+    if(window == nullptr)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     const RECT bounds = window->update.GetBounds();
-    if (rect != nullptr)
+    if(rect != nullptr)
     {
         *rect = bounds;
     }
@@ -435,14 +437,14 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return ERROR;
         }
         area = window->update;
     }
-    if (!PixoriaLib::Draw::WriteRegion(region, area))
+    if(!PixoriaLib::Draw::WriteRegion(region, area))
     {
         return ERROR;
     }
@@ -451,7 +453,7 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 {
-    if (paint == nullptr)
+    if(paint == nullptr)
     {
         return nullptr;
     }
@@ -461,7 +463,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
@@ -471,7 +473,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
         window->update.Clear();
         window->erase = false;
         window->internalPaint = false;
-        if (!window->frameDirty && window->queue)
+        if(!window->frameDirty && window->queue)
         {
             window->queue->paintWindows.erase(hwnd);
         }
@@ -481,11 +483,11 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
     paint->hdc = dc;
     paint->rcPaint = area.GetBounds();
     paint->fErase = TRUE;
-    if (erase && dc != nullptr)
+    if(erase && dc != nullptr)
     {
         paint->fErase = SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0 ? TRUE : FALSE;
     }
-    else if (!erase)
+    else if(!erase)
     {
         paint->fErase = FALSE;
     }
@@ -494,7 +496,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint)
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 {
-    if (paint == nullptr || paint->hdc == nullptr)
+    if(paint == nullptr || paint->hdc == nullptr)
     {
         return FALSE;
     }
@@ -517,11 +519,11 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags)
     CRectRegion area;
     const bool haveRegion = clip != nullptr && PixoriaLib::Draw::ReadRegion(clip, area);
     const bool wholeWindow = (flags & DCX_WINDOW) != 0;
-    if (haveRegion && (flags & DCX_INTERSECTRGN) != 0)
+    if(haveRegion && (flags & DCX_INTERSECTRGN) != 0)
     {
         return WindowDC(hwnd, wholeWindow, &area, nullptr);
     }
-    if (haveRegion && (flags & DCX_EXCLUDERGN) != 0)
+    if(haveRegion && (flags & DCX_EXCLUDERGN) != 0)
     {
         return WindowDC(hwnd, wholeWindow, nullptr, &area);
     }
@@ -531,7 +533,7 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags)
 int ReleaseDC(HWND hwnd, HDC dc)
 {
     (void)hwnd;
-    if (dc == nullptr)
+    if(dc == nullptr)
     {
         return 0;
     }

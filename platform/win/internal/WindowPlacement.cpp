@@ -19,56 +19,56 @@ std::set<SDeferredPositions*> g_deferred;
 void MoveInZOrderLocked(CWindowManager& manager, SWindow& window, HWND insertAfter)
 {
     SWindow* parent = manager.Find(window.parent);
-    if (parent == nullptr)
+    if(parent == nullptr)
     {
         return;
     }
     std::vector<HWND>& siblings = parent->children;
     const bool topLevel = window.parent == manager.desktop;
-    if (insertAfter == HWND_TOPMOST)
+    if(insertAfter == HWND_TOPMOST)
     {
-        if (topLevel)
+        if(topLevel)
         {
             window.exStyle |= WS_EX_TOPMOST;
         }
         insertAfter = HWND_TOP;
     }
-    else if (insertAfter == HWND_NOTOPMOST)
+    else if(insertAfter == HWND_NOTOPMOST)
     {
-        if ((window.exStyle & WS_EX_TOPMOST) == 0)
+        if((window.exStyle & WS_EX_TOPMOST) == 0)
         {
             return;
         }
         window.exStyle &= ~WS_EX_TOPMOST;
         insertAfter = HWND_TOP;
     }
-    else if (insertAfter == HWND_BOTTOM)
+    else if(insertAfter == HWND_BOTTOM)
     {
         window.exStyle &= ~WS_EX_TOPMOST;
     }
-    else if (insertAfter != HWND_TOP)
+    else if(insertAfter != HWND_TOP)
     {
         auto sibling = std::find(siblings.begin(), siblings.end(), insertAfter);
-        if (sibling == siblings.end() || insertAfter == window.handle)
+        if(sibling == siblings.end() || insertAfter == window.handle)
         {
             return;
         }
     }
     siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle), siblings.end());
-    if (insertAfter == HWND_BOTTOM)
+    if(insertAfter == HWND_BOTTOM)
     {
         siblings.push_back(window.handle);
         return;
     }
     auto position = siblings.begin();
-    if (insertAfter == HWND_TOP)
+    if(insertAfter == HWND_TOP)
     {
-        if (topLevel && (window.exStyle & WS_EX_TOPMOST) == 0)
+        if(topLevel && (window.exStyle & WS_EX_TOPMOST) == 0)
         {
-            while (position != siblings.end())
+            while(position != siblings.end())
             {
                 SWindow* sibling = manager.Find(*position);
-                if (sibling == nullptr || (sibling->exStyle & WS_EX_TOPMOST) == 0)
+                if(sibling == nullptr || (sibling->exStyle & WS_EX_TOPMOST) == 0)
                 {
                     break;
                 }
@@ -79,7 +79,7 @@ void MoveInZOrderLocked(CWindowManager& manager, SWindow& window, HWND insertAft
     else
     {
         position = std::find(siblings.begin(), siblings.end(), insertAfter);
-        if (position != siblings.end())
+        if(position != siblings.end())
         {
             ++position;
         }
@@ -118,17 +118,17 @@ BOOL OnOwningThread(HWND hwnd, Operation operation)
         std::lock_guard<std::mutex> lock(manager.mutex);
         own = IsOwnedByCallerLocked(manager, hwnd, &exists);
     }
-    if (!exists)
+    if(!exists)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (own)
+    if(own)
     {
         return operation();
     }
     BOOL result = FALSE;
-    if (!RunOnWindowThread(hwnd, [&]() { result = operation(); }))
+    if(!RunOnWindowThread(hwnd, [&]() { result = operation(); }))
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -141,21 +141,21 @@ HWND NextActiveCandidate(HWND leaving)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(leaving);
-    if (window != nullptr && window->owner != nullptr)
+    if(window != nullptr && window->owner != nullptr)
     {
         SWindow* owner = manager.FindUsable(window->owner);
-        if (owner != nullptr && (owner->style & WS_VISIBLE) != 0 && owner->threadId == GetCurrentThreadId())
+        if(owner != nullptr && (owner->style & WS_VISIBLE) != 0 && owner->threadId == GetCurrentThreadId())
         {
             return owner->handle;
         }
     }
     SWindow* desktop = manager.Find(manager.desktop);
-    for (HWND candidate : desktop->children)
+    for(HWND candidate : desktop->children)
     {
         SWindow* other = manager.FindUsable(candidate);
-        if (candidate != leaving && other != nullptr && other->threadId == GetCurrentThreadId() &&
-            other->state == SWindow::EState::Alive && (other->style & WS_VISIBLE) != 0 &&
-            (other->style & WS_DISABLED) == 0 && (other->style & WS_MINIMIZE) == 0)
+        if(candidate != leaving && other != nullptr && other->threadId == GetCurrentThreadId() &&
+           other->state == SWindow::EState::Alive && (other->style & WS_VISIBLE) != 0 &&
+           (other->style & WS_DISABLED) == 0 && (other->style & WS_MINIMIZE) == 0)
         {
             return candidate;
         }
@@ -174,7 +174,7 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
@@ -186,27 +186,27 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
         classStyle = window->windowClass ? window->windowClass->style : 0;
     }
     WINDOWPOS position{hwnd, insertAfter, x, y, width, height, flags};
-    if ((flags & SWP_NOMOVE) != 0)
+    if((flags & SWP_NOMOVE) != 0)
     {
         position.x = oldRect.left;
         position.y = oldRect.top;
     }
-    if ((flags & SWP_NOSIZE) != 0)
+    if((flags & SWP_NOSIZE) != 0)
     {
         position.cx = oldRect.right - oldRect.left;
         position.cy = oldRect.bottom - oldRect.top;
     }
-    if ((flags & SWP_NOSENDCHANGING) == 0)
+    if((flags & SWP_NOSENDCHANGING) == 0)
     {
         CallWindowProcedure(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
     }
     flags = position.flags;
     RECT newRect = oldRect;
-    if ((flags & SWP_NOMOVE) == 0)
+    if((flags & SWP_NOMOVE) == 0)
     {
         OffsetRect(&newRect, position.x - oldRect.left, position.y - oldRect.top);
     }
-    if ((flags & SWP_NOSIZE) == 0)
+    if((flags & SWP_NOSIZE) == 0)
     {
         newRect.right = newRect.left + std::max(position.cx, 0);
         newRect.bottom = newRect.top + std::max(position.cy, 0);
@@ -219,7 +219,7 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
     const bool moved = newRect.left != oldRect.left || newRect.top != oldRect.top;
 
     RECT newClient = oldClient;
-    if (sizeChanged || (flags & SWP_FRAMECHANGED) != 0 || (flags & SWP_STATECHANGED) != 0)
+    if(sizeChanged || (flags & SWP_FRAMECHANGED) != 0 || (flags & SWP_STATECHANGED) != 0)
     {
         NCCALCSIZE_PARAMS calc{};
         calc.rgrc[0] = newRect;
@@ -239,7 +239,7 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
@@ -247,78 +247,78 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
         wasActive = window->queue && window->queue->active == hwnd;
         window->rect = newRect;
         window->client = newClient;
-        if ((window->style & (WS_MINIMIZE | WS_MAXIMIZE)) == 0)
+        if((window->style & (WS_MINIMIZE | WS_MAXIMIZE)) == 0)
         {
             window->normalRect = newRect;
         }
-        if ((flags & SWP_NOZORDER) == 0)
+        if((flags & SWP_NOZORDER) == 0)
         {
             SWindow* parent = manager.Find(window->parent);
             const std::vector<HWND> before = parent != nullptr ? parent->children : std::vector<HWND>();
             const DWORD topmostBefore = window->exStyle & WS_EX_TOPMOST;
             MoveInZOrderLocked(manager, *window, position.hwndInsertAfter);
             // Becoming topmost (or no longer) counts even where the order stays the same.
-            zChanged = parent != nullptr &&
-                       (before != parent->children || (window->exStyle & WS_EX_TOPMOST) != topmostBefore);
+            zChanged =
+                parent != nullptr && (before != parent->children || (window->exStyle & WS_EX_TOPMOST) != topmostBefore);
         }
-        if ((flags & SWP_SHOWWINDOW) != 0 && (window->style & WS_VISIBLE) == 0)
+        if((flags & SWP_SHOWWINDOW) != 0 && (window->style & WS_VISIBLE) == 0)
         {
             window->style |= WS_VISIBLE;
             becameVisible = true;
         }
-        else if ((flags & SWP_HIDEWINDOW) != 0 && (window->style & WS_VISIBLE) != 0)
+        else if((flags & SWP_HIDEWINDOW) != 0 && (window->style & WS_VISIBLE) != 0)
         {
             window->style &= ~WS_VISIBLE;
             becameHidden = true;
         }
-        if (window->surface && sizeChanged)
+        if(window->surface && sizeChanged)
         {
             window->surface->Resize(newWidth, newHeight);
         }
         const int clientWidth = newClient.right - newClient.left;
         const int clientHeight = newClient.bottom - newClient.top;
-        const bool hasFrame = newClient.left != 0 || newClient.top != 0 || clientWidth != newWidth ||
-                              clientHeight != newHeight;
-        if ((flags & SWP_NOREDRAW) == 0 && (window->style & WS_VISIBLE) != 0)
+        const bool hasFrame =
+            newClient.left != 0 || newClient.top != 0 || clientWidth != newWidth || clientHeight != newHeight;
+        if((flags & SWP_NOREDRAW) == 0 && (window->style & WS_VISIBLE) != 0)
         {
             const RECT wholeClient{0, 0, clientWidth, clientHeight};
             const int oldClientWidth = oldClient.right - oldClient.left;
             const int oldClientHeight = oldClient.bottom - oldClient.top;
-            if (becameVisible || (flags & SWP_NOCOPYBITS) != 0 ||
-                ((classStyle & CS_HREDRAW) != 0 && clientWidth != oldClientWidth) ||
-                ((classStyle & CS_VREDRAW) != 0 && clientHeight != oldClientHeight))
+            if(becameVisible || (flags & SWP_NOCOPYBITS) != 0 ||
+               ((classStyle & CS_HREDRAW) != 0 && clientWidth != oldClientWidth) ||
+               ((classStyle & CS_VREDRAW) != 0 && clientHeight != oldClientHeight))
             {
                 InvalidateLocked(manager, *window, PixoriaLib::Draw::CRectRegion(wholeClient), true);
             }
-            else if (clientWidth != oldClientWidth || clientHeight != oldClientHeight)
+            else if(clientWidth != oldClientWidth || clientHeight != oldClientHeight)
             {
                 PixoriaLib::Draw::CRectRegion exposed(wholeClient);
                 exposed.SubtractRect(RECT{0, 0, oldClientWidth, oldClientHeight});
-                if (!exposed.IsEmpty())
+                if(!exposed.IsEmpty())
                 {
                     InvalidateLocked(manager, *window, exposed, true);
                 }
             }
-            if (hasFrame && (becameVisible || sizeChanged || (flags & SWP_FRAMECHANGED) != 0))
+            if(hasFrame && (becameVisible || sizeChanged || (flags & SWP_FRAMECHANGED) != 0))
             {
                 window->frameDirty = true;
-                if (window->queue)
+                if(window->queue)
                 {
                     window->queue->paintWindows.insert(hwnd);
                     WakeQueue(*window->queue);
                 }
             }
         }
-        if (moved || sizeChanged || becameVisible || becameHidden || zChanged || (flags & SWP_FRAMECHANGED) != 0)
+        if(moved || sizeChanged || becameVisible || becameHidden || zChanged || (flags & SWP_FRAMECHANGED) != 0)
         {
             RequestPresentLocked(manager, topLevel ? hwnd : window->parent);
-            if (!topLevel)
+            if(!topLevel)
             {
                 RequestPresentLocked(manager, hwnd);
             }
         }
     }
-    if (topLevel && (moved || sizeChanged || becameVisible || becameHidden || zChanged))
+    if(topLevel && (moved || sizeChanged || becameVisible || becameHidden || zChanged))
     {
         SyncNativeWindow(hwnd);
     }
@@ -331,32 +331,32 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
     position.cx = newWidth;
     position.cy = newHeight;
     position.flags = flags;
-    if (!clientMoved)
+    if(!clientMoved)
     {
         position.flags |= SWP_NOCLIENTMOVE;
     }
-    if (!clientSized && (flags & SWP_STATECHANGED) == 0)
+    if(!clientSized && (flags & SWP_STATECHANGED) == 0)
     {
         position.flags |= SWP_NOCLIENTSIZE;
     }
-    if (!moved)
+    if(!moved)
     {
         position.flags |= SWP_NOMOVE;
     }
-    if (!sizeChanged)
+    if(!sizeChanged)
     {
         position.flags |= SWP_NOSIZE;
     }
     CallWindowProcedure(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
 
-    if (topLevel)
+    if(topLevel)
     {
         const bool visibleNow = IsWindowVisible(hwnd) != FALSE;
-        if (becameHidden && wasActive)
+        if(becameHidden && wasActive)
         {
             SetActiveWindowInternal(NextActiveCandidate(hwnd), WA_ACTIVE);
         }
-        else if (visibleNow && (flags & SWP_NOACTIVATE) == 0 && (GetWindowLongW(hwnd, GWL_STYLE) & WS_MINIMIZE) == 0)
+        else if(visibleNow && (flags & SWP_NOACTIVATE) == 0 && (GetWindowLongW(hwnd, GWL_STYLE) & WS_MINIMIZE) == 0)
         {
             SetActiveWindowInternal(hwnd, WA_ACTIVE);
         }
@@ -372,42 +372,43 @@ namespace Win
 {
 RECT ComputeClientRect(const RECT& windowRect, DWORD style, DWORD exStyle, bool minimized)
 {
-    if (minimized)
+    if(minimized)
     {
         return RECT{windowRect.left, windowRect.top, windowRect.left, windowRect.top};
     }
     RECT client = windowRect;
     int border = 0;
-    if ((style & WS_THICKFRAME) != 0)
+    if((style & WS_THICKFRAME) != 0)
     {
         border = GetSystemMetrics(SM_CXFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
     }
-    else if ((style & WS_DLGFRAME) != 0 || (exStyle & WS_EX_DLGMODALFRAME) != 0)
+    else if((style & WS_DLGFRAME) != 0 || (exStyle & WS_EX_DLGMODALFRAME) != 0)
     {
         border = GetSystemMetrics(SM_CXFIXEDFRAME);
     }
-    else if ((style & WS_BORDER) != 0)
+    else if((style & WS_BORDER) != 0)
     {
         border = GetSystemMetrics(SM_CXBORDER);
     }
-    if ((exStyle & WS_EX_CLIENTEDGE) != 0)
+    if((exStyle & WS_EX_CLIENTEDGE) != 0)
     {
         border += GetSystemMetrics(SM_CXEDGE);
     }
-    if ((exStyle & WS_EX_STATICEDGE) != 0)
+    if((exStyle & WS_EX_STATICEDGE) != 0)
     {
         border += GetSystemMetrics(SM_CXBORDER);
     }
     InflateRect(&client, -border, -border);
-    if ((style & WS_CAPTION) == WS_CAPTION)
+    if((style & WS_CAPTION) == WS_CAPTION)
     {
-        client.top += (exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+        client.top +=
+            (exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
     }
-    if ((style & WS_VSCROLL) != 0 && client.right - client.left >= GetSystemMetrics(SM_CXVSCROLL))
+    if((style & WS_VSCROLL) != 0 && client.right - client.left >= GetSystemMetrics(SM_CXVSCROLL))
     {
         client.right -= GetSystemMetrics(SM_CXVSCROLL);
     }
-    if ((style & WS_HSCROLL) != 0 && client.bottom - client.top >= GetSystemMetrics(SM_CYHSCROLL))
+    if((style & WS_HSCROLL) != 0 && client.bottom - client.top >= GetSystemMetrics(SM_CYHSCROLL))
     {
         client.bottom -= GetSystemMetrics(SM_CYHSCROLL);
     }
@@ -436,7 +437,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
 
 HDWP BeginDeferWindowPos(int count)
 {
-    if (count < 0)
+    if(count < 0)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -452,21 +453,21 @@ HDWP DeferWindowPos(HDWP defer, HWND hwnd, HWND insertAfter, int x, int y, int w
 {
     std::lock_guard<std::mutex> lock(g_deferMutex);
     auto* deferred = reinterpret_cast<SDeferredPositions*>(defer);
-    if (g_deferred.count(deferred) == 0)
+    if(g_deferred.count(deferred) == 0)
     {
         SetLastError(ERROR_INVALID_DWP_HANDLE);
         return nullptr;
     }
-    if (!IsWindow(hwnd))
+    if(!IsWindow(hwnd))
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         g_deferred.erase(deferred);
         delete deferred;
         return nullptr;
     }
-    for (WINDOWPOS& position : deferred->positions)
+    for(WINDOWPOS& position : deferred->positions)
     {
-        if (position.hwnd == hwnd)
+        if(position.hwnd == hwnd)
         {
             position = WINDOWPOS{hwnd, insertAfter, x, y, width, height, flags};
             return defer;
@@ -481,17 +482,17 @@ BOOL EndDeferWindowPos(HDWP defer)
     auto* deferred = reinterpret_cast<SDeferredPositions*>(defer);
     {
         std::lock_guard<std::mutex> lock(g_deferMutex);
-        if (g_deferred.erase(deferred) == 0)
+        if(g_deferred.erase(deferred) == 0)
         {
             SetLastError(ERROR_INVALID_DWP_HANDLE);
             return FALSE;
         }
     }
     BOOL result = TRUE;
-    for (const WINDOWPOS& position : deferred->positions)
+    for(const WINDOWPOS& position : deferred->positions)
     {
-        if (!SetWindowPos(position.hwnd, position.hwndInsertAfter, position.x, position.y, position.cx, position.cy,
-                          position.flags))
+        if(!SetWindowPos(position.hwnd, position.hwndInsertAfter, position.x, position.y, position.cx, position.cy,
+                         position.flags))
         {
             result = FALSE;
         }
@@ -514,12 +515,12 @@ BOOL ShowWindow(HWND hwnd, int command)
         std::lock_guard<std::mutex> lock(manager.mutex);
         own = IsOwnedByCallerLocked(manager, hwnd, &exists);
     }
-    if (!exists)
+    if(!exists)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if (!own)
+    if(!own)
     {
         BOOL result = FALSE;
         RunOnWindowThread(hwnd, [&]() { result = ShowWindow(hwnd, command); });
@@ -542,23 +543,23 @@ BOOL ShowWindow(HWND hwnd, int command)
 
     auto setState = [&](DWORD add, DWORD remove) {
         std::lock_guard<std::mutex> lock(manager.mutex);
-        if (SWindow* window = manager.FindUsable(hwnd))
+        if(SWindow* window = manager.FindUsable(hwnd))
         {
             window->style = (window->style & ~remove) | add;
         }
     };
     auto show = [&](UINT extra) {
-        if (!wasVisible)
+        if(!wasVisible)
         {
             CallWindowProcedure(hwnd, WM_SHOWWINDOW, TRUE, 0);
         }
         SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | extra);
     };
 
-    switch (command)
+    switch(command)
     {
     case SW_HIDE:
-        if (!wasVisible)
+        if(!wasVisible)
         {
             return FALSE;
         }
@@ -578,23 +579,23 @@ BOOL ShowWindow(HWND hwnd, int command)
     case SW_SHOWNOACTIVATE:
     {
         const UINT activate = (command == SW_SHOWNOACTIVATE || !topLevel) ? SWP_NOACTIVATE : 0;
-        if (minimized || maximized)
+        if(minimized || maximized)
         {
             bool backToMaximized = false;
             {
                 std::lock_guard<std::mutex> lock(manager.mutex);
-                if (SWindow* window = manager.FindUsable(hwnd))
+                if(SWindow* window = manager.FindUsable(hwnd))
                 {
                     backToMaximized = minimized && window->restoreToMaximized && command == SW_RESTORE;
                 }
             }
-            if (backToMaximized)
+            if(backToMaximized)
             {
                 setState(0, WS_MINIMIZE);
                 return ShowWindow(hwnd, SW_SHOWMAXIMIZED) != FALSE || wasVisible;
             }
             setState(0, WS_MINIMIZE | WS_MAXIMIZE);
-            if (!wasVisible)
+            if(!wasVisible)
             {
                 CallWindowProcedure(hwnd, WM_SHOWWINDOW, TRUE, 0);
             }
@@ -615,7 +616,7 @@ BOOL ShowWindow(HWND hwnd, int command)
         CallWindowProcedure(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
         RECT target{limits.ptMaxPosition.x, limits.ptMaxPosition.y, limits.ptMaxPosition.x + limits.ptMaxSize.x,
                     limits.ptMaxPosition.y + limits.ptMaxSize.y};
-        if (!topLevel)
+        if(!topLevel)
         {
             RECT parentClient{};
             GetClientRect(GetParent(hwnd), &parentClient);
@@ -623,13 +624,13 @@ BOOL ShowWindow(HWND hwnd, int command)
         }
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            if (SWindow* window = manager.FindUsable(hwnd))
+            if(SWindow* window = manager.FindUsable(hwnd))
             {
                 window->style = (window->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
                 window->restoreToMaximized = false;
             }
         }
-        if (!wasVisible)
+        if(!wasVisible)
         {
             CallWindowProcedure(hwnd, WM_SHOWWINDOW, TRUE, 0);
         }
@@ -645,14 +646,14 @@ BOOL ShowWindow(HWND hwnd, int command)
     {
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
-            if (SWindow* window = manager.FindUsable(hwnd))
+            if(SWindow* window = manager.FindUsable(hwnd))
             {
                 window->restoreToMaximized = (window->style & WS_MAXIMIZE) != 0;
                 window->style = (window->style & ~WS_MAXIMIZE) | WS_MINIMIZE;
             }
         }
         const bool showIt = command != SW_MINIMIZE && command != SW_FORCEMINIMIZE ? true : wasVisible;
-        if (showIt && !wasVisible)
+        if(showIt && !wasVisible)
         {
             CallWindowProcedure(hwnd, WM_SHOWWINDOW, TRUE, 0);
         }
@@ -667,7 +668,7 @@ BOOL ShowWindow(HWND hwnd, int command)
             SWindow* window = manager.FindUsable(hwnd);
             active = window != nullptr && window->queue && window->queue->active == hwnd;
         }
-        if (active && topLevel && command != SW_SHOWMINIMIZED)
+        if(active && topLevel && command != SW_SHOWMINIMIZED)
         {
             SetActiveWindowInternal(NextActiveCandidate(hwnd), WA_ACTIVE);
         }
@@ -714,7 +715,7 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.FindUsable(hwnd);
-    if (window == nullptr || placement == nullptr)
+    if(window == nullptr || placement == nullptr)
     {
         SetLastError(window == nullptr ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -732,7 +733,7 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
 
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
 {
-    if (placement == nullptr)
+    if(placement == nullptr)
     {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -742,7 +743,7 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
     {
         std::lock_guard<std::mutex> lock(manager.mutex);
         SWindow* window = manager.FindUsable(hwnd);
-        if (window == nullptr)
+        if(window == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return FALSE;
@@ -754,7 +755,7 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
         style = window->style;
     }
     const RECT& normal = placement->rcNormalPosition;
-    if ((style & (WS_MINIMIZE | WS_MAXIMIZE)) == 0)
+    if((style & (WS_MINIMIZE | WS_MAXIMIZE)) == 0)
     {
         SetWindowPos(hwnd, nullptr, normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -768,7 +769,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr || rect == nullptr || hwnd == manager.messageRoot)
+    if(window == nullptr || rect == nullptr || hwnd == manager.messageRoot)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -782,7 +783,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
     SWindow* window = manager.Find(hwnd);
-    if (window == nullptr || rect == nullptr || hwnd == manager.messageRoot)
+    if(window == nullptr || rect == nullptr || hwnd == manager.messageRoot)
     {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
@@ -793,7 +794,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect)
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle)
 {
-    if (rect == nullptr)
+    if(rect == nullptr)
     {
         return FALSE;
     }
@@ -804,7 +805,7 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle)
     rect->top -= client.top - probe.top;
     rect->right += probe.right - client.right;
     rect->bottom += probe.bottom - client.bottom;
-    if (menu)
+    if(menu)
     {
         rect->top -= GetSystemMetrics(SM_CYMENU);
     }

@@ -136,14 +136,16 @@ TEST_F(AuthorityManagerTest, PermissionTable)
 {
     // root registers levels 0 to 4; a user of level 3 registers 0 to 2.
     for(int level = 0; level <= 4; ++level)
-        EXPECT_EQ(AM::RegisterUser((L"user" + std::to_wstring(level)).c_str(), L"pw", EAuthorityLevel(level)).GetResultCode(), 0);
+        EXPECT_EQ(
+            AM::RegisterUser((L"user" + std::to_wstring(level)).c_str(), L"pw", EAuthorityLevel(level)).GetResultCode(),
+            0);
     const struct
     {
         const wchar_t* user;
         int level;
         int expected;
-    } rootRegisters[] = {{L"top", 5, 127}, {L"big", 6, 17}, {L"neg", -1, 17}, {L"user1", 1, 129},
-                         {L"USER1", 1, 129}, {L"root", 4, 129}, {L"a-b", 1, 47}, {L"a b", 1, 47}};
+    } rootRegisters[] = {{L"top", 5, 127},   {L"big", 6, 17},   {L"neg", -1, 17}, {L"user1", 1, 129},
+                         {L"USER1", 1, 129}, {L"root", 4, 129}, {L"a-b", 1, 47},  {L"a b", 1, 47}};
     for(const auto& c : rootRegisters)
         EXPECT_EQ(AM::RegisterUser(c.user, L"pw", EAuthorityLevel(c.level)).GetResultCode(), c.expected) << c.user;
 

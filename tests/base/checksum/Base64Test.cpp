@@ -53,7 +53,7 @@ TEST(Base64Test, EncodesTheVectorsOfRfc4648)
     {
         const char* plain;
         const char* text;
-    } const cases[] = {{"f", "Zg=="},     {"fo", "Zm8="},         {"foo", "Zm9v"},      {"foob", "Zm9vYg=="},
+    } const cases[] = {{"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
                        {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"AB", "QUI="}};
     for(const auto& item : cases)
     {
@@ -98,8 +98,8 @@ TEST(Base64Test, DecodingSkipsLineFeedsAndLeftovers)
     EXPECT_EQ(DecodeText("QUJD\n"), ToBytes("ABC"));
     EXPECT_EQ(DecodeText("QUJD\nREVG\nR0g=\n"), DecodeText("QUJDREVGR0g="));
     EXPECT_EQ(DecodeText("Zm9v\nYmE=\n\n").size(), 5u); // trailing line feeds give nothing
-    EXPECT_EQ(DecodeText("QUJDR"), ToBytes("ABC"));   // a single leftover character gives nothing
-    EXPECT_EQ(DecodeText("QUI"), ToBytes("AB"));      // unpadded end
+    EXPECT_EQ(DecodeText("QUJDR"), ToBytes("ABC"));     // a single leftover character gives nothing
+    EXPECT_EQ(DecodeText("QUI"), ToBytes("AB"));        // unpadded end
     EXPECT_TRUE(DecodeText("====").empty());
 }
 

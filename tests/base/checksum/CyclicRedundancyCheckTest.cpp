@@ -65,10 +65,12 @@ TEST(CyclicRedundancyCheckTest, ChainedHalvesEqualTheWhole)
     for(unsigned int split = 0; split <= size; ++split)
     {
         const unsigned char* tail = data.data() + split;
-        EXPECT_EQ(CCyclicRedundancyCheck::Bit32(tail, size - split, CCyclicRedundancyCheck::Bit32(data.data(), split, 0)),
-                  whole32);
-        EXPECT_EQ(CCyclicRedundancyCheck::Bit64(tail, size - split, CCyclicRedundancyCheck::Bit64(data.data(), split, 0)),
-                  whole64);
+        EXPECT_EQ(
+            CCyclicRedundancyCheck::Bit32(tail, size - split, CCyclicRedundancyCheck::Bit32(data.data(), split, 0)),
+            whole32);
+        EXPECT_EQ(
+            CCyclicRedundancyCheck::Bit64(tail, size - split, CCyclicRedundancyCheck::Bit64(data.data(), split, 0)),
+            whole64);
     }
 }
 

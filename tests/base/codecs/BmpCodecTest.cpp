@@ -22,8 +22,8 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-using FileDataBytes::DataOrNoBufferOf;
 using FileDataBytes::BytesOf;
+using FileDataBytes::DataOrNoBufferOf;
 
 int DecodeBytes(const std::string& bytes, CQVImage& image)
 {
@@ -120,13 +120,27 @@ struct SBitmapCase
 };
 
 const SBitmapCase BitmapCases[] = {
-    {"pil_1bit.bmp", 1, 1},         {"pil_8bit_grey.bmp", 1, 8},     {"pil_8bit_palette.bmp", 3, 8},
-    {"pil_24bit.bmp", 3, 8},        {"4bit.bmp", 3, 8},              {"4bit_grey_palette.bmp", 3, 8},
-    {"1bit_colour.bmp", 3, 1},      {"1bit_core.bmp", 3, 1},         {"8bit_top_down.bmp", 3, 8},
-    {"8bit_core.bmp", 3, 8},        {"8bit_few_colours.bmp", 3, 8},  {"16bit_555.bmp", 3, 8},
-    {"16bit_555_fields.bmp", 3, 8}, {"16bit_565.bmp", 3, 8},         {"16bit_565_v5.bmp", 3, 8},
-    {"24bit_top_down.bmp", 3, 8},   {"32bit_bgra_v5.bmp", 4, 8},     {"32bit_top_down_v4.bmp", 4, 8},
-    {"rle8.bmp", 3, 8},             {"rle8_grey.bmp", 1, 8},         {"rle4.bmp", 3, 8},
+    {"pil_1bit.bmp", 1, 1},
+    {"pil_8bit_grey.bmp", 1, 8},
+    {"pil_8bit_palette.bmp", 3, 8},
+    {"pil_24bit.bmp", 3, 8},
+    {"4bit.bmp", 3, 8},
+    {"4bit_grey_palette.bmp", 3, 8},
+    {"1bit_colour.bmp", 3, 1},
+    {"1bit_core.bmp", 3, 1},
+    {"8bit_top_down.bmp", 3, 8},
+    {"8bit_core.bmp", 3, 8},
+    {"8bit_few_colours.bmp", 3, 8},
+    {"16bit_555.bmp", 3, 8},
+    {"16bit_555_fields.bmp", 3, 8},
+    {"16bit_565.bmp", 3, 8},
+    {"16bit_565_v5.bmp", 3, 8},
+    {"24bit_top_down.bmp", 3, 8},
+    {"32bit_bgra_v5.bmp", 4, 8},
+    {"32bit_top_down_v4.bmp", 4, 8},
+    {"rle8.bmp", 3, 8},
+    {"rle8_grey.bmp", 1, 8},
+    {"rle4.bmp", 3, 8},
 };
 
 class BmpFiles : public testing::Test
@@ -166,9 +180,12 @@ TEST_F(BmpFiles, DecodedPixelsEqualPil)
         EXPECT_EQ(image.GetChannels(), c.channels);
         EXPECT_EQ(image.GetDepth(), c.depth);
         EXPECT_EQ(image.GetAlignByte(), 4);
-        EXPECT_EQ(ColorSequenceOf(image), c.channels == 1 ? -1 : c.channels == 3 ? EColorSequence_BGR : EColorSequence_BGRA);
+        EXPECT_EQ(ColorSequenceOf(image), c.channels == 1   ? -1
+                                          : c.channels == 3 ? EColorSequence_BGR
+                                                            : EColorSequence_BGRA);
         SPilImage reference;
-        ASSERT_TRUE(PilPageComparison::Decode(File(c.file), *s_folder, reference, PilPageComparison::ModeForChannels(c.channels)));
+        ASSERT_TRUE(PilPageComparison::Decode(File(c.file), *s_folder, reference,
+                                              PilPageComparison::ModeForChannels(c.channels)));
         if(std::string(c.file).find("16bit") == 0)
             ToFieldLevels(reference, std::string(c.file).find("565") != std::string::npos);
         EXPECT_EQ(PilPageComparison::ComparePage(image, reference), "");
@@ -200,7 +217,8 @@ TEST_F(BmpFiles, EncodedFilesDecodeEqualInPil)
         int depth;
         long long width;
     };
-    const SPageCase cases[] = {{1, 1, 1}, {1, 1, 45}, {1, 8, 1}, {1, 8, 33}, {3, 8, 1}, {3, 8, 35}, {4, 8, 3}, {4, 8, 34}};
+    const SPageCase cases[] = {{1, 1, 1}, {1, 1, 45}, {1, 8, 1}, {1, 8, 33},
+                               {3, 8, 1}, {3, 8, 35}, {4, 8, 3}, {4, 8, 34}};
     for(const SPageCase& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.channels) + " channels, depth " + std::to_string(c.depth) + ", width " +
@@ -218,19 +236,22 @@ TEST_F(BmpFiles, EncodedFilesDecodeEqualInPil)
                 pixels[y * page.GetWidthStepByte() + k] = static_cast<unsigned char>((k * 37 + y * 101 + 5) % 251);
         if(c.depth == 1 && c.width % 8)
             for(long long y = 0; y < height; ++y)
-                pixels[y * page.GetWidthStepByte() + rowBytes - 1] &= static_cast<unsigned char>((1 << (c.width % 8)) - 1);
+                pixels[y * page.GetWidthStepByte() + rowBytes - 1] &=
+                    static_cast<unsigned char>((1 << (c.width % 8)) - 1);
 
         CQVImageFileData data;
         ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, true, 6, nullptr).GetResultCode(), 0);
         const std::string file = File("encoded.bmp");
         ScratchFolder::WriteBytes(file, BytesOf(data));
         SPilImage reference;
-        ASSERT_TRUE(PilPageComparison::Decode(file, *s_folder, reference, c.channels == 4 ? "RGB" : PilPageComparison::ModeForChannels(c.channels)));
+        ASSERT_TRUE(PilPageComparison::Decode(
+            file, *s_folder, reference, c.channels == 4 ? "RGB" : PilPageComparison::ModeForChannels(c.channels)));
         if(c.channels == 4)
         {
             CQVImage colour;
-            ASSERT_EQ(colour.Create(c.width, height, CMultiVar<double>(0.0),
-                                    CQVImage::MakePixelFormat(3, 8, EValueType_Unsigned, false), 4)
+            ASSERT_EQ(colour
+                          .Create(c.width, height, CMultiVar<double>(0.0),
+                                  CQVImage::MakePixelFormat(3, 8, EValueType_Unsigned, false), 4)
                           .GetResultCode(),
                       0);
             for(long long y = 0; y < height; ++y)
@@ -264,10 +285,9 @@ TEST(BmpCodec, EncodedLayoutOfTheSmallestGreyPage)
     ASSERT_EQ(data.GetBufferSize(), 1096);
     const std::string bytes = BytesOf(data);
     auto field = [&](size_t offset) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset]) |
-                                          static_cast<unsigned char>(bytes[offset + 1]) << 8 |
-                                          static_cast<unsigned char>(bytes[offset + 2]) << 16 |
-                                          static_cast<unsigned char>(bytes[offset + 3]) << 24);
+        return static_cast<std::uint32_t>(
+            static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8 |
+            static_cast<unsigned char>(bytes[offset + 2]) << 16 | static_cast<unsigned char>(bytes[offset + 3]) << 24);
     };
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(field(2), 1082u);
@@ -374,7 +394,8 @@ TEST(BmpCodec, RunLengthCodes)
 
     // Bottom-up: file row 0 is page row 3. Row 0: 5 x entry 1, end of line (adds nothing); row 1:
     // 2 x entry 2, delta (1, 1) to row 2 column 3, 2 x entry 3, then the end of the data.
-    ASSERT_EQ(DecodeBytes(MakeBitmap(5, 4, 8, 1, palette, Codes({5, 1, 0, 0, 2, 2, 0, 2, 1, 1, 2, 3, 0, 1})), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(5, 4, 8, 1, palette, Codes({5, 1, 0, 0, 2, 2, 0, 2, 1, 1, 2, 3, 0, 1})), image),
+              0);
     for(long long x = 0; x < 5; ++x)
         ExpectPixel(image, x, 3, palette[1]);
     ExpectPixel(image, 0, 2, palette[2]);
@@ -407,7 +428,8 @@ TEST(BmpCodec, BrokenRunsGivePartialPagesWithoutUnsetPixels)
     };
     const SCase cases[] = {
         {"run past the row end", 8, 1, Codes({6, 1, 6, 1, 7, 1}), EResult_PartialOK, 2},
-        {"absolute run past the row end", 8, 1, Codes({6, 1, 0, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}), EResult_PartialOK, 1},
+        {"absolute run past the row end", 8, 1, Codes({6, 1, 0, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}), EResult_PartialOK,
+         1},
         {"data ends early", 8, 1, Codes({6, 1, 6, 1}), EResult_PartialOK, 2},
         {"code cut in two", 8, 1, Codes({6, 1, 6}), EResult_PartialOK, 1},
         {"absolute run cut short", 8, 1, Codes({6, 1, 0, 6, 0, 0}), EResult_PartialOK, 1},

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <filesystem>
+#include <string>
 
 #include <csignal>
 #include <sys/resource.h>

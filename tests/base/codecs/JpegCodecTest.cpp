@@ -23,8 +23,8 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-using FileDataBytes::DataOf;
 using FileDataBytes::BytesOf;
+using FileDataBytes::DataOf;
 using FileDataBytes::PageBytes;
 
 // The files PIL writes for these tests, made once per test program.
@@ -60,9 +60,8 @@ CQVImage PatternPage(long long width, long long height, int channels, int alignB
     for(long long y = 0; y < height; ++y)
         for(long long x = 0; x < width; ++x)
             for(int c = 0; c < channels; ++c)
-                rows[y][x * channels + c] =
-                    static_cast<unsigned char>(128 + 90 * std::sin(0.05 * x + 0.9 * c) * std::cos(0.07 * y) +
-                                               ((x + 3 * y) % 7));
+                rows[y][x * channels + c] = static_cast<unsigned char>(
+                    128 + 90 * std::sin(0.05 * x + 0.9 * c) * std::cos(0.07 * y) + ((x + 3 * y) % 7));
     if(channels == 3)
         image.AddExtraData(CQVImageExtraDataColor());
     return image;
@@ -91,8 +90,8 @@ std::string QuantizationTables(const std::string& file)
     while(position + 4 <= file.size() && static_cast<unsigned char>(file[position]) == 0xFF)
     {
         const unsigned char marker = static_cast<unsigned char>(file[position + 1]);
-        const size_t length = (static_cast<unsigned char>(file[position + 2]) << 8) |
-                              static_cast<unsigned char>(file[position + 3]);
+        const size_t length =
+            (static_cast<unsigned char>(file[position + 2]) << 8) | static_cast<unsigned char>(file[position + 3]);
         if(marker == 0xDB)
             tables += file.substr(position, 2 + length);
         if(marker == 0xDA)
@@ -242,8 +241,8 @@ TEST(JpegCodecTest, EncodedFilesDecodeInPilWithinPsnr)
         int level;
         double minimumPsnr;
     };
-    const SCase cases[] = {{3, false, 5, 40.0}, {3, true, 0, 40.0}, {3, true, 1, 30.0}, {1, false, 0, 40.0},
-                           {1, true, 1, 30.0}};
+    const SCase cases[] = {
+        {3, false, 5, 40.0}, {3, true, 0, 40.0}, {3, true, 1, 30.0}, {1, false, 0, 40.0}, {1, true, 1, 30.0}};
     ScratchFolder scratch;
     for(const SCase& item : cases)
     {
@@ -331,8 +330,7 @@ TEST(JpegCodecTest, EncodeRefusesPagesItCannotWrite)
     {
         CQVImage image(9, 5, CMultiVar<double>(), item.format, item.alignByte);
         CQVImageFileData data = DataOf("keep");
-        EXPECT_EQ(CQVImageCodecJPEG().Encode(image, data, true, 3, nullptr).GetResultCode(), item.code)
-            << item.format;
+        EXPECT_EQ(CQVImageCodecJPEG().Encode(image, data, true, 3, nullptr).GetResultCode(), item.code) << item.format;
         EXPECT_EQ(BytesOf(data), "keep");
     }
     // A page without pixels.
@@ -355,8 +353,7 @@ TEST(JpegCodecTest, SignatureTest)
     CQVImageCodecJPEG codec;
     EXPECT_EQ(codec.CheckSignature(DataOf(FileBytes("gray.jpg"))).GetResultCode(), EResult_OK);
     EXPECT_EQ(codec.CheckSignature(DataOf(std::string("\xFF\xD8\xFF", 3))).GetResultCode(), EResult_OK);
-    EXPECT_EQ(codec.CheckSignature(DataOf(std::string("\xFF\xD8\xFE\x00", 4))).GetResultCode(),
-              EResult_DifferentType);
+    EXPECT_EQ(codec.CheckSignature(DataOf(std::string("\xFF\xD8\xFE\x00", 4))).GetResultCode(), EResult_DifferentType);
     EXPECT_EQ(codec.CheckSignature(DataOf("BM6")).GetResultCode(), EResult_DifferentType);
     EXPECT_EQ(codec.CheckSignature(DataOf(std::string("\xFF\xD8", 2))).GetResultCode(), EResult_NoData);
     EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), EResult_NoData);

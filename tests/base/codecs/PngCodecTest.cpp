@@ -25,8 +25,8 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-using FileDataBytes::DataOrNoBufferOf;
 using FileDataBytes::BytesOf;
+using FileDataBytes::DataOrNoBufferOf;
 
 int DecodeBytes(const std::string& bytes, CQVImage& image)
 {
@@ -152,7 +152,9 @@ TEST_F(PngFiles, DecodedPixelsEqualPil)
         EXPECT_EQ(image.GetChannels(), c.channels);
         EXPECT_EQ(image.GetDepth(), c.depth);
         EXPECT_EQ(image.GetAlignByte(), 4);
-        EXPECT_EQ(ColorSequenceOf(image), c.channels == 1 ? -1 : c.channels == 3 ? EColorSequence_BGR : EColorSequence_BGRA);
+        EXPECT_EQ(ColorSequenceOf(image), c.channels == 1   ? -1
+                                          : c.channels == 3 ? EColorSequence_BGR
+                                                            : EColorSequence_BGRA);
         if(c.pilMode)
         {
             SPilImage reference;
@@ -234,7 +236,8 @@ TEST_F(PngFiles, EncodedFilesDecodeEqualInPil)
                 pixels[y * page.GetWidthStepByte() + k] = static_cast<unsigned char>((k * 41 + y * 97 + 3) % 253);
         if(c.depth == 1 && c.width % 8)
             for(long long y = 0; y < height; ++y)
-                pixels[y * page.GetWidthStepByte() + rowBytes - 1] &= static_cast<unsigned char>((1 << (c.width % 8)) - 1);
+                pixels[y * page.GetWidthStepByte() + rowBytes - 1] &=
+                    static_cast<unsigned char>((1 << (c.width % 8)) - 1);
 
         CQVImageFileData data;
         CQVImageFileWorkStatus status;
@@ -243,7 +246,9 @@ TEST_F(PngFiles, EncodedFilesDecodeEqualInPil)
         const std::string file = File("encoded.png");
         ScratchFolder::WriteBytes(file, BytesOf(data));
         SPilImage reference;
-        ASSERT_TRUE(PilPageComparison::Decode(file, *s_folder, reference, c.depth == 16 && c.channels == 1 ? "" : PilPageComparison::ModeForChannels(c.channels)));
+        ASSERT_TRUE(PilPageComparison::Decode(
+            file, *s_folder, reference,
+            c.depth == 16 && c.channels == 1 ? "" : PilPageComparison::ModeForChannels(c.channels)));
         EXPECT_EQ(PilPageComparison::ComparePage(page, reference), "");
 
         CQVImage back;
@@ -264,8 +269,9 @@ TEST(PngCodec, OneBitPageWritesItsFirstPixelInTheTopBit)
     ASSERT_NE(idat, std::string::npos);
     unsigned char raw[2] = {};
     uLongf rawLength = sizeof(raw);
-    ASSERT_EQ(uncompress(raw, &rawLength, reinterpret_cast<const Bytef*>(file.data() + idat + 8), BigEndian32(file, idat)),
-              Z_OK);
+    ASSERT_EQ(
+        uncompress(raw, &rawLength, reinterpret_cast<const Bytef*>(file.data() + idat + 8), BigEndian32(file, idat)),
+        Z_OK);
     ASSERT_EQ(rawLength, 2u);
     EXPECT_EQ(raw[1], 0x80); // after the filter byte
     CQVImage back;
@@ -392,7 +398,8 @@ TEST_F(PngFiles, DamagedFilesGiveCodes)
     const long long stride = image.GetWidthStepByte();
     ASSERT_EQ(stride, page.GetWidthStepByte());
     EXPECT_EQ(std::memcmp(image.GetBuffer(), page.GetBuffer(), static_cast<size_t>(stride)), 0);
-    const std::string last(reinterpret_cast<const char*>(image.GetBuffer() + 199 * stride), static_cast<size_t>(stride));
+    const std::string last(reinterpret_cast<const char*>(image.GetBuffer() + 199 * stride),
+                           static_cast<size_t>(stride));
     EXPECT_EQ(last, std::string(static_cast<size_t>(stride), '\0'));
 
     // A changed byte in the pixel data breaks its check sum.
@@ -414,8 +421,8 @@ TEST_F(PngFiles, ImpossibleSizesAreRefusedBeforeAnyAllocation)
             changed[16 + k] = static_cast<char>(size >> (24 - 8 * k));
             changed[20 + k] = static_cast<char>(size >> (24 - 8 * k));
         }
-        const std::uint32_t crc = static_cast<std::uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(changed.data() + 12), 17));
+        const std::uint32_t crc =
+            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(changed.data() + 12), 17));
         for(int k = 0; k < 4; ++k)
             changed[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
         CQVImage image(2, 2, CMultiVar<double>(9.0), CQVImage::MakePixelFormat(1, 8, EValueType_Unsigned, false));

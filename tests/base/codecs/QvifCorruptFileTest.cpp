@@ -263,7 +263,7 @@ TEST(QvifCorruptFileTest, CountsAndLengthsAreCheckedAgainstTheFile)
             EXPECT_EQ(decodeWith(page + 536, INT_MAX), 30);
             EXPECT_EQ(decodeWith(page + 536, -2), 30);
             EXPECT_EQ(decodeWith(page + 540, LLONG_MAX), 30); // the first figure offset
-            EXPECT_EQ(decodeWith(page + 8, LLONG_MIN), 30);    // the information offset
+            EXPECT_EQ(decodeWith(page + 8, LLONG_MIN), 30);   // the information offset
         }
         else
         {

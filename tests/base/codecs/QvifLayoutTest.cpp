@@ -142,8 +142,8 @@ TEST(QvifLayoutTest, FigureRecordSizes)
         if(form.compressed)
             continue;
         SCOPED_TRACE(FormName(form));
-        const long long growth =
-            static_cast<long long>(Encoded(withFigure, form).size()) - static_cast<long long>(Encoded(plain, form).size());
+        const long long growth = static_cast<long long>(Encoded(withFigure, form).size()) -
+                                 static_cast<long long>(Encoded(plain, form).size());
         const long long expected = form.version == 1 ? 0 : (2 * 7 + 2) + (form.version >= 5 ? 8 + 8 : 4);
         EXPECT_EQ(growth, expected);
     }
@@ -305,7 +305,7 @@ TEST(QvifLayoutTest, PageOfWidthZeroKeepsItsInformation)
 {
     std::string file = Encoded(CQVImage(), {6, false});
     const size_t information = 92 + 544;
-    SetFieldAt<long long>(file, information + 8, 5);                          // height
+    SetFieldAt<long long>(file, information + 8, 5);                                // height
     SetFieldAt<int>(file, information + 16, static_cast<int>(EPixelFormat_C3_U16)); // format
     file.replace(92 + 584, 32, Sha256(file, 92, 584));
     CQVImage read;

@@ -76,7 +76,8 @@ TEST_P(QvifForms, EveryPixelFormatComesBack)
     {
         if(i > 0)
             image.SelectPage(image.CreatePage(-1));
-        ASSERT_EQ(image.Create(5 + static_cast<long long>(i % 3), 3, CMultiVar<double>(), formats[i]).GetResultCode(), 0)
+        ASSERT_EQ(image.Create(5 + static_cast<long long>(i % 3), 3, CMultiVar<double>(), formats[i]).GetResultCode(),
+                  0)
             << formats[i];
         FillPixels(image, static_cast<unsigned>(i));
         image.SetPageName((L"page " + FormatText(formats[i])).c_str());
@@ -175,7 +176,8 @@ TEST_P(QvifForms, ExtraDataOfEveryKindComesBack)
     EXPECT_EQ(read.GetExtraDataCount(), 9);
     for(const CQVImageExtraDataBase* block : blocks)
     {
-        const CQVImageExtraDataBase* restored = read.GetExtraData(static_cast<EImageExtraDataType>(block->GetTypeNumber()), 0);
+        const CQVImageExtraDataBase* restored =
+            read.GetExtraData(static_cast<EImageExtraDataType>(block->GetTypeNumber()), 0);
         ASSERT_NE(restored, nullptr) << block->GetTypeNumber();
         const long long size = block->GetDataSize(block->GetInstanceVersion());
         ASSERT_EQ(restored->GetDataSize(restored->GetInstanceVersion()), size);
@@ -406,7 +408,8 @@ TEST(QvifRoundTripTest, ChosenPagesOfAFile)
         figures.SelectPage(1);
         EXPECT_EQ(figures.GetBuffer(), nullptr);
         EXPECT_EQ(figures.GetFigureCount(), form.version == 1 ? 0 : 1);
-        EXPECT_EQ(std::wstring(figures.GetPageName()), form.version >= 5 ? std::wstring(CQVImage().GetPageName()) : L"page 1");
+        EXPECT_EQ(std::wstring(figures.GetPageName()),
+                  form.version >= 5 ? std::wstring(CQVImage().GetPageName()) : L"page 1");
 
         // Information only: size and format without pixels or figures.
         CQVImage information;

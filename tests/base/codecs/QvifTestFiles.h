@@ -29,8 +29,7 @@ struct SForm
 
 inline std::vector<SForm> EveryForm()
 {
-    return {{1, false}, {2, false}, {3, false}, {4, false}, {4, true},
-            {5, false}, {5, true},  {6, false}, {6, true}};
+    return {{1, false}, {2, false}, {3, false}, {4, false}, {4, true}, {5, false}, {5, true}, {6, false}, {6, true}};
 }
 
 inline std::string FormName(const SForm& form)
@@ -47,8 +46,7 @@ inline std::string Encoded(const CQVImage& image, const SForm& form, int level =
     const CQVImageCodecQVIF codec;
     CQVImageFileData data;
     data.SetOnlyCurrentPage(onlyCurrentPage);
-    if(!codec.EncodeSpecificVersion(image, data, form.compressed, level, static_cast<signed char>(form.version))
-            .IsOK())
+    if(!codec.EncodeSpecificVersion(image, data, form.compressed, level, static_cast<signed char>(form.version)).IsOK())
         return std::string();
     return BytesOf(data);
 }

@@ -25,8 +25,8 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-using FileDataBytes::DataOf;
 using FileDataBytes::BytesOf;
+using FileDataBytes::DataOf;
 using FileDataBytes::PageBytes;
 
 const ScratchFolder& Files()
@@ -118,8 +118,8 @@ TEST_P(TiffAgainstPil, PixelsEqualPil)
         ASSERT_EQ(page.size(), expected.size());
         int largest = 0;
         for(size_t i = 0; i < page.size(); ++i)
-            largest = std::max(largest, std::abs(static_cast<unsigned char>(page[i]) -
-                                                 static_cast<unsigned char>(expected[i])));
+            largest = std::max(largest,
+                               std::abs(static_cast<unsigned char>(page[i]) - static_cast<unsigned char>(expected[i])));
         EXPECT_LE(largest, item.tolerance);
         EXPECT_EQ(SequenceOf(image), channels == 3 ? EColorSequence_BGR : EColorSequence_BGRA);
     }
@@ -167,24 +167,17 @@ TEST_P(TiffAgainstPil, PixelsEqualPil)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TiffAgainstPil,
-    testing::Values(SPilCase{"multipage.tif", 0, "L", EPixelFormat_C1_U8},
-                    SPilCase{"multipage.tif", 1, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"multipage.tif", 2, "RGBA", EPixelFormat_C4_U8},
-                    SPilCase{"lzw.tif", 0, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"deflate.tif", 0, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"gray16.tif", 0, "I;16", EPixelFormat_C1_U16},
-                    SPilCase{"float.tif", 0, "F", EPixelFormat_C1_F32},
-                    SPilCase{"int32.tif", 0, "I", EPixelFormat_C1_S32},
-                    SPilCase{"palette.tif", 0, "P", EPixelFormat_C1_U8},
-                    SPilCase{"palette-lzw.tif", 0, "P", EPixelFormat_C1_U8},
-                    SPilCase{"bilevel.tif", 0, "1", EPixelFormat_C1_U1},
-                    SPilCase{"bilevel-g4.tif", 0, "1", EPixelFormat_C1_U1},
-                    SPilCase{"cmyk.tif", 0, "CMYK", EPixelFormat_C4_U8},
-                    SPilCase{"planar8.tif", 0, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"tiled8.tif", 0, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"rgb-jpeg.tif", 0, "RGB", EPixelFormat_C3_U8},
-                    SPilCase{"ycbcr-jpeg.tif", 0, "RGB", EPixelFormat_C3_U8, 3},
-                    SPilCase{"palette-bottom-up.tif", 0, "P", EPixelFormat_C1_U8}),
+    testing::Values(
+        SPilCase{"multipage.tif", 0, "L", EPixelFormat_C1_U8}, SPilCase{"multipage.tif", 1, "RGB", EPixelFormat_C3_U8},
+        SPilCase{"multipage.tif", 2, "RGBA", EPixelFormat_C4_U8}, SPilCase{"lzw.tif", 0, "RGB", EPixelFormat_C3_U8},
+        SPilCase{"deflate.tif", 0, "RGB", EPixelFormat_C3_U8}, SPilCase{"gray16.tif", 0, "I;16", EPixelFormat_C1_U16},
+        SPilCase{"float.tif", 0, "F", EPixelFormat_C1_F32}, SPilCase{"int32.tif", 0, "I", EPixelFormat_C1_S32},
+        SPilCase{"palette.tif", 0, "P", EPixelFormat_C1_U8}, SPilCase{"palette-lzw.tif", 0, "P", EPixelFormat_C1_U8},
+        SPilCase{"bilevel.tif", 0, "1", EPixelFormat_C1_U1}, SPilCase{"bilevel-g4.tif", 0, "1", EPixelFormat_C1_U1},
+        SPilCase{"cmyk.tif", 0, "CMYK", EPixelFormat_C4_U8}, SPilCase{"planar8.tif", 0, "RGB", EPixelFormat_C3_U8},
+        SPilCase{"tiled8.tif", 0, "RGB", EPixelFormat_C3_U8}, SPilCase{"rgb-jpeg.tif", 0, "RGB", EPixelFormat_C3_U8},
+        SPilCase{"ycbcr-jpeg.tif", 0, "RGB", EPixelFormat_C3_U8, 3},
+        SPilCase{"palette-bottom-up.tif", 0, "P", EPixelFormat_C1_U8}),
     [](const testing::TestParamInfo<SPilCase>& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.')) + "_" + std::to_string(info.param.page);
@@ -227,33 +220,26 @@ TEST_P(TiffBuiltFiles, PageHoldsTheValuesWritten)
     EXPECT_TRUE(PageBytes(image) == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TiffBuiltFiles,
-                         testing::Values(SBuiltCase{"rgb16", EPixelFormat_C3_U16},
-                                         SBuiltCase{"rgba16", EPixelFormat_C4_U16},
-                                         SBuiltCase{"graya16", EPixelFormat_C1_U16},
-                                         SBuiltCase{"planar8", EPixelFormat_C3_U8},
-                                         SBuiltCase{"planar16", EPixelFormat_C3_U16},
-                                         SBuiltCase{"tiled8", EPixelFormat_C3_U8},
-                                         SBuiltCase{"tiled16", EPixelFormat_C1_U16},
-                                         SBuiltCase{"uint32", EPixelFormat_C1_U32},
-                                         SBuiltCase{"uint32-untagged", EPixelFormat_C1_U32},
-                                         SBuiltCase{"int64", EPixelFormat_C1_S64},
-                                         SBuiltCase{"int16", EPixelFormat_C1_S16},
-                                         SBuiltCase{"rgb-uint32", EPixelFormat_C3_U32},
-                                         SBuiltCase{"float32-rgb", EPixelFormat_C3_F32},
-                                         SBuiltCase{"float64-gray", EPixelFormat_C1_F64},
-                                         SBuiltCase{"float64-rgb-tiled", EPixelFormat_C3_F64},
-                                         SBuiltCase{"bottom-up16", EPixelFormat_C1_U16},
-                                         SBuiltCase{"big-endian-rgb16", EPixelFormat_C3_U16},
-                                         SBuiltCase{"big-endian-float64", EPixelFormat_C1_F64},
-                                         SBuiltCase{"big-endian-int32", EPixelFormat_C1_S32}),
-                         [](const testing::TestParamInfo<SBuiltCase>& info) {
-                             std::string name = info.param.name;
-                             for(char& c : name)
-                                 if(c == '-')
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, TiffBuiltFiles,
+    testing::Values(SBuiltCase{"rgb16", EPixelFormat_C3_U16}, SBuiltCase{"rgba16", EPixelFormat_C4_U16},
+                    SBuiltCase{"graya16", EPixelFormat_C1_U16}, SBuiltCase{"planar8", EPixelFormat_C3_U8},
+                    SBuiltCase{"planar16", EPixelFormat_C3_U16}, SBuiltCase{"tiled8", EPixelFormat_C3_U8},
+                    SBuiltCase{"tiled16", EPixelFormat_C1_U16}, SBuiltCase{"uint32", EPixelFormat_C1_U32},
+                    SBuiltCase{"uint32-untagged", EPixelFormat_C1_U32}, SBuiltCase{"int64", EPixelFormat_C1_S64},
+                    SBuiltCase{"int16", EPixelFormat_C1_S16}, SBuiltCase{"rgb-uint32", EPixelFormat_C3_U32},
+                    SBuiltCase{"float32-rgb", EPixelFormat_C3_F32}, SBuiltCase{"float64-gray", EPixelFormat_C1_F64},
+                    SBuiltCase{"float64-rgb-tiled", EPixelFormat_C3_F64},
+                    SBuiltCase{"bottom-up16", EPixelFormat_C1_U16}, SBuiltCase{"big-endian-rgb16", EPixelFormat_C3_U16},
+                    SBuiltCase{"big-endian-float64", EPixelFormat_C1_F64},
+                    SBuiltCase{"big-endian-int32", EPixelFormat_C1_S32}),
+    [](const testing::TestParamInfo<SBuiltCase>& info) {
+        std::string name = info.param.name;
+        for(char& c : name)
+            if(c == '-')
+                c = '_';
+        return name;
+    });
 
 // The file byte 0x80 (first pixel set) is the page byte 0x01 for min-is-black and 0xFE for min-is-white.
 TEST(TiffCodecTest, BilevelPhotometric)
@@ -293,12 +279,14 @@ void FillSelectedPage(CQVImage& image, long long width, long long height, EPixel
                 if(image.GetDepth() == 32)
                     reinterpret_cast<float*>(rows[y])[x] = static_cast<float>((x * 7 + y * 3 + seed) % 97) * 0.5f - 20;
                 else
-                    reinterpret_cast<double*>(rows[y])[x] = static_cast<double>((x * 5 + y * 11 + seed) % 89) * 0.25 - 7;
+                    reinterpret_cast<double*>(rows[y])[x] =
+                        static_cast<double>((x * 5 + y * 11 + seed) % 89) * 0.25 - 7;
             }
         }
         if(image.GetDepth() > 8 && image.GetDepth() < 16)
             for(long long x = 0; x < width * image.GetChannels(); ++x)
-                reinterpret_cast<unsigned short*>(rows[y])[x] &= static_cast<unsigned short>((1u << image.GetDepth()) - 1);
+                reinterpret_cast<unsigned short*>(rows[y])[x] &=
+                    static_cast<unsigned short>((1u << image.GetDepth()) - 1);
     }
     if(image.GetChannels() >= 3)
     {
@@ -309,9 +297,9 @@ void FillSelectedPage(CQVImage& image, long long width, long long height, EPixel
 }
 
 const EPixelFormat WritableFormats[] = {
-    EPixelFormat_C1_U1,  EPixelFormat_C1_U8,  EPixelFormat_C1_U12, EPixelFormat_C1_U16, EPixelFormat_C3_U8,
-    EPixelFormat_C4_U8,  EPixelFormat_C3_U16, EPixelFormat_C4_U16, EPixelFormat_C1_F32, EPixelFormat_C1_F64,
-    EPixelFormat_C3_F32, EPixelFormat_C3_F64,
+    EPixelFormat_C1_U1,  EPixelFormat_C1_U8,  EPixelFormat_C1_U12, EPixelFormat_C1_U16,
+    EPixelFormat_C3_U8,  EPixelFormat_C4_U8,  EPixelFormat_C3_U16, EPixelFormat_C4_U16,
+    EPixelFormat_C1_F32, EPixelFormat_C1_F64, EPixelFormat_C3_F32, EPixelFormat_C3_F64,
 };
 
 // Tags of each directory of a TIFF as PIL reads them: "compression predictor subfiletype pagenumber".
@@ -492,8 +480,9 @@ TEST(TiffCodecTest, EncodeRefusesPagesItCannotWrite)
             {
                 if(page > 0)
                     image.SelectPage(image.CreatePage(-1));
-                ASSERT_EQ(image.Create(9, 5, CMultiVar<double>(), page == badPage ? item.format : EPixelFormat_C1_U8,
-                                       page == badPage ? item.alignByte : 4)
+                ASSERT_EQ(image
+                              .Create(9, 5, CMultiVar<double>(), page == badPage ? item.format : EPixelFormat_C1_U8,
+                                      page == badPage ? item.alignByte : 4)
                               .GetResultCode(),
                           EResult_OK);
             }

@@ -105,9 +105,12 @@ TEST(VideoCodec, TenPagesAsMp4ComeBackAsTenFramesThatFFmpegAgreesWith)
     ScratchFolder folder;
     const std::string path = SaveBytes(folder, "ten.mp4", BytesOf(data));
     std::string probe;
-    ASSERT_TRUE(RunCommand("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                           "stream=codec_name,width,height,nb_read_frames,r_frame_rate -show_entries format=format_name "
-                           "-of default=noprint_wrappers=1 " + Quoted(path), &probe));
+    ASSERT_TRUE(
+        RunCommand("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                   "stream=codec_name,width,height,nb_read_frames,r_frame_rate -show_entries format=format_name "
+                   "-of default=noprint_wrappers=1 " +
+                       Quoted(path),
+                   &probe));
     EXPECT_EQ(ProbeValue(probe, "nb_read_frames"), "10");
     EXPECT_EQ(ProbeValue(probe, "codec_name"), "h264");
     EXPECT_EQ(ProbeValue(probe, "width"), std::to_string(Width));
@@ -194,7 +197,9 @@ TEST_P(VideoWriteCases, WritesOrRefuses)
     std::string probe;
     ASSERT_TRUE(RunCommand("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
                            "stream=codec_name,nb_read_frames -show_entries format=format_name "
-                           "-of default=noprint_wrappers=1 " + Quoted(path), &probe));
+                           "-of default=noprint_wrappers=1 " +
+                               Quoted(path),
+                           &probe));
     EXPECT_NE(ProbeValue(probe, "format_name").find(c.formatName), std::string::npos) << probe;
     EXPECT_EQ(ProbeValue(probe, "codec_name"), c.codecName);
     EXPECT_EQ(ProbeValue(probe, "nb_read_frames"), "4");
@@ -208,8 +213,9 @@ TEST(VideoCodec, EncodeRefusesPagesItCannotWrite)
     CQVImageCodecVideo codec;
     const auto encode = [&](const CQVImage& image, unsigned int rate = 25) {
         CQVImageFileData data;
-        const int code = codec.Encode(image, data, rate, CQVImageCodecVideo::EContainerType_MPEG4,
-                                      CQVImageCodecVideo::ECodecType_H264, nullptr)
+        const int code = codec
+                             .Encode(image, data, rate, CQVImageCodecVideo::EContainerType_MPEG4,
+                                     CQVImageCodecVideo::ECodecType_H264, nullptr)
                              .GetResultCode();
         EXPECT_TRUE(code == 0 || data.IsEmpty());
         return code;
@@ -229,8 +235,8 @@ TEST(VideoCodec, EncodeRefusesPagesItCannotWrite)
     sizes.SelectPage(0);
     EXPECT_EQ(encode(sizes), 94);
 
-    for(const EPixelFormat format : {EPixelFormat_C1_U16, EPixelFormat_C1_S8, EPixelFormat_C1_F32, EPixelFormat_C2_U8,
-                                     EPixelFormat_C3_U16})
+    for(const EPixelFormat format :
+        {EPixelFormat_C1_U16, EPixelFormat_C1_S8, EPixelFormat_C1_F32, EPixelFormat_C2_U8, EPixelFormat_C3_U16})
     {
         CQVImage pages;
         MakePatternPages(pages, 1, 64, 48);
@@ -300,8 +306,9 @@ TEST(VideoCodec, RowOrderAndChannelOrderSurviveTheRoundTrip)
             for(long long x = 0; x < 64; ++x)
                 for(int k = 0; k < channels; ++k)
                 {
-                    const long long at = separated ? k * image.GetSeparatedChannelStepByte() + y * image.GetWidthStepByte() + x
-                                                   : y * image.GetWidthStepByte() + x * channels + k;
+                    const long long at =
+                        separated ? k * image.GetSeparatedChannelStepByte() + y * image.GetWidthStepByte() + x
+                                  : y * image.GetWidthStepByte() + x * channels + k;
                     pixels[at] = y < 32 ? c.sample[k] : 0;
                 }
         CQVImageFileData data;
@@ -341,7 +348,9 @@ TEST(VideoCodec, FrameTimesFollowTheFrameRate)
     const std::string path = SaveBytes(folder, "three.mp4", BytesOf(data));
     std::string times;
     ASSERT_TRUE(RunCommand("ffprobe -v error -select_streams v:0 -show_entries frame=best_effort_timestamp_time "
-                           "-of csv=p=0 " + Quoted(path), &times));
+                           "-of csv=p=0 " +
+                               Quoted(path),
+                           &times));
     std::vector<double> seconds;
     size_t begin = 0;
     while(begin < times.size())
@@ -381,9 +390,9 @@ CQVImageFileData DataOf(const std::string& bytes)
 // A 2 x 2 24-bit BMP file, written out by hand.
 std::string SmallBmp()
 {
-    const unsigned char header[54] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0,
-                                      0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                      0, 0, 0, 0};
+    const unsigned char header[54] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                                      2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                                      0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
     std::string bytes(reinterpret_cast<const char*>(header), sizeof(header));
     bytes.append(16, '\x7f');
     return bytes;
@@ -419,10 +428,10 @@ TEST(VideoCodec, RefusesImagesSoundAndOtherData)
         const char* name;
         const char* arguments;
     } images[] = {
-        {"one.png", "-frames:v 1"},           {"one.bmp", "-frames:v 1"},
-        {"one.jpg", "-frames:v 1"},           {"one.tiff", "-frames:v 1"},
-        {"one.jp2", "-frames:v 1"},           {"moving.gif", "-frames:v 5"},
-        {"one.webp", "-frames:v 1"},          {"moving.webp", "-frames:v 5 -c:v libwebp_anim -loop 0"},
+        {"one.png", "-frames:v 1"},  {"one.bmp", "-frames:v 1"},
+        {"one.jpg", "-frames:v 1"},  {"one.tiff", "-frames:v 1"},
+        {"one.jp2", "-frames:v 1"},  {"moving.gif", "-frames:v 5"},
+        {"one.webp", "-frames:v 1"}, {"moving.webp", "-frames:v 5 -c:v libwebp_anim -loop 0"},
     };
     for(const auto& file : images)
     {
@@ -431,7 +440,8 @@ TEST(VideoCodec, RefusesImagesSoundAndOtherData)
             continue; // an encoder this ffmpeg lacks
         refuses(bytes, file.name);
     }
-    const std::string sound = MakeWithFFmpeg(folder, "tone.m4a", "-t 0.5 -c:a aac", "sine=frequency=440:sample_rate=8000");
+    const std::string sound =
+        MakeWithFFmpeg(folder, "tone.m4a", "-t 0.5 -c:a aac", "sine=frequency=440:sample_rate=8000");
     ASSERT_FALSE(sound.empty());
     refuses(sound, "sound only");
 }
@@ -586,8 +596,9 @@ TEST(VideoCodec, ProgressAndAbort)
         CQVImage image;
         MakePatternPages(image, 5, 32, 32);
         CQVImageFileData data;
-        EXPECT_EQ(codec.Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
-                               CQVImageCodecVideo::ECodecType_H264, &status)
+        EXPECT_EQ(codec
+                      .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
+                              CQVImageCodecVideo::ECodecType_H264, &status)
                       .GetResultCode(),
                   112);
         EXPECT_TRUE(data.IsEmpty());
@@ -598,8 +609,9 @@ TEST(VideoCodec, ProgressAndAbort)
         CQVImage image;
         MakePatternPages(image, 5, 32, 32);
         CQVImageFileData data;
-        EXPECT_EQ(codec.Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
-                               CQVImageCodecVideo::ECodecType_H264, &status)
+        EXPECT_EQ(codec
+                      .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
+                              CQVImageCodecVideo::ECodecType_H264, &status)
                       .GetResultCode(),
                   0);
         EXPECT_EQ(status.GetCurrentNumber(), 5);
@@ -690,8 +702,8 @@ TEST(VideoCodec, GrayPagesAtOneBitPerPixelAndFrame)
     MakePatternPages(image, 10, 640, 480, EPixelFormat_C1_U8);
     CQVImageFileData data;
     ASSERT_EQ(CQVImageCodecVideo()
-                  .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_H264,
-                          nullptr)
+                  .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
+                          CQVImageCodecVideo::ECodecType_H264, nullptr)
                   .GetResultCode(),
               0);
     const std::string bytes = BytesOf(data);
@@ -731,8 +743,9 @@ TEST(VideoCodec, OneCodecServesSeveralThreads)
             if(codec.Decode(data, image, nullptr).GetResultCode() == 0)
                 pages[t] = image.GetPageCount();
             CQVImageFileData output;
-            if(codec.Encode(image, output, 25, CQVImageCodecVideo::EContainerType_MPEG2,
-                            CQVImageCodecVideo::ECodecType_H264, nullptr)
+            if(codec
+                   .Encode(image, output, 25, CQVImageCodecVideo::EContainerType_MPEG2,
+                           CQVImageCodecVideo::ECodecType_H264, nullptr)
                    .GetResultCode() == 0)
                 written[t] = output.GetBufferSize() > 0 ? 1 : 0;
         });

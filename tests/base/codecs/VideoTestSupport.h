@@ -98,7 +98,8 @@ inline void MakePatternPages(CQVImage& image, int count, long long width, long l
                 for(int c = 0; c < channels; ++c)
                     pixels[y * image.GetWidthStepByte() + x * channels + c] =
                         channels == 1 ? PatternValue(f, x, y, 1, width, height)
-                                      : c < 3 ? PatternValue(f, x, y, c, width, height) : 255;
+                        : c < 3       ? PatternValue(f, x, y, c, width, height)
+                                      : 255;
     }
     image.SelectPage(0);
 }

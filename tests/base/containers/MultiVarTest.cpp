@@ -139,7 +139,8 @@ TEST(MultiVarTest, ConversionBetweenChannelTypes)
     EXPECT_EQ(Channels(CMultiVar<int>(CMultiVar<long long>(4294967297LL, -1))), (std::vector<int>{1, -1}));
     EXPECT_EQ(Channels(CMultiVar<unsigned int>(CMultiVar<int>(-1, 5))), (std::vector<unsigned int>{4294967295u, 5u}));
     EXPECT_EQ(Channels(CMultiVar<long long>(CMultiVar<int>(-1))), (std::vector<long long>{-1}));
-    EXPECT_EQ(Channels(CMultiVar<long long>(CMultiVar<unsigned int>(4294967295u))), (std::vector<long long>{4294967295LL}));
+    EXPECT_EQ(Channels(CMultiVar<long long>(CMultiVar<unsigned int>(4294967295u))),
+              (std::vector<long long>{4294967295LL}));
     EXPECT_EQ(Channels(CMultiVar<unsigned long long>(CMultiVar<long long>(-1))),
               (std::vector<unsigned long long>{18446744073709551615ULL}));
     EXPECT_EQ(Channels(CMultiVar<long long>(CMultiVar<unsigned long long>(18446744073709551615ULL))),

@@ -127,9 +127,9 @@ class QVArrayKindsTest : public ::testing::Test
 {
 };
 
-using ElementKinds = ::testing::Types<int, double, std::pair<short, short>, std::complex<float>, TPoint<int>,
-                                      TRect<double>, TQuadrilateralSolid3<float>, int*, CQVArray<int>,
-                                      CQVArray<CQVArray<unsigned char>>>;
+using ElementKinds =
+    ::testing::Types<int, double, std::pair<short, short>, std::complex<float>, TPoint<int>, TRect<double>,
+                     TQuadrilateralSolid3<float>, int*, CQVArray<int>, CQVArray<CQVArray<unsigned char>>>;
 TYPED_TEST_SUITE(QVArrayKindsTest, ElementKinds);
 
 TYPED_TEST(QVArrayKindsTest, RandomOperationsMatchAStandardVector)

@@ -11,8 +11,8 @@
 
 #include "CLog.h"
 #include "CProcessingUnitBase.h"
-#include "ScratchFolder.h"
 #include "CQVBase.h"
+#include "ScratchFolder.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;

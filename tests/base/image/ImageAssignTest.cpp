@@ -387,7 +387,8 @@ TEST(ImageAssignTest, BlankFormsAndTheirChecks)
     EXPECT_EQ(blank.AssignPageBlank(models.get(), CMultiVar<unsigned int>(2u), 0, 0).GetResultCode(), 0);
     EXPECT_EQ(blank.AssignPageBlank(models.get(), CMultiVar<unsigned int>(2u), 1, 0).GetResultCode(), 17);
     EXPECT_EQ(blank.AssignPageBlank(models->GetPage(0), CMultiVar<float>(1.0f), -1).GetResultCode(), 0);
-    EXPECT_EQ(blank.AssignPageBlank(static_cast<const CQVImagePage*>(nullptr), CMultiVar<float>(1.0f)).GetResultCode(), 13);
+    EXPECT_EQ(blank.AssignPageBlank(static_cast<const CQVImagePage*>(nullptr), CMultiVar<float>(1.0f)).GetResultCode(),
+              13);
 
     // A model page without a buffer gives a cleared page.
     CQVImage empty;

@@ -141,7 +141,8 @@ TEST_F(ImageLoadTest, AbortRequestsEndTheLoad)
     CQVImage image;
     CQVImageFileWorkStatus status;
     // The abort comes while the first file decodes: that file is kept, the rest is not read.
-    EXPECT_EQ(image.Load(Paths({folder.WideFile("a.bmp"), folder.WideFile("b.bmp")}), false, &status).GetResultCode(), 1);
+    EXPECT_EQ(image.Load(Paths({folder.WideFile("a.bmp"), folder.WideFile("b.bmp")}), false, &status).GetResultCode(),
+              1);
     EXPECT_EQ(image.GetPageCount(), 1);
     EXPECT_EQ(image.GetBuffer()[0], 0xAB);
     EXPECT_FALSE(status.IsAbort()); // the bracket's end clears it

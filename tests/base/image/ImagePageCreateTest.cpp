@@ -63,7 +63,11 @@ TEST(ImagePageCreateTest, RowLayoutsOfPackedAndInterleavedFormats)
     const Case cases[] = {
         {"C1_U1 width 10", EPixelFormat_C1_U1, 10, CMultiVar<int>(1), 4, {0xFF, 0x03, 0x00, 0x00}},
         {"C2_U4 width 3", EPixelFormat_C2_U4, 3, CMultiVar<int>(1, 2), 4, {0x21, 0x21, 0x21, 0x00}},
-        {"C3_U8 width 3", EPixelFormat_C3_U8, 3, CMultiVar<int>(10, 20, 30), 4,
+        {"C3_U8 width 3",
+         EPixelFormat_C3_U8,
+         3,
+         CMultiVar<int>(10, 20, 30),
+         4,
          {10, 20, 30, 10, 20, 30, 10, 20, 30, 0, 0, 0}},
         {"C1_U4 width 3", EPixelFormat_C1_U4, 3, CMultiVar<int>(9), 1, {0x99, 0x09}},
         {"C3_U1 width 3", EPixelFormat_C3_U1, 3, CMultiVar<int>(1, 0, 1), 1, {0x6D, 0x01}},
@@ -112,19 +116,38 @@ TEST(ImagePageCreateTest, ValueRanges)
         int code;
     };
     const Case cases[] = {
-        {"-129 signed 8", EPixelFormat_C1_S8, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(-129), f, 4)); }, 17},
-        {"-128 signed 8", EPixelFormat_C1_S8, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(-128), f, 4)); }, 0},
-        {"unsigned 100 signed 8", EPixelFormat_C1_S8, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<unsigned int>(100u), f, 4)); }, 0},
-        {"unsigned 100 three signed 8", EPixelFormat_C3_S8, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<unsigned int>(100u), f, 4)); }, 0},
-        {"255.9 one channel", EPixelFormat_C1_U8, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(255.9), f, 4)); }, 0},
-        {"255.9 three channels", EPixelFormat_C3_U8, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(255.9), f, 4)); }, 17},
-        {"4096 in 12 bits", EPixelFormat_C1_U12, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(4096), f, 4)); }, 17},
-        {"-1 unsigned 32", EPixelFormat_C1_U32, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<long long>(-1), f, 4)); }, 17},
-        {"2^64-1 unsigned 64", EPixelFormat_C1_U64, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<unsigned long long>(~0ULL), f, 4)); }, 0},
-        {"2^64 as double", EPixelFormat_C1_U64, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(18446744073709551616.0), f, 4)); }, 17},
-        {"1e39 in float", EPixelFormat_C1_F32, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(1e39), f, 4)); }, 17},
-        {"1e300 in double", EPixelFormat_C1_F64, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(1e300), f, 4)); }, 0},
-        {"2 in one bit", EPixelFormat_C1_U1, [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(2), f, 4)); }, 17},
+        {"-129 signed 8", EPixelFormat_C1_S8,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(-129), f, 4)); }, 17},
+        {"-128 signed 8", EPixelFormat_C1_S8,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(-128), f, 4)); }, 0},
+        {"unsigned 100 signed 8", EPixelFormat_C1_S8,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<unsigned int>(100u), f, 4)); }, 0},
+        {"unsigned 100 three signed 8", EPixelFormat_C3_S8,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<unsigned int>(100u), f, 4)); }, 0},
+        {"255.9 one channel", EPixelFormat_C1_U8,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(255.9), f, 4)); }, 0},
+        {"255.9 three channels", EPixelFormat_C3_U8,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(255.9), f, 4)); }, 17},
+        {"4096 in 12 bits", EPixelFormat_C1_U12,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(4096), f, 4)); }, 17},
+        {"-1 unsigned 32", EPixelFormat_C1_U32,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<long long>(-1), f, 4)); }, 17},
+        {"2^64-1 unsigned 64", EPixelFormat_C1_U64,
+         [](CQVImage& i, EPixelFormat f) {
+             return CResult(i.Create(2, 2, CMultiVar<unsigned long long>(~0ULL), f, 4));
+         },
+         0},
+        {"2^64 as double", EPixelFormat_C1_U64,
+         [](CQVImage& i, EPixelFormat f) {
+             return CResult(i.Create(2, 2, CMultiVar<double>(18446744073709551616.0), f, 4));
+         },
+         17},
+        {"1e39 in float", EPixelFormat_C1_F32,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(1e39), f, 4)); }, 17},
+        {"1e300 in double", EPixelFormat_C1_F64,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<double>(1e300), f, 4)); }, 0},
+        {"2 in one bit", EPixelFormat_C1_U1,
+         [](CQVImage& i, EPixelFormat f) { return CResult(i.Create(2, 2, CMultiVar<int>(2), f, 4)); }, 17},
     };
     for(const Case& c : cases)
     {
@@ -206,7 +229,8 @@ TEST(ImagePageCreateTest, CreateFromBytesCopiesTheRows)
     EXPECT_EQ(image.GetWidthStepByte(), 6);
     EXPECT_EQ(image.GetAlignByte(), 1);
     EXPECT_EQ(std::memcmp(image.GetBuffer(), source.data(), source.size()), 0);
-    EXPECT_EQ(image.Create(5, 2, static_cast<const unsigned char*>(nullptr), EPixelFormat_C1_U8, 1, 6).GetResultCode(), 13);
+    EXPECT_EQ(image.Create(5, 2, static_cast<const unsigned char*>(nullptr), EPixelFormat_C1_U8, 1, 6).GetResultCode(),
+              13);
     EXPECT_NE(image.GetBuffer(), nullptr);
 }
 
@@ -234,7 +258,8 @@ TEST(ImagePageCreateTest, SetBufferRules)
         EXPECT_EQ(image.SetBuffer(second, 10, 2, EPixelFormat_C3_U8, 4, true, true, 29).GetResultCode(), 12);
         EXPECT_EQ(image.GetBuffer(), nullptr);
         unsigned char* third = static_cast<unsigned char*>(std::malloc(bytes));
-        EXPECT_EQ(image.SetBuffer(third, 10, 2, static_cast<EPixelFormat>(0xA008), 4, true, true, 0).GetResultCode(), 39);
+        EXPECT_EQ(image.SetBuffer(third, 10, 2, static_cast<EPixelFormat>(0xA008), 4, true, true, 0).GetResultCode(),
+                  39);
     }
     {
         // Format 0 empties the page and leaves the caller's buffer alone.
@@ -261,7 +286,8 @@ TEST(ImagePageCreateTest, SetBufferRules)
 TEST(ImagePageCreateTest, SetPixelFormatRefusesWhatWouldMisreadTheBuffer)
 {
     CQVImage image(4, 4, CMultiVar<int>(1000), EPixelFormat_C1_U16);
-    EXPECT_EQ(image.SetPixelFormat(static_cast<EPixelFormat>(0x208)).GetResultCode(), 12); // floating 8-bit: no such format
+    EXPECT_EQ(image.SetPixelFormat(static_cast<EPixelFormat>(0x208)).GetResultCode(),
+              12); // floating 8-bit: no such format
     EXPECT_EQ(image.SetPixelFormat(static_cast<EPixelFormat>(0)).GetResultCode(), 12);
     EXPECT_EQ(image.SetPixelFormat(EPixelFormat_C3_U8).GetResultCode(), 12);
     EXPECT_EQ(image.SetPixelFormat(EPixelFormat_C1_F32).GetResultCode(), 12);
@@ -284,15 +310,16 @@ TEST(ImagePageCreateTest, PixelFormatBuilderAndForwardedCalculations)
     EXPECT_EQ(CQVImage::MakePixelFormat(1, 12, EValueType_Signed, false), 268);
     EXPECT_EQ(CQVImage::MakePixelFormat(3, 16, EValueType_Unsigned, true), 1056784);
     EXPECT_EQ(CQVImage::MakePixelFormat(10, 64, EValueType_FloatingPoint, true), 3183168 & ~(1 << 21));
-    for(auto [channels, depth, type] : {std::tuple{1, 16, EValueType_FloatingPoint}, std::tuple{1, 4, EValueType_Signed},
-                                        std::tuple{11, 8, EValueType_Unsigned}, std::tuple{0, 8, EValueType_Unsigned},
-                                        std::tuple{1, 2, EValueType_Unsigned}, std::tuple{1, 8, static_cast<EValueType>(3)}})
+    for(auto [channels, depth, type] :
+        {std::tuple{1, 16, EValueType_FloatingPoint}, std::tuple{1, 4, EValueType_Signed},
+         std::tuple{11, 8, EValueType_Unsigned}, std::tuple{0, 8, EValueType_Unsigned},
+         std::tuple{1, 2, EValueType_Unsigned}, std::tuple{1, 8, static_cast<EValueType>(3)}})
         EXPECT_EQ(CQVImage::MakePixelFormat(channels, depth, type, false), 0) << channels << " " << depth;
 
     const CQVImage image;
     EXPECT_EQ(image.CalculatePixelSizeBit(EPixelFormat_C3_U12), 48);
     EXPECT_EQ(image.CalculatePixelSizeByte(EPixelFormat_C3_U1), 1);
-    EXPECT_EQ(image.CalculatePixelSizeBit(3, 0), 24); // depth 0: the page's 8
+    EXPECT_EQ(image.CalculatePixelSizeBit(3, 0), 24);  // depth 0: the page's 8
     EXPECT_EQ(image.CalculatePixelSizeByte(0, 16), 2); // channels 0: the page's 1
     EXPECT_EQ(image.CalculateWidthStep(7, EPixelFormat_C3_U16_SEPARATED, 4), 16);
     EXPECT_EQ(image.CalculateWidthStep(5, EPixelFormat_C1_U1, 4), 4);

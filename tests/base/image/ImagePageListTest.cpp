@@ -75,7 +75,7 @@ TEST(ImagePageListTest, LivenessComesFromTheRegistry)
 
     // Storage that the caller keeps: the image dies in place and is reported dead.
     alignas(CQVImage) unsigned char storage[sizeof(CQVImage)];
-    CQVImage* placed = new(storage) CQVImage();
+    CQVImage* placed = new (storage) CQVImage();
     EXPECT_TRUE(CQVImage::IsImageObjectAlive(placed));
     placed->~CQVImage();
     EXPECT_FALSE(CQVImage::IsImageObjectAlive(reinterpret_cast<const CQVImage*>(storage)));
@@ -174,12 +174,8 @@ TEST(ImagePageListTest, MovePageAtKeepsTheSelectedPage)
         int selectedAfter;
     };
     const Case cases[] = {
-        {3, 0, 0, {L"p1", L"p2", L"p0"}, 2},
-        {2, 0, 2, {L"p1", L"p0", L"p2"}, 2},
-        {0, 2, 0, {L"p2", L"p0", L"p1"}, 1},
-        {3, 0, 2, {L"p1", L"p2", L"p0"}, 1},
-        {1, 1, 1, {L"p0", L"p1", L"p2"}, 1},
-        {0, -1, 2, {L"p2", L"p0", L"p1"}, 0},
+        {3, 0, 0, {L"p1", L"p2", L"p0"}, 2}, {2, 0, 2, {L"p1", L"p0", L"p2"}, 2}, {0, 2, 0, {L"p2", L"p0", L"p1"}, 1},
+        {3, 0, 2, {L"p1", L"p2", L"p0"}, 1}, {1, 1, 1, {L"p0", L"p1", L"p2"}, 1}, {0, -1, 2, {L"p2", L"p0", L"p1"}, 0},
     };
     for(const Case& c : cases)
     {

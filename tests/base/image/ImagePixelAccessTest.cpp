@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -125,7 +125,8 @@ TEST(ImagePixelAccessTest, SubPixelEdgeCases)
 
     unsigned char a = 0, b = 0, c = 0;
     EXPECT_EQ(image.GetSubPixel(0.5f, 0.5f, a, b, c).GetResultCode(), 46);
-    EXPECT_EQ(CQVImage(4, 4, CMultiVar<int>(1, 2, 3), EPixelFormat_C3_U8).GetSubPixel(0.5f, 0.5f, real).GetResultCode(), 47);
+    EXPECT_EQ(CQVImage(4, 4, CMultiVar<int>(1, 2, 3), EPixelFormat_C3_U8).GetSubPixel(0.5f, 0.5f, real).GetResultCode(),
+              47);
     EXPECT_EQ(CQVImage(8, 4, CMultiVar<int>(1), EPixelFormat_C1_U1).GetSubPixel(0.5f, 0.5f, real).GetResultCode(), 47);
 
     // A 12-bit page reads 16-bit samples.

@@ -117,7 +117,7 @@ TEST(ImageRawFilesTest, SavePageRawAndLoadRawRoundTrip)
         int align;
     };
     const Case cases[] = {
-        {EPixelFormat_C3_U8, 7, 5, 4},  {EPixelFormat_C1_U1, 13, 6, 1},         {EPixelFormat_C2_U4, 9, 3, 2},
+        {EPixelFormat_C3_U8, 7, 5, 4},  {EPixelFormat_C1_U1, 13, 6, 1},           {EPixelFormat_C2_U4, 9, 3, 2},
         {EPixelFormat_C2_F64, 5, 4, 8}, {EPixelFormat_C3_U16_SEPARATED, 7, 5, 4}, {EPixelFormat_C1_S12, 11, 2, 4},
     };
     int number = 0;

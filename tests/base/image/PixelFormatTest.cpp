@@ -36,7 +36,7 @@ TEST(PixelFormatTest, ValidFormatsAreExactlyTheNamedOnes)
     EXPECT_TRUE(IsValidPixelFormat(EPixelFormat_C10_F64_SEPARATED_Unlimited));
     EXPECT_FALSE(IsValidPixelFormat(static_cast<EPixelFormat>(0)));
     EXPECT_FALSE(IsValidPixelFormat(static_cast<EPixelFormat>(EPixelFormat_C1_U8 | (1 << 21))));
-    EXPECT_FALSE(IsValidPixelFormat(static_cast<EPixelFormat>(0x104))); // signed 4-bit
+    EXPECT_FALSE(IsValidPixelFormat(static_cast<EPixelFormat>(0x104)));  // signed 4-bit
     EXPECT_FALSE(IsValidPixelFormat(static_cast<EPixelFormat>(0xA008))); // 11 channels
     EXPECT_FALSE(IsValidPixelFormat(static_cast<EPixelFormat>(EPixelFormat_C1_U8 | (1 << 16))));
 }
@@ -50,15 +50,9 @@ TEST(PixelFormatTest, PixelSizes)
         int bytes;
     };
     const Case cases[] = {
-        {EPixelFormat_C3_U12, 48, 6},
-        {EPixelFormat_C3_U1, 3, 1},
-        {EPixelFormat_C1_U4, 4, 1},
-        {EPixelFormat_C3_U16_SEPARATED, 16, 2},
-        {EPixelFormat_C4_F64, 256, 32},
-        {EPixelFormat_C3_U8, 24, 3},
-        {EPixelFormat_C3_U4_SEPARATED, 4, 1},
-        {EPixelFormat_C10_S9, 160, 20},
-        {static_cast<EPixelFormat>(0), 0, 0},
+        {EPixelFormat_C3_U12, 48, 6},           {EPixelFormat_C3_U1, 3, 1},     {EPixelFormat_C1_U4, 4, 1},
+        {EPixelFormat_C3_U16_SEPARATED, 16, 2}, {EPixelFormat_C4_F64, 256, 32}, {EPixelFormat_C3_U8, 24, 3},
+        {EPixelFormat_C3_U4_SEPARATED, 4, 1},   {EPixelFormat_C10_S9, 160, 20}, {static_cast<EPixelFormat>(0), 0, 0},
     };
     for(const Case& c : cases)
     {
@@ -89,8 +83,8 @@ TEST(PixelFormatTest, WidthStepForEveryAlignment)
         {7, EPixelFormat_C3_U16_SEPARATED, 4, 16},
         {0, EPixelFormat_C3_U8, 4, 0},
         {17, EPixelFormat_C1_U1, 0, 3},
-        {17, EPixelFormat_C3_U1, 1, 7},   // 51 bits
-        {3, EPixelFormat_C2_U4, 2, 4},    // 24 bits = 3 bytes, to 4
+        {17, EPixelFormat_C3_U1, 1, 7}, // 51 bits
+        {3, EPixelFormat_C2_U4, 2, 4},  // 24 bits = 3 bytes, to 4
         {10, static_cast<EPixelFormat>(0), 4, 0},
     };
     for(const Case& c : cases)

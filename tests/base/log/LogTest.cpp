@@ -114,8 +114,9 @@ TEST(LogTest, LinesAndFilesHaveTheirExactForms)
     ASSERT_EQ(daily.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(daily.find("\n", 0), daily.find("\r\n", 0) + 1); // line ends are CR LF
     EXPECT_EQ(Lines(daily), StartLines(stamp) + stamp + " narrow 7 text wide\n" + stamp +
-                                " {CNamedObject} wide \u00e9t\u00e9 x 1.50\n" + stamp + " {CProcessingUnitBase} unit\n" +
-                                stamp + " -5000000000 nar wid    ab| 100%\n" + stamp + " no object\n" + stamp + " [VISION] in category\n" + stamp +
+                                " {CNamedObject} wide \u00e9t\u00e9 x 1.50\n" + stamp +
+                                " {CProcessingUnitBase} unit\n" + stamp + " -5000000000 nar wid    ab| 100%\n" + stamp +
+                                " no object\n" + stamp + " [VISION] in category\n" + stamp +
                                 " [GRAB1] {CNamedObject} coloured\n" + stamp + " line\nbreak\n" + stamp +
                                 " count %d%n stays text\n" + StopLines(stamp));
 
@@ -134,7 +135,10 @@ TEST(LogTest, NonAsciiArgumentsInEveryWidth)
     const std::string saved = previous ? previous : "C";
     setlocale(LC_ALL, "C");
 
-    CLog::Write("n1 %s|%S|%c", "Gr\xC3\xBC\xC3\x9F""e", L"\u65E5\u672C", 'z');
+    CLog::Write("n1 %s|%S|%c",
+                "Gr\xC3\xBC\xC3\x9F"
+                "e",
+                L"\u65E5\u672C", 'z');
     CLog::Write(L"w1 %s|%S|%c", L"\u00C5ngstr\u00F6m \U0001F600", "\xC3\xA9t\xC3\xA9", L'\u00DF');
     CLog::WriteByCategory(L"\u00E9tat", L"w2 %ls %hs", L"\u00FC", "\xE2\x82\xAC");
     setlocale(LC_ALL, saved.c_str());
@@ -142,13 +146,17 @@ TEST(LogTest, NonAsciiArgumentsInEveryWidth)
 
     const std::string stamp = "[240305 070809.045]";
     const std::string daily = Lines(ReadLogFile(folder, "20240305.log"));
-    EXPECT_NE(daily.find(stamp + " n1 Gr\xC3\xBC\xC3\x9F""e|\xE6\x97\xA5\xE6\x9C\xAC|z\n"), std::string::npos) << daily;
+    EXPECT_NE(daily.find(stamp + " n1 Gr\xC3\xBC\xC3\x9F"
+                                 "e|\xE6\x97\xA5\xE6\x9C\xAC|z\n"),
+              std::string::npos)
+        << daily;
     EXPECT_NE(daily.find(stamp + " w1 \xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80|\xC3\xA9t\xC3\xA9|\xC3\x9F\n"),
               std::string::npos)
         << daily;
     // Only a-z are raised to capitals in a category.
     EXPECT_NE(daily.find(stamp + " [\xC3\xA9TAT] w2 \xC3\xBC \xE2\x82\xAC\n"), std::string::npos) << daily;
-    EXPECT_EQ(ReadLogFile(folder, "20240305_\xC3\xA9TAT.log"), "\xEF\xBB\xBF" + stamp + " w2 \xC3\xBC \xE2\x82\xAC\r\n");
+    EXPECT_EQ(ReadLogFile(folder, "20240305_\xC3\xA9TAT.log"),
+              "\xEF\xBB\xBF" + stamp + " w2 \xC3\xBC \xE2\x82\xAC\r\n");
     SetLogClockForTesting(nullptr);
 }
 
@@ -394,8 +402,8 @@ TEST(LogTest, NoLineIsLostWhenManyThreadsWriteAndTheLogStops)
         threads.emplace_back([t, &refused] {
             for(int i = 0; i < kLines; ++i)
             {
-                const CResult result = (i % 3 == 0) ? CLog::WriteByCategory("load", "t%d l%d", t, i)
-                                                    : CLog::Write(L"t%d l%d", t, i);
+                const CResult result =
+                    (i % 3 == 0) ? CLog::WriteByCategory("load", "t%d l%d", t, i) : CLog::Write(L"t%d l%d", t, i);
                 if(!result.IsStrictOK())
                     ++refused;
             }

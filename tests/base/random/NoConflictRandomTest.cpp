@@ -33,9 +33,8 @@ TEST(NoConflictRandomTest, SeededOrdersAreFixed)
     EXPECT_EQ(Order(1, 7), (std::vector<unsigned int>{0}));
     EXPECT_EQ(Order(10, 7), (std::vector<unsigned int>{9, 7, 6, 8, 5, 2, 4, 3, 0, 1}));
     // 30 draws: the second group of 25 starts from a second digest.
-    EXPECT_EQ(Order(30, 12345), (std::vector<unsigned int>{2,  16, 22, 24, 25, 17, 11, 23, 18, 8,
-                                                           10, 0,  29, 12, 7,  15, 28, 9,  5,  6,
-                                                           20, 3,  21, 13, 1,  27, 19, 14, 4,  26}));
+    EXPECT_EQ(Order(30, 12345), (std::vector<unsigned int>{2,  16, 22, 24, 25, 17, 11, 23, 18, 8, 10, 0,  29, 12, 7,
+                                                           15, 28, 9,  5,  6,  20, 3,  21, 13, 1, 27, 19, 14, 4,  26}));
     const std::vector<unsigned int> thousand = Order(1000, 99);
     EXPECT_EQ(std::vector<unsigned int>(thousand.begin(), thousand.begin() + 10),
               (std::vector<unsigned int>{187, 275, 404, 315, 15, 379, 860, 336, 378, 240}));

@@ -53,12 +53,14 @@ TEST(KDTreeGroupTest, ExcludedGroupsAreInvisible)
 
     CQVArray<unsigned int> indices;
     CQVArray<TPoint<double>> points;
-    EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(TPoint<double>(0.0, 0.0), 2, points, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(TPoint<double>(0.0, 0.0), 2, points, indices).GetResultCode(),
+              0);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{0, 1}));
 
     EXPECT_EQ(tree.AddExcludedGroupNumber(7).GetResultCode(), 0);
     EXPECT_EQ(tree.AddExcludedGroupNumber(7).GetResultCode(), 0);
-    EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(TPoint<double>(0.0, 0.0), 2, points, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(TPoint<double>(0.0, 0.0), 2, points, indices).GetResultCode(),
+              0);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1}));
     EXPECT_EQ(points[0].x, 1.0);
     EXPECT_EQ(tree.GetCount(), 3);

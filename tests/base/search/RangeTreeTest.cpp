@@ -105,7 +105,8 @@ void CheckAgainstBruteForce(T low, T high, T maxSize, int count, unsigned seed)
         return box;
     };
     auto overlaps = [](const R<T>& a, const R<T>& b) {
-        bool result = a.lower.x <= b.upper.x && b.lower.x <= a.upper.x && a.lower.y <= b.upper.y && b.lower.y <= a.upper.y;
+        bool result =
+            a.lower.x <= b.upper.x && b.lower.x <= a.upper.x && a.lower.y <= b.upper.y && b.lower.y <= a.upper.y;
         if constexpr(requires { a.lower.z; })
             result = result && a.lower.z <= b.upper.z && b.lower.z <= a.upper.z;
         if constexpr(requires { a.lower.w; })

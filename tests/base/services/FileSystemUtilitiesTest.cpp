@@ -36,7 +36,9 @@ CList Filters(std::initializer_list<const wchar_t*> filters)
 std::set<std::wstring> Matching(const ScratchFolder& folder, std::initializer_list<const wchar_t*> filters)
 {
     CList files;
-    EXPECT_EQ(CFileSystemUtilities::GetFileListInDirectory(folder.Wide().c_str(), Filters(filters), files).GetResultCode(), 0);
+    EXPECT_EQ(
+        CFileSystemUtilities::GetFileListInDirectory(folder.Wide().c_str(), Filters(filters), files).GetResultCode(),
+        0);
     std::set<std::wstring> names;
     for(const std::wstring& path : Texts(files))
         names.insert(std::filesystem::path(path).filename().wstring());
@@ -87,12 +89,17 @@ TEST(FileSystemUtilitiesTest, ListingRefusals)
     EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(nullptr, list).GetResultCode(), 13);
     EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(folder.WideFile("file.txt").c_str(), list).GetResultCode(), 12);
     EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(folder.WideFile("missing").c_str(), list).GetResultCode(), 48);
-    EXPECT_EQ(CFileSystemUtilities::GetFileListInDirectory(folder.WideFile("missing").c_str(), CList(), list).GetResultCode(), 48);
+    EXPECT_EQ(
+        CFileSystemUtilities::GetFileListInDirectory(folder.WideFile("missing").c_str(), CList(), list).GetResultCode(),
+        48);
     EXPECT_TRUE(list.IsEmpty());
 
     bool abort = true;
-    EXPECT_EQ(CFileSystemUtilities::GetFileListInDirectory(folder.Wide().c_str(), CList(), list, &abort).GetResultCode(), 112);
-    EXPECT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(folder.Wide().c_str(), list, &abort).GetResultCode(), 112);
+    EXPECT_EQ(
+        CFileSystemUtilities::GetFileListInDirectory(folder.Wide().c_str(), CList(), list, &abort).GetResultCode(),
+        112);
+    EXPECT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(folder.Wide().c_str(), list, &abort).GetResultCode(),
+              112);
     EXPECT_EQ(list.GetCount(), 1); // the folder itself was listed before the walk
 }
 
@@ -132,7 +139,9 @@ TEST(FileSystemUtilitiesTest, LinkedFoldersAreNotWalkedForever)
     EXPECT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(folder.Wide().c_str(), folders).GetResultCode(), 0);
     EXPECT_EQ(folders.GetCount(), 3); // the folder, a, and the link listed once
     CList files;
-    EXPECT_EQ(CFileSystemUtilities::GetFileListInDirectoryRecursively(folder.Wide().c_str(), CList(), files).GetResultCode(), 0);
+    EXPECT_EQ(
+        CFileSystemUtilities::GetFileListInDirectoryRecursively(folder.Wide().c_str(), CList(), files).GetResultCode(),
+        0);
     EXPECT_EQ(files.GetCount(), 1);
 }
 
@@ -187,7 +196,8 @@ TEST(FileSystemUtilitiesTest, AbsoluteToRelative)
     for(const Case& c : cases)
     {
         CQVString<wchar_t> relative(L"old");
-        EXPECT_EQ(CFileSystemUtilities::ConvertAbsolutePathToRelativePath(c.path, c.base, relative).GetResultCode(), c.code)
+        EXPECT_EQ(CFileSystemUtilities::ConvertAbsolutePathToRelativePath(c.path, c.base, relative).GetResultCode(),
+                  c.code)
             << c.path;
         EXPECT_STREQ(relative.GetString() ? relative.GetString() : L"", c.relative) << c.path;
     }
@@ -215,7 +225,8 @@ TEST(FileSystemUtilitiesTest, RelativeToAbsolute)
     for(const Case& c : cases)
     {
         CQVString<wchar_t> path(L"old");
-        EXPECT_EQ(CFileSystemUtilities::ConvertRelativePathToAbsolutePath(c.relative, c.base, path).GetResultCode(), c.code)
+        EXPECT_EQ(CFileSystemUtilities::ConvertRelativePathToAbsolutePath(c.relative, c.base, path).GetResultCode(),
+                  c.code)
             << c.relative;
         EXPECT_STREQ(path.GetString() ? path.GetString() : L"", c.path) << c.relative;
     }

@@ -32,7 +32,8 @@ TEST(ProcessUtilitiesTest, ModuleNamesOfTheExecutableAndTheLibrary)
 {
     const std::wstring executable = ExecutablePath();
     const void* self = reinterpret_cast<const void*>(&FunctionOfTheTestProgram);
-    for(const void* module : {static_cast<const void*>(nullptr), reinterpret_cast<const void*>(~static_cast<uintptr_t>(0)), self})
+    for(const void* module :
+        {static_cast<const void*>(nullptr), reinterpret_cast<const void*>(~static_cast<uintptr_t>(0)), self})
     {
         EXPECT_EQ(std::wstring(CProcessUtilities::GetModuleFileNameWithPath(module).GetString()), executable);
         EXPECT_EQ(std::wstring(CProcessUtilities::GetModuleFileNameStr(module).GetString()),

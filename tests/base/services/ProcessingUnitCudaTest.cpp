@@ -33,8 +33,16 @@ FakeRuntime g_runtime;
 
 bool LoadFakeCuda(CGpuRuntimeFunctions& f)
 {
-    f.getDeviceCount = [](int* count) { ++g_runtime.calls; *count = g_runtime.devices; return 0; };
-    f.driverGetVersion = [](int* version) { ++g_runtime.calls; *version = g_runtime.driver; return 0; };
+    f.getDeviceCount = [](int* count) {
+        ++g_runtime.calls;
+        *count = g_runtime.devices;
+        return 0;
+    };
+    f.driverGetVersion = [](int* version) {
+        ++g_runtime.calls;
+        *version = g_runtime.driver;
+        return 0;
+    };
     f.deviceGetAttribute = [](int* value, int attribute, int device) {
         ++g_runtime.calls;
         if(device < 0 || device >= g_runtime.devices)
@@ -42,11 +50,33 @@ bool LoadFakeCuda(CGpuRuntimeFunctions& f)
         *value = attribute == 75 ? g_runtime.majors[device] : 6;
         return attribute == 75 || attribute == 76 ? 0 : 1;
     };
-    f.getDevice = [](int* device) { ++g_runtime.calls; *device = g_runtime.current; return 0; };
-    f.setDevice = [](int device) { ++g_runtime.calls; g_runtime.current = device; return 0; };
-    f.allocate = [](void** pointer, size_t) { ++g_runtime.calls; ++g_runtime.allocations; *pointer = g_runtime.block; return 0; };
-    f.fill = [](void* pointer, int value, size_t size) { ++g_runtime.calls; ++g_runtime.fills; std::memset(pointer, value, size); return 0; };
-    f.release = [](void*) { ++g_runtime.calls; ++g_runtime.releases; return 0; };
+    f.getDevice = [](int* device) {
+        ++g_runtime.calls;
+        *device = g_runtime.current;
+        return 0;
+    };
+    f.setDevice = [](int device) {
+        ++g_runtime.calls;
+        g_runtime.current = device;
+        return 0;
+    };
+    f.allocate = [](void** pointer, size_t) {
+        ++g_runtime.calls;
+        ++g_runtime.allocations;
+        *pointer = g_runtime.block;
+        return 0;
+    };
+    f.fill = [](void* pointer, int value, size_t size) {
+        ++g_runtime.calls;
+        ++g_runtime.fills;
+        std::memset(pointer, value, size);
+        return 0;
+    };
+    f.release = [](void*) {
+        ++g_runtime.calls;
+        ++g_runtime.releases;
+        return 0;
+    };
     f.memGetInfo = [](size_t* freeBytes, size_t* totalBytes) {
         ++g_runtime.calls;
         *freeBytes = g_runtime.freeBytes;
@@ -78,8 +108,14 @@ bool LoadFakeNvml(CNvmlFunctions& f)
 {
     f.init = [] { return 0; };
     f.shutdown = [] { return 0; };
-    f.getCount = [](unsigned int* count) { *count = 2; return 0; };
-    f.getHandleByIndex = [](unsigned int index, NvmlDevice* handle) { *handle = &g_vendor[index]; return 0; };
+    f.getCount = [](unsigned int* count) {
+        *count = 2;
+        return 0;
+    };
+    f.getHandleByIndex = [](unsigned int index, NvmlDevice* handle) {
+        *handle = &g_vendor[index];
+        return 0;
+    };
     f.getPciInfo = [](NvmlDevice handle, CNvmlPciInfo* pci) {
         std::memset(pci, 0, sizeof(*pci));
         pci->bus = static_cast<VendorDevice*>(handle)->bus;

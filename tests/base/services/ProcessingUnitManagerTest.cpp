@@ -28,7 +28,8 @@ public:
         if(message->GetSender() != nullptr)
             return;
         const long long channel = message->GetChannel();
-        if(channel == CProcessingUnitManager::ChannelBeforeChange || channel == CProcessingUnitManager::ChannelAfterChange)
+        if(channel == CProcessingUnitManager::ChannelBeforeChange ||
+           channel == CProcessingUnitManager::ChannelAfterChange)
         {
             channels.push_back(channel);
             units.push_back(CProcessingUnitManager::GetProcessingUnit());
@@ -72,7 +73,8 @@ TEST(ProcessingUnitManagerTest, TheUnitIsReplacedByACopyBetweenTwoBroadcasts)
     EXPECT_EQ(recorder.channels, kBothChannels);
 
     recorder.channels.clear();
-    EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(CUncopyableUnit()).GetResultCode(), EResult_FailedToCreateObject);
+    EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(CUncopyableUnit()).GetResultCode(),
+              EResult_FailedToCreateObject);
     EXPECT_NE(dynamic_cast<const CProcessingUnitOptimal*>(CProcessingUnitManager::GetProcessingUnit()), nullptr);
     EXPECT_EQ(recorder.channels, kBothChannels);
 }

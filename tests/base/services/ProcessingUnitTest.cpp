@@ -29,7 +29,7 @@ TEST(ProcessingUnitTest, EqualityByClassAndInstructionLevel)
 
     const CProcessingUnitOptimal optimal;
     const CProcessingUnitOptimal otherOptimal;
-    EXPECT_FALSE(optimal.IsEqual(otherOptimal));                                     // by reference: never
+    EXPECT_FALSE(optimal.IsEqual(otherOptimal));                                          // by reference: never
     EXPECT_TRUE(optimal.IsEqual(static_cast<const CProcessingUnitBase*>(&otherOptimal))); // by pointer: same class
     EXPECT_FALSE(optimal.IsEqual(static_cast<const CProcessingUnitBase*>(&one)));
 }

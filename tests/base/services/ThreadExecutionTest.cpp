@@ -103,10 +103,11 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
     std::vector<std::thread> queued;
     for(int i = 0; i < 3; ++i)
         queued.emplace_back([&, i] {
-            queuedResults[i] = execution.Execute([&] {
-                                   ++queuedRuns;
-                                   return CResult(EResult_OK);
-                               })
+            queuedResults[i] = execution
+                                   .Execute([&] {
+                                       ++queuedRuns;
+                                       return CResult(EResult_OK);
+                                   })
                                    .GetResultCode();
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(30)); // let the three requests queue up

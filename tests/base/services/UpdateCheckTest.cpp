@@ -96,8 +96,9 @@ private:
             {
                 std::lock_guard<std::mutex> hold(m_mutex);
                 m_requests.push_back(request);
-                reply = "HTTP/1.1 " + m_status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                        std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+                reply = "HTTP/1.1 " + m_status +
+                        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(m_body.size()) +
+                        "\r\nConnection: close\r\n\r\n" + m_body;
             }
             send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             close(client);
@@ -215,7 +216,8 @@ TEST(UpdateCheckTest, UnreachableOrUnusableServers)
     const wchar_t* const badServers[] = {L"", L"host/extra", L"user@host", L"host:81", L"http://host", L"a b"};
     for(const wchar_t* bad : badServers)
         EXPECT_EQ(CHttpUtilities::RequestGet(bad, response, L"/x", 80).GetResultCode(), EResult_FailedToConnect) << bad;
-    EXPECT_EQ(CHttpUtilities::RequestGet(L"127.0.0.1", response, L"no-slash", 80).GetResultCode(), EResult_FailedToConnect);
+    EXPECT_EQ(CHttpUtilities::RequestGet(L"127.0.0.1", response, L"no-slash", 80).GetResultCode(),
+              EResult_FailedToConnect);
 
     CLibraryUtilities::SetUpdateServer(L"");
     EXPECT_EQ(CLibraryUtilities::IsLatestVersion().GetResultCode(), EResult_FailedToConnect);
@@ -227,7 +229,8 @@ TEST(UpdateCheckTest, UnreachableOrUnusableServers)
 TEST(UpdateCheckTest, BodyIsReadAsUtf8)
 {
     CLocalHttpServer server;
-    server.Answer("200 OK", "Gr\xC3\xBC\xC3\x9F""e \xF0\x9F\x98\x80");
+    server.Answer("200 OK", "Gr\xC3\xBC\xC3\x9F"
+                            "e \xF0\x9F\x98\x80");
     WString response;
     EXPECT_EQ(CHttpUtilities::RequestGet(L"localhost", response, L"/any/path.txt", server.Port()).GetResultCode(), 0);
     EXPECT_EQ(Str(response), L"Gr\u00FC\u00DFe \U0001F600");

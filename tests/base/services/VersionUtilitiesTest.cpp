@@ -38,7 +38,7 @@ TEST(VersionUtilitiesTest, TextsBecomeNumbers)
         {L"", 0},
         {L"not a version", 0},
         {L"1.2.3.70000", Number(1, 2, 4, 4464)}, // the revision carries into the build
-        {L"65537.2.3.4", Number(1, 2, 3, 4)},   // fields keep their low 16 bits
+        {L"65537.2.3.4", Number(1, 2, 3, 4)},    // fields keep their low 16 bits
         {L" 3.x.5.6beta", Number(3, 0, 5, 6)},   // a field reads its leading number only
         {L"1.0.0.-1", Number(0, 65535, 65535, 65535)},
         {L"65535.65535.65535.65535", Number(65535, 65535, 65535, 65535)},

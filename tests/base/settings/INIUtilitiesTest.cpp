@@ -99,7 +99,8 @@ TEST(INIUtilitiesTest, FilesKeepTheirEncoding)
         const std::string bytes = ScratchFolder::ReadBytes(file);
         EXPECT_EQ(bytes.substr(0, c.mark.size()), c.mark);
         if(!c.utf16)
-            EXPECT_EQ(bytes, c.mark + "[A]\r\nx=1\r\ny=Gr\xC3\xBC\xC3\x9F""e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80\r\n");
+            EXPECT_EQ(bytes, c.mark + "[A]\r\nx=1\r\ny=Gr\xC3\xBC\xC3\x9F"
+                                      "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80\r\n");
         else
             // The emoji is a surrogate pair: D83D DE00.
             EXPECT_NE(bytes.find(std::string("\x3D\xD8\x00\xDE", 4)), std::string::npos);
@@ -151,24 +152,22 @@ TEST(INIUtilitiesTest, UnsupportedMarksAndUnreadableFilesAreLeftAlone)
 
 TEST(INIUtilitiesTest, SectionsAndKeysAsTheLineRulesFindThem)
 {
-    const Lines lines = FromVector({L"[General]\n", L"Name=first \n", L"name=second\n", L" Indented=1\n", L"Blank =2\n",
-                                    L"=nokey\n", L"free text\n", L"\n", L"[Other]\n", L"Name=other\n", L" [Spaced] \n",
-                                    L"Spaced=no\n", L"[Last]"});
+    const Lines lines =
+        FromVector({L"[General]\n", L"Name=first \n", L"name=second\n", L" Indented=1\n", L"Blank =2\n", L"=nokey\n",
+                    L"free text\n", L"\n", L"[Other]\n", L"Name=other\n", L" [Spaced] \n", L"Spaced=no\n", L"[Last]"});
     const struct
     {
         const wchar_t* section;
         const wchar_t* key;
         const wchar_t* expected;
     } cases[] = {
-        {L"general", L"NAME", L"first "},    // first match, trailing blanks kept, no line end
-        {L"GENERAL", L"[Name]", L"first "},  // brackets around the key are dropped
+        {L"general", L"NAME", L"first "},        // first match, trailing blanks kept, no line end
+        {L"GENERAL", L"[Name]", L"first "},      // brackets around the key are dropped
         {L"General", L"Indented", L"<default>"}, // keys are not trimmed
-        {L"General", L"Blank", L"<default>"},
-        {L"Other", L"name", L"other"},
+        {L"General", L"Blank", L"<default>"},    {L"Other", L"name", L"other"},
         {L"Spaced", L"Spaced", L"<default>"}, // a header with blanks around it is not a header here
         {L"Last", L"x", L"<default>"},        // nor is one without its line feed
-        {L"Missing", L"Name", L"<default>"},
-        {L"General", L"free text", L"<default>"},
+        {L"Missing", L"Name", L"<default>"},     {L"General", L"free text", L"<default>"},
     };
     for(const auto& c : cases)
     {
@@ -183,7 +182,8 @@ TEST(INIUtilitiesTest, SectionsAndKeysAsTheLineRulesFindThem)
 
 TEST(INIUtilitiesTest, WritesChangeInsertAndRemoveLines)
 {
-    Lines lines = FromVector({L"[One]\n", L"Key=1\n", L"\n", L"[Two]\n", L"a=b\n", L"\n", L"\n", L"[Three]\n", L"c=d\n"});
+    Lines lines =
+        FromVector({L"[One]\n", L"Key=1\n", L"\n", L"[Two]\n", L"a=b\n", L"\n", L"\n", L"[Three]\n", L"c=d\n"});
     EXPECT_EQ(CINIUtilities::Write(L"one", L"KEY", L"2", lines).GetResultCode(), 0);
     EXPECT_EQ(Str(lines.GetAt(1)), L"KEY=2\n"); // the caller's letters
     // A new key goes just before the next header, after the blank lines that end the section.
@@ -198,7 +198,7 @@ TEST(INIUtilitiesTest, WritesChangeInsertAndRemoveLines)
     EXPECT_EQ(CINIUtilities::Write(L"Nowhere", nullptr, nullptr, lines).GetResultCode(), 0);
     EXPECT_EQ(CINIUtilities::Write(L"One", L"[]", L"v", lines).GetResultCode(), 12);
     EXPECT_EQ(ToVector(lines), (std::vector<std::wstring>{L"[One]\n", L"KEY=2\n", L"\n", L"New=x\n", L"[Two]\n", L"\n",
-                                                           L"\n", L"[New Section]\n", L"k=v\n"}));
+                                                          L"\n", L"[New Section]\n", L"k=v\n"}));
 
     // A header the section search does not accept gets a second one at the end.
     Lines odd = FromVector({L" [S]\n", L"k=1\n"});
@@ -210,7 +210,8 @@ TEST(INIUtilitiesTest, ListsAndSaveOfAList)
 {
     ScratchFolder folder;
     const std::string file = folder.File("l.ini");
-    ScratchFolder::WriteBytes(file, "[A]\r\n  key = value  \r\nplain\r\n=empty\r\n [B] \r\nz=1\r\n[A]\r\nlater=1\r\n[C]");
+    ScratchFolder::WriteBytes(file,
+                              "[A]\r\n  key = value  \r\nplain\r\n=empty\r\n [B] \r\nz=1\r\n[A]\r\nlater=1\r\n[C]");
     const WString path = folder.WideFile("l.ini").c_str();
 
     Lines sections;

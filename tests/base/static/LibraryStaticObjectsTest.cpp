@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ClipboardFormatRegistry.h"
 #include "CQVImageCodecList.h"
+#include "ClipboardFormatRegistry.h"
 #include "GUIPerformanceCounter.h"
 #include "ImageClipboardFormat.h"
 

@@ -19,11 +19,18 @@ TEST(CQVStringConversionTest, WideFromNarrowCountsConvertedCharacters)
 {
     EXPECT_EQ(TextOf(CQVString<wchar_t>("abc", 2)), L"ab");
     // "é€x" is 6 bytes of UTF-8; a count of 2 takes two wide characters.
-    EXPECT_EQ(TextOf(CQVString<wchar_t>("\xC3\xA9\xE2\x82\xAC" "x", 2)), L"\u00E9\u20AC");
-    EXPECT_EQ(TextOf(CQVString<wchar_t>("\xC3\xA9\xE2\x82\xAC" "x")), L"\u00E9\u20ACx");
+    EXPECT_EQ(TextOf(CQVString<wchar_t>("\xC3\xA9\xE2\x82\xAC"
+                                        "x",
+                                        2)),
+              L"\u00E9\u20AC");
+    EXPECT_EQ(TextOf(CQVString<wchar_t>("\xC3\xA9\xE2\x82\xAC"
+                                        "x")),
+              L"\u00E9\u20ACx");
     EXPECT_EQ(TextOf(CQVString<wchar_t>("\xF0\x9F\x98\x80")), L"\U0001F600");
     // Bad bytes become U+FFFD; a count stops at the terminator.
-    EXPECT_EQ(TextOf(CQVString<wchar_t>("a\xFF" "b")), L"a\uFFFDb");
+    EXPECT_EQ(TextOf(CQVString<wchar_t>("a\xFF"
+                                        "b")),
+              L"a\uFFFDb");
     EXPECT_EQ(TextOf(CQVString<wchar_t>("ab", 10)), L"ab");
 }
 
@@ -54,14 +61,16 @@ TEST(CQVStringConversionTest, SingleCharactersOfTheOtherType)
     // A wide character inserted into a narrow string may take several bytes.
     narrow.Assign("ab");
     narrow.InsertAt(1, L'\u00E9');
-    EXPECT_EQ(TextOf(narrow), "a\xC3\xA9" "b");
+    EXPECT_EQ(TextOf(narrow), "a\xC3\xA9"
+                              "b");
     narrow.PushFront(L'\U0001F600');
     EXPECT_EQ(narrow.GetLength(), 8);
 }
 
 TEST(CQVStringConversionTest, StringObjectsOfTheOtherType)
 {
-    const CQVString<char> narrow("gr\xC3\xBC\xC3\x9F" "e");
+    const CQVString<char> narrow("gr\xC3\xBC\xC3\x9F"
+                                 "e");
     CQVString<wchar_t> wide(L"x");
     wide.Append(narrow);
     EXPECT_EQ(TextOf(wide), L"xgr\u00FC\u00DFe");
@@ -72,7 +81,8 @@ TEST(CQVStringConversionTest, StringObjectsOfTheOtherType)
 
     CQVString<char> back;
     back.Assign(wide);
-    EXPECT_EQ(TextOf(back), "gr\xC3\xBC\xC3\x9F" "egr\xC3\xBC");
+    EXPECT_EQ(TextOf(back), "gr\xC3\xBC\xC3\x9F"
+                            "egr\xC3\xBC");
     back.Assign(wide, 3); // bytes of the conversion: "gr" and no half of the u-umlaut
     EXPECT_EQ(TextOf(back), "gr");
 }
@@ -165,7 +175,7 @@ TEST(CQVStringConversionTest, IntegersGiveZeroForEveryError)
 TEST(CQVStringConversionTest, SixtyFourBitFormsAgreeWithTheCLibraryInRange)
 {
     // Where the C library's 64-bit conversions report no error, the results must be theirs.
-    const char* texts[] = {"0",    "  -17xyz", "0x7fffffffffffffff", "777", "-0x10", "zz", "1010",
+    const char* texts[] = {"0",    "  -17xyz", "0x7fffffffffffffff",   "777", "-0x10", "zz", "1010",
                            "+123", "007",      "-9223372036854775807", "ff",  "Z0"};
     for(const char* text : texts)
         for(int base : {2, 8, 10, 16, 36})
@@ -194,9 +204,11 @@ TEST(CQVStringConversionTest, FloatingPointGivesZeroForErrors)
         double value;
     };
     const Case cases[] = {
-        {"1.5", 1.5},      {"  -2.5e3xyz", -2500.0}, {"abc", 0.0},     {"", 0.0},
-        {"1e400", 0.0},    {"-1e400", 0.0},          {"0x1p4", 16.0},  {".25", 0.25},
-        {"1e-5", 1e-5},    {"3,5", 3.0}, // the "C" locale: a comma ends the number
+        {"1.5", 1.5},    {"  -2.5e3xyz", -2500.0},
+        {"abc", 0.0},    {"", 0.0},
+        {"1e400", 0.0},  {"-1e400", 0.0},
+        {"0x1p4", 16.0}, {".25", 0.25},
+        {"1e-5", 1e-5},  {"3,5", 3.0}, // the "C" locale: a comma ends the number
     };
     for(const Case& c : cases)
     {

@@ -51,7 +51,8 @@ TEST(CQVStringFormatTest, NumbersMatchTheCLibrary)
     CQVString<char> narrow;
     narrow.Format("%d %5.2f %x %I64d %I32u %Iu %lld %e %%", 7, 3.14159, 255u, big, 9u, size, big, 1e-3);
     char expectedNarrow[256];
-    std::snprintf(expectedNarrow, 256, "%d %5.2f %x %lld %u %zu %lld %e %%", 7, 3.14159, 255u, big, 9u, size, big, 1e-3);
+    std::snprintf(expectedNarrow, 256, "%d %5.2f %x %lld %u %zu %lld %e %%", 7, 3.14159, 255u, big, 9u, size, big,
+                  1e-3);
     EXPECT_EQ(TextOf(narrow), expectedNarrow);
 }
 

@@ -259,10 +259,9 @@ TYPED_TEST(CQVStringTest, FindAndReverseFind)
         long long backward;
     };
     const Case cases[] = {
-        {"abcb", "b", 0, 1, -1},    {"abcb", "b", -1, -1, 3},    {"abcb", "b", 2, 3, 1},
-        {"abcb", "cb", 0, 2, -1},   {"abcb", "cb", 3, -1, 2},    {"abcb", "x", 0, -1, -1},    {"abcb", "", 2, 2, 2},
-        {"abcb", "", 9, -1, 4},     {"abcb", "abcbx", 0, -1, -1}, {"", "", 0, 0, 0},
-        {"aaaa", "aa", 1, 1, 1},    {"aaaa", "aa", 3, -1, 2},
+        {"abcb", "b", 0, 1, -1},      {"abcb", "b", -1, -1, 3}, {"abcb", "b", 2, 3, 1},  {"abcb", "cb", 0, 2, -1},
+        {"abcb", "cb", 3, -1, 2},     {"abcb", "x", 0, -1, -1}, {"abcb", "", 2, 2, 2},   {"abcb", "", 9, -1, 4},
+        {"abcb", "abcbx", 0, -1, -1}, {"", "", 0, 0, 0},        {"aaaa", "aa", 1, 1, 1}, {"aaaa", "aa", 3, -1, 2},
     };
     for(const Case& c : cases)
     {
@@ -320,9 +319,8 @@ TYPED_TEST(CQVStringTest, CompareByUnitValue)
         long long noCase;
     };
     const Case cases[] = {
-        {"abc", "abc", 0, 0},  {"abc", "abd", -1, -1}, {"abd", "abc", 1, 1},  {"ab", "abc", -1, -1},
-        {"abc", "ab", 1, 1},   {"", "", 0, 0},         {"", "a", -1, -1},     {"ABC", "abc", -1, 0},
-        {"abc", "ABD", 1, -1}, {"Z", "a", -1, 1},
+        {"abc", "abc", 0, 0}, {"abc", "abd", -1, -1}, {"abd", "abc", 1, 1},  {"ab", "abc", -1, -1}, {"abc", "ab", 1, 1},
+        {"", "", 0, 0},       {"", "a", -1, -1},      {"ABC", "abc", -1, 0}, {"abc", "ABD", 1, -1}, {"Z", "a", -1, 1},
     };
     for(const Case& c : cases)
     {
@@ -429,8 +427,8 @@ TYPED_TEST(CQVStringTest, TokenizeByWholeDelimiterString)
     std::vector<std::basic_string<TypeParam>> tokens;
     while(position >= 0)
         tokens.push_back(TextOf(s.Tokenize(delimiter, position)));
-    EXPECT_EQ(tokens,
-              (std::vector<std::basic_string<TypeParam>>{this->A("key"), this->A("value"), this->A(""), this->A("end")}));
+    EXPECT_EQ(tokens, (std::vector<std::basic_string<TypeParam>>{this->A("key"), this->A("value"), this->A(""),
+                                                                 this->A("end")}));
 
     // The delimiter is one unit, not a set of characters.
     const auto mixed = this->S("a=b>c");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FakeSystemFiles.h"
 #include "CAmdGPUInformation.h"
+#include "FakeSystemFiles.h"
 #include "internal/SystemFactsSource.h"
 
 using namespace PixoriaLib;

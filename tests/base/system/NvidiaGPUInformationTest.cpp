@@ -46,9 +46,18 @@ FakeDevice* Device(NvmlDevice handle)
 
 bool LoadFakeNvml(CNvmlFunctions& f)
 {
-    f.init = [] { ++g_calls.inits; return 0; };
-    f.shutdown = [] { ++g_calls.shutdowns; return 0; };
-    f.getCount = [](unsigned int* count) { *count = 2; return 0; };
+    f.init = [] {
+        ++g_calls.inits;
+        return 0;
+    };
+    f.shutdown = [] {
+        ++g_calls.shutdowns;
+        return 0;
+    };
+    f.getCount = [](unsigned int* count) {
+        *count = 2;
+        return 0;
+    };
     f.getHandleByIndex = [](unsigned int index, NvmlDevice* handle) {
         if(index >= 2)
             return 2;
@@ -96,8 +105,14 @@ bool LoadFakeNvml(CNvmlFunctions& f)
         g_calls.memoryLocks.emplace_back(low, high);
         return 0;
     };
-    f.resetGpuLockedClocks = [](NvmlDevice) { ++g_calls.gpuResets; return 0; };
-    f.resetMemoryLockedClocks = [](NvmlDevice) { ++g_calls.memoryResets; return 0; };
+    f.resetGpuLockedClocks = [](NvmlDevice) {
+        ++g_calls.gpuResets;
+        return 0;
+    };
+    f.resetMemoryLockedClocks = [](NvmlDevice) {
+        ++g_calls.memoryResets;
+        return 0;
+    };
     return true;
 }
 

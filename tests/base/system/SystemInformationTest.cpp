@@ -18,12 +18,13 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-std::string Processor(int number, int physicalId, int coreId, int cores, int siblings, const char* mhz, const char* name)
+std::string Processor(int number, int physicalId, int coreId, int cores, int siblings, const char* mhz,
+                      const char* name)
 {
     return "processor\t: " + std::to_string(number) + "\nvendor_id\t: GenuineIntel\nmodel name\t: " + name +
-           "\ncpu MHz\t\t: " + mhz + "\nphysical id\t: " + std::to_string(physicalId) + "\nsiblings\t: " +
-           std::to_string(siblings) + "\ncore id\t\t: " + std::to_string(coreId) + "\ncpu cores\t: " +
-           std::to_string(cores) + "\nflags\t\t: fpu sse sse2\n\n";
+           "\ncpu MHz\t\t: " + mhz + "\nphysical id\t: " + std::to_string(physicalId) +
+           "\nsiblings\t: " + std::to_string(siblings) + "\ncore id\t\t: " + std::to_string(coreId) +
+           "\ncpu cores\t: " + std::to_string(cores) + "\nflags\t\t: fpu sse sse2\n\n";
 }
 
 // An SMBIOS memory device (type 17) with its bank label string.
@@ -157,8 +158,8 @@ TEST(SystemInformationTest, MemoryTypeCodes)
     {
         int code;
         int type;
-    } cases[] = {{20, 0}, {21, 1}, {22, 2}, {24, 3}, {26, 4}, {34, 5}, {35, 6}, {90, 6},
-                 {0, -1}, {23, -1}, {25, -1}, {27, -1}, {33, -1}, {-4, -1}};
+    } cases[] = {{20, 0}, {21, 1}, {22, 2},  {24, 3},  {26, 4},  {34, 5},  {35, 6},
+                 {90, 6}, {0, -1}, {23, -1}, {25, -1}, {27, -1}, {33, -1}, {-4, -1}};
     for(const auto& c : cases)
         EXPECT_EQ(CSystemInformation::ConvertMemoryType(c.code), c.type) << c.code;
 }
@@ -202,8 +203,8 @@ TEST(SystemInformationTest, RealMachine)
               __builtin_cpu_supports("sse4.1") != 0 && __builtin_cpu_supports("sse4.2") != 0);
 
     EXPECT_EQ(CSystemInformation::GetLogicalProcessorCoreCount(), static_cast<int>(sysconf(_SC_NPROCESSORS_CONF)));
-    EXPECT_EQ(CSystemInformation::GetTotalPhysicalMemory(),
-              static_cast<unsigned long long>(sysconf(_SC_PHYS_PAGES)) * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)));
+    EXPECT_EQ(CSystemInformation::GetTotalPhysicalMemory(), static_cast<unsigned long long>(sysconf(_SC_PHYS_PAGES)) *
+                                                                static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)));
     EXPECT_GE(CSystemInformation::GetNumaNodeCount(), 1);
     EXPECT_TRUE(CSystemInformation::IsX64OperatingSystem());
     EXPECT_EQ(CSystemInformation::GetOperatingSystemType(), EOperatingSystemType_Unknown);

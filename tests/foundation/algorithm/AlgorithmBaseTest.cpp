@@ -37,12 +37,13 @@ unsigned int ProcessorLevel()
 // Whether another thread can take the object's lock right now.
 bool LockableElsewhere(const CQVBase& object)
 {
-    return std::async(std::launch::async, [&object] {
-               const bool taken = object.TryLock();
-               if(taken)
-                   object.Unlock();
-               return taken;
-           })
+    return std::async(std::launch::async,
+                      [&object] {
+                          const bool taken = object.TryLock();
+                          if(taken)
+                              object.Unlock();
+                          return taken;
+                      })
         .get();
 }
 

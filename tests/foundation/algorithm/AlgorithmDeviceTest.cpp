@@ -21,13 +21,31 @@ constexpr unsigned long long kFreeDeviceMemory = 10ull << 30;
 
 bool LoadOneCudaDevice(CGpuRuntimeFunctions& f)
 {
-    f.getDeviceCount = [](int* count) { *count = 1; return 0; };
-    f.driverGetVersion = [](int* version) { *version = 12080; return 0; };
-    f.deviceGetAttribute = [](int* value, int attribute, int) { *value = attribute == 75 ? 8 : 6; return 0; };
-    f.getDevice = [](int* device) { *device = 0; return 0; };
+    f.getDeviceCount = [](int* count) {
+        *count = 1;
+        return 0;
+    };
+    f.driverGetVersion = [](int* version) {
+        *version = 12080;
+        return 0;
+    };
+    f.deviceGetAttribute = [](int* value, int attribute, int) {
+        *value = attribute == 75 ? 8 : 6;
+        return 0;
+    };
+    f.getDevice = [](int* device) {
+        *device = 0;
+        return 0;
+    };
     f.setDevice = [](int) { return 0; };
-    f.allocate = [](void** pointer, size_t) { *pointer = g_block; return 0; };
-    f.fill = [](void* pointer, int value, size_t size) { std::memset(pointer, value, size); return 0; };
+    f.allocate = [](void** pointer, size_t) {
+        *pointer = g_block;
+        return 0;
+    };
+    f.fill = [](void* pointer, int value, size_t size) {
+        std::memset(pointer, value, size);
+        return 0;
+    };
     f.release = [](void*) { return 0; };
     return true;
 }
@@ -37,8 +55,14 @@ bool LoadOneNvidiaGpu(CNvmlFunctions& f)
 {
     f.init = [] { return 0; };
     f.shutdown = [] { return 0; };
-    f.getCount = [](unsigned int* count) { *count = 1; return 0; };
-    f.getHandleByIndex = [](unsigned int, NvmlDevice* handle) { *handle = &g_gpu; return 0; };
+    f.getCount = [](unsigned int* count) {
+        *count = 1;
+        return 0;
+    };
+    f.getHandleByIndex = [](unsigned int, NvmlDevice* handle) {
+        *handle = &g_gpu;
+        return 0;
+    };
     f.getMemoryInfo = [](NvmlDevice, CNvmlMemory* memory) {
         memory->total = 16ull << 30;
         memory->free = kFreeDeviceMemory;

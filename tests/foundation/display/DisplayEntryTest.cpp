@@ -118,7 +118,12 @@ TEST(DisplayEntryTest, RowsArePlacedByTheBufferFormat)
 TEST(DisplayEntryTest, PagesOutsideTheBufferDrawNothing)
 {
     const CTestPage page = CountingPage(4, 4);
-    const double outside[][2] = {{8.0, 0.0}, {0.0, 8.0}, {-4.0, 0.0}, {0.0, -4.5}, {1e300, 0.0}, {-1e300, -1e300},
+    const double outside[][2] = {{8.0, 0.0},
+                                 {0.0, 8.0},
+                                 {-4.0, 0.0},
+                                 {0.0, -4.5},
+                                 {1e300, 0.0},
+                                 {-1e300, -1e300},
                                  {std::numeric_limits<double>::quiet_NaN(), 0.0}};
     for(const auto& offset : outside)
     {
@@ -255,15 +260,15 @@ TEST(DisplayEntryTest, BlocksReadBackFromAFileChooseTheKernel)
 
     std::vector<unsigned char> buffer(8, 0xCD);
     loaded.SelectPage(0);
-    ASSERT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(loaded, buffer.data(), 2, 1, nullptr, 1.0, 1.0, 0.0,
-                                                               1.0, false, false)
+    ASSERT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(loaded, buffer.data(), 2, 1, nullptr, 1.0, 1.0, 0.0, 1.0,
+                                                               false, false)
                   .GetResultCode(),
               0);
     EXPECT_EQ(buffer[0], 59);  // |(3, 4)| = 5 on the logarithmic scale of 1000
     EXPECT_EQ(buffer[3], 110); // 20
     loaded.SelectPage(1);
-    ASSERT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(loaded, buffer.data(), 2, 1, nullptr, 1.0, 1.0, 0.0,
-                                                               1.0, false, false)
+    ASSERT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(loaded, buffer.data(), 2, 1, nullptr, 1.0, 1.0, 0.0, 1.0,
+                                                               false, false)
                   .GetResultCode(),
               0);
     EXPECT_EQ(buffer[0], 10); // ZYX: channel 0 holds Z

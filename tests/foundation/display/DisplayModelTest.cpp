@@ -77,8 +77,8 @@ public:
         }
 
         // The request.
-        static const double zooms[][2] = {{1.0, 1.0},   {0.37, 0.37}, {0.5, 0.25}, {2.3, 2.3}, {3.0, 0.6},
-                                          {0.8, 1.7},   {0.21, 0.9},  {1.0, 0.5},  {4.0, 4.0}, {0.125, 0.3}};
+        static const double zooms[][2] = {{1.0, 1.0}, {0.37, 0.37}, {0.5, 0.25}, {2.3, 2.3}, {3.0, 0.6},
+                                          {0.8, 1.7}, {0.21, 0.9},  {1.0, 0.5},  {4.0, 4.0}, {0.125, 0.3}};
         const auto& zoom = zooms[Pick(10)];
         CTestView view(Between(1, 25), Between(1, 19), sBufferFormat(Pick(2), Pick(2), Pick(2)));
         for(unsigned char& b : view.bytes)

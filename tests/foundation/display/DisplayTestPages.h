@@ -32,8 +32,8 @@ struct CTestPage
     std::unique_ptr<PixoriaLib::Base::CQVImage> image;
     PixoriaLib::Foundation::sDisplayExtraData extra;
 
-    CTestPage(long long width, long long height, int channels, int depth, bool isSigned = false,
-              bool floating = false, bool separated = false)
+    CTestPage(long long width, long long height, int channels, int depth, bool isSigned = false, bool floating = false,
+              bool separated = false)
         : image(std::make_unique<PixoriaLib::Base::CQVImage>())
     {
         using namespace PixoriaLib::Base;
@@ -172,10 +172,7 @@ struct CTestView
         return *this;
     }
 
-    long long RowBytes() const
-    {
-        return view.format.bAlignedRowStride ? (3 * view.width + 3) / 4 * 4 : 3 * view.width;
-    }
+    long long RowBytes() const { return view.format.bAlignedRowStride ? (3 * view.width + 3) / 4 * 4 : 3 * view.width; }
 
     // The three bytes of picture pixel (x, y) as stored.
     const unsigned char* Pixel(long long x, long long y) const
@@ -203,10 +200,9 @@ inline int Convert(const CTestPage& page, CTestView& view)
     const sDisplayView& v = view.view;
     page.AttachBlocks();
     const PixoriaLib::Foundation::CQVPoint<double> offset(v.offsetX, v.offsetY);
-    return CQVImageDisplayUtilities::ConvertQVImageToBuffer(page.image.get(), v.buffer, v.width, v.height,
-                                                            v.hasOffset ? &offset : nullptr, v.scaleX, v.scaleY,
-                                                            v.rangeMin, v.rangeMax, v.pixelSegmentationMode,
-                                                            v.reductionInterpolation, v.format)
+    return CQVImageDisplayUtilities::ConvertQVImageToBuffer(
+               page.image.get(), v.buffer, v.width, v.height, v.hasOffset ? &offset : nullptr, v.scaleX, v.scaleY,
+               v.rangeMin, v.rangeMax, v.pixelSegmentationMode, v.reductionInterpolation, v.format)
         .GetResultCode();
 }
 } // namespace DisplayTest

@@ -47,8 +47,8 @@ TEST(DisplayUtilitiesTest, ColourSequencesFitTheirChannelCounts)
         int sequence;
         bool colour;
     } cases[] = {
-        {3, -1, true}, {4, -1, true},  {1, -1, true},  {3, 0, true},   {3, 22, true},  {4, 0, false},
-        {3, 2, false}, {4, 2, true},   {4, 5, true},   {4, 9, true},   {3, 10, false}, {4, 10, true},
+        {3, -1, true},  {4, -1, true},  {1, -1, true}, {3, 0, true},  {3, 22, true},  {4, 0, false},
+        {3, 2, false},  {4, 2, true},   {4, 5, true},  {4, 9, true},  {3, 10, false}, {4, 10, true},
         {3, 23, false}, {3, -2, false}, {4, 6, false}, {5, 0, false},
     };
     for(const auto& c : cases)
@@ -120,8 +120,8 @@ TEST(DisplayUtilitiesTest, SequenceInfoStructure)
         int sequence;
         int channels;
         const char* family;
-    } cases[] = {{-1, 3, "RGB"}, {-1, 4, "RGB"}, {-1, 5, ""},      {5, 4, "RGB"},  {6, 3, "YCbCr"},
-                 {8, 3, "HSV"},  {10, 4, "CMYK"}, {12, 3, "Lab"},  {14, 3, "HSI"}, {16, 3, "HSL"},
+    } cases[] = {{-1, 3, "RGB"}, {-1, 4, "RGB"},   {-1, 5, ""},     {5, 4, "RGB"},  {6, 3, "YCbCr"},
+                 {8, 3, "HSV"},  {10, 4, "CMYK"},  {12, 3, "Lab"},  {14, 3, "HSI"}, {16, 3, "HSL"},
                  {18, 3, "LCh"}, {20, 3, "OkLab"}, {22, 3, "OkLCh"}};
     for(const auto& c : cases)
     {

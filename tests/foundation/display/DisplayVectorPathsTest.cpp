@@ -103,7 +103,7 @@ TEST(DisplayVectorPathsTest, TransformMagnitudes)
     struct
     {
         double rangeMin, rangeMax, maxValue;
-    } ranges[] = {{0.0, 1.0, 1000.0}, {0.0, 1.0, 1.0}, {0.0, 0.5, 0.0}, {-0.5, 0.5, 0.0},
+    } ranges[] = {{0.0, 1.0, 1000.0}, {0.0, 1.0, 1.0},  {0.0, 0.5, 0.0}, {-0.5, 0.5, 0.0},
                   {10.0, 0.0, 0.0},   {0.0, 1e20, 0.0}, {2.0, 2.0, 0.0}, {0.0, 1.0, 0.0}};
     for(long long width : {1LL, 15LL, 16LL, 17LL, 31LL, 32LL, 33LL, 47LL, 64LL, 97LL})
         for(int depth : {32, 64})

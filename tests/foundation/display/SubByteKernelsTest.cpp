@@ -153,7 +153,7 @@ TEST(SubByteKernelsTest, InterleavedAndSeparatedChannelPositions)
 
     // Channel-separated: channel j lies in plane j, column s is bit s of its row.
     CTestPage planes(4, 1, 3, 1, false, false, true);
-    planes.bytes[0] = 0x08;                                      // channel 0 (red): column 3
+    planes.bytes[0] = 0x08;                                                     // channel 0 (red): column 3
     planes.bytes[static_cast<size_t>(planes.Page().GetWidthStepByte())] = 0x04; // channel 1 (green): column 2
     planes.SetColorSequence(RGB);
     ASSERT_EQ(Convert(planes, view), 0);

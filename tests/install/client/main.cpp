@@ -20,8 +20,10 @@ int main()
         return 1;
     }
     unit.Unlock();
-    if(Base::CQVArray<int> a; (a.PushBack(3), a.PushBack(1), a.Sort(0, -1, nullptr), a[0] != 1 || a.Back() != 3)) return std::puts("arrays do not work"), 1;
-    if(Base::CQVString<wchar_t> s; std::wcscmp(s.Format(L"%s %d", L"client", 42).GetString(), L"client 42") != 0) return std::puts("strings do not work"), 1;
+    if(Base::CQVArray<int> a; (a.PushBack(3), a.PushBack(1), a.Sort(0, -1, nullptr), a[0] != 1 || a.Back() != 3))
+        return std::puts("arrays do not work"), 1;
+    if(Base::CQVString<wchar_t> s; std::wcscmp(s.Format(L"%s %d", L"client", 42).GetString(), L"client 42") != 0)
+        return std::puts("strings do not work"), 1;
     std::printf("PixoriaLib %s client ok\n", PIXORIALIB_VERSION_TEXT);
     return 0;
 }

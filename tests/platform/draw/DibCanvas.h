@@ -12,7 +12,8 @@ namespace PlatformTest
 class CDibCanvas
 {
 public:
-    CDibCanvas(int width, int height, int bitCount, bool bottomUp = true) : m_width(width), m_height(height), m_bitCount(bitCount)
+    CDibCanvas(int width, int height, int bitCount, bool bottomUp = true)
+        : m_width(width), m_height(height), m_bitCount(bitCount)
     {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

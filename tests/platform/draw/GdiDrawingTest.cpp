@@ -29,9 +29,9 @@ public:
     }
     void Rect(int left, int top, int right, int bottom, COLORREF color)
     {
-        for (int y = top; y < bottom; ++y)
+        for(int y = top; y < bottom; ++y)
         {
-            for (int x = left; x < right; ++x)
+            for(int x = left; x < right; ++x)
             {
                 Set(x, y, color);
             }
@@ -50,9 +50,9 @@ void ExpectBytes(const CDibCanvas& canvas, const CExpected24& expected)
 {
     ASSERT_EQ(canvas.Size(), expected.Bytes().size());
     const std::vector<BYTE> actual(canvas.Bits(), canvas.Bits() + canvas.Size());
-    for (size_t i = 0; i < actual.size(); ++i)
+    for(size_t i = 0; i < actual.size(); ++i)
     {
-        if (actual[i] != expected.Bytes()[i])
+        if(actual[i] != expected.Bytes()[i])
         {
             ADD_FAILURE() << "first difference at byte " << i << ": " << int(actual[i]) << " instead of "
                           << int(expected.Bytes()[i]);
@@ -64,9 +64,9 @@ void ExpectBytes(const CDibCanvas& canvas, const CExpected24& expected)
 int CountPixels(const CDibCanvas& canvas, int width, int height, COLORREF color)
 {
     int count = 0;
-    for (int y = 0; y < height; ++y)
+    for(int y = 0; y < height; ++y)
     {
-        for (int x = 0; x < width; ++x)
+        for(int x = 0; x < width; ++x)
         {
             count += canvas.Pixel(x, y) == color ? 1 : 0;
         }
@@ -96,7 +96,7 @@ TEST_F(GdiDrawingTest, DibSectionsAreLaidOutAsRowsPaddedToFourBytes)
     EXPECT_EQ(section.dsBm.bmBits, canvas.Bits());
     EXPECT_EQ(section.dsBmih.biHeight, 5);
     // A fresh DIB section is zero everywhere.
-    for (size_t i = 0; i < canvas.Size(); ++i)
+    for(size_t i = 0; i < canvas.Size(); ++i)
     {
         ASSERT_EQ(canvas.Bits()[i], 0);
     }
@@ -169,39 +169,39 @@ TEST_F(GdiDrawingTest, OnePixelLinesLeaveOutTheirEndPoint)
 
     MoveToEx(canvas.Dc(), 1, 1, nullptr);
     LineTo(canvas.Dc(), 9, 1); // horizontal: x 1..8
-    for (int x = 1; x < 9; ++x)
+    for(int x = 1; x < 9; ++x)
     {
         expected.Set(x, 1, color);
     }
     LineTo(canvas.Dc(), 9, 7); // vertical from the last end point: y 1..6 at x 9
-    for (int y = 1; y < 7; ++y)
+    for(int y = 1; y < 7; ++y)
     {
         expected.Set(9, y, color);
     }
     MoveToEx(canvas.Dc(), 2, 3, nullptr);
     LineTo(canvas.Dc(), 7, 8); // diagonal: (2,3)..(6,7)
-    for (int i = 0; i < 5; ++i)
+    for(int i = 0; i < 5; ++i)
     {
         expected.Set(2 + i, 3 + i, color);
     }
     MoveToEx(canvas.Dc(), 14, 2, nullptr);
     LineTo(canvas.Dc(), 10, 10); // steep line right to left, every row once: (14,2)..(10,9)
     {
-        for (int y = 2; y < 10; ++y)
+        for(int y = 2; y < 10; ++y)
         {
             int count = 0;
-            for (int x = 10; x <= 14; ++x)
+            for(int x = 10; x <= 14; ++x)
             {
                 count += canvas.Pixel(x, y) == color ? 1 : 0;
             }
             EXPECT_EQ(count, 1) << "row " << y;
         }
         EXPECT_EQ(canvas.Pixel(10, 10), kPaper);
-        for (int y = 2; y < 10; ++y)
+        for(int y = 2; y < 10; ++y)
         {
-            for (int x = 10; x <= 14; ++x)
+            for(int x = 10; x <= 14; ++x)
             {
-                if (canvas.Pixel(x, y) == color)
+                if(canvas.Pixel(x, y) == color)
                 {
                     expected.Set(x, y, color);
                 }
@@ -315,7 +315,7 @@ TEST_F(GdiDrawingTest, EllipsesAndPolygonsCoverTheirArea)
     canvas.Fill(0);
     SelectObject(canvas.Dc(), GetStockObject(NULL_PEN));
     POINT star[5];
-    for (int i = 0; i < 5; ++i)
+    for(int i = 0; i < 5; ++i)
     {
         const double angle = -3.14159265358979 / 2 + i * 4 * 3.14159265358979 / 5;
         star[i] = POINT{60 + static_cast<LONG>(std::lround(50 * std::cos(angle))),
@@ -335,9 +335,9 @@ TEST_F(GdiDrawingTest, EllipsesAndPolygonsCoverTheirArea)
 TEST_F(GdiDrawingTest, BlitsConvertBetweenFormatsExactly)
 {
     CDibCanvas source(5, 3, 32, false);
-    for (int y = 0; y < 3; ++y)
+    for(int y = 0; y < 3; ++y)
     {
-        for (int x = 0; x < 5; ++x)
+        for(int x = 0; x < 5; ++x)
         {
             SetPixel(source.Dc(), x, y, RGB(x * 40, y * 80, 7));
         }
@@ -346,9 +346,9 @@ TEST_F(GdiDrawingTest, BlitsConvertBetweenFormatsExactly)
     target.Fill(kPaperByte);
     EXPECT_TRUE(BitBlt(target.Dc(), 2, 1, 5, 3, source.Dc(), 0, 0, SRCCOPY));
     CExpected24 expected(11, 7, kPaperByte);
-    for (int y = 0; y < 3; ++y)
+    for(int y = 0; y < 3; ++y)
     {
-        for (int x = 0; x < 5; ++x)
+        for(int x = 0; x < 5; ++x)
         {
             expected.Set(2 + x, 1 + y, RGB(x * 40, y * 80, 7));
         }
@@ -364,7 +364,7 @@ TEST_F(GdiDrawingTest, BlitsConvertBetweenFormatsExactly)
     EXPECT_EQ(target.Pixel(0, 0), RGB(0, 0, 0));
     // Blitting within the same bitmap reads the picture before it changes.
     CDibCanvas strip(4, 1, 24);
-    for (int x = 0; x < 4; ++x)
+    for(int x = 0; x < 4; ++x)
     {
         SetPixel(strip.Dc(), x, 0, RGB(x, x, x));
     }
@@ -386,9 +386,9 @@ TEST_F(GdiDrawingTest, BlitsConvertBetweenFormatsExactly)
 TEST_F(GdiDrawingTest, StretchDIBitsReadsBottomUpBits)
 {
     // Three rows of two pixels, bottom-up: the first row in memory is the bottom of the picture.
-    std::vector<BYTE> bits{0, 0, 255, 0, 0, 255, 0, 0, // bottom: red
-                           0, 255, 0, 0, 255, 0, 0, 0, // middle: green
-                           255, 0, 0, 255, 0, 0, 0, 0}; // top: blue
+    std::vector<BYTE> bits{0,   0,   255, 0,   0,   255, 0, 0,  // bottom: red
+                           0,   255, 0,   0,   255, 0,   0, 0,  // middle: green
+                           255, 0,   0,   255, 0,   0,   0, 0}; // top: blue
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = 2;
@@ -479,8 +479,8 @@ TEST_F(GdiDrawingTest, RegionsCombineAndFill)
     OffsetRgn(a, 3, 4);
     GetRgnBox(a, &box);
     EXPECT_EQ(box.top, 4);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(a), static_cast<HGDIOBJ>(b), static_cast<HGDIOBJ>(result),
-                           static_cast<HGDIOBJ>(ellipse), static_cast<HGDIOBJ>(brush)})
+    for(HGDIOBJ object : {static_cast<HGDIOBJ>(a), static_cast<HGDIOBJ>(b), static_cast<HGDIOBJ>(result),
+                          static_cast<HGDIOBJ>(ellipse), static_cast<HGDIOBJ>(brush)})
     {
         DeleteObject(object);
     }

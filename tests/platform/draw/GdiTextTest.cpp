@@ -20,7 +20,7 @@ public:
     }
     ~CTextCanvas()
     {
-        if (m_font != nullptr)
+        if(m_font != nullptr)
         {
             DeleteObject(m_font);
         }
@@ -30,7 +30,7 @@ public:
         HFONT font = CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
         SelectObject(Dc(), font);
-        if (m_font != nullptr)
+        if(m_font != nullptr)
         {
             DeleteObject(m_font);
         }
@@ -46,11 +46,11 @@ public:
     RECT Ink() const
     {
         RECT box{Width(), Height(), -1, -1};
-        for (int y = 0; y < Height(); ++y)
+        for(int y = 0; y < Height(); ++y)
         {
-            for (int x = 0; x < Width(); ++x)
+            for(int x = 0; x < Width(); ++x)
             {
-                if (GetPixel(Dc(), x, y) != RGB(255, 255, 255))
+                if(GetPixel(Dc(), x, y) != RGB(255, 255, 255))
                 {
                     box.left = std::min(box.left, static_cast<LONG>(x));
                     box.top = std::min(box.top, static_cast<LONG>(y));
@@ -86,7 +86,7 @@ TEST_F(GdiTextTest, FontsResolveToMetricCompatibleFamilies)
         const wchar_t* requested;
         const wchar_t* resolved;
     } cases[] = {{L"Arial", L"Liberation Sans"}, {L"Courier New", L"Liberation Mono"}};
-    for (const auto& entry : cases)
+    for(const auto& entry : cases)
     {
         canvas.UseFont(entry.requested, -16);
         wchar_t face[LF_FACESIZE] = {};

@@ -28,9 +28,9 @@ public:
     double Ink() const
     {
         double total = 0.0;
-        for (int y = 0; y < Height(); ++y)
+        for(int y = 0; y < Height(); ++y)
         {
-            for (int x = 0; x < Width(); ++x)
+            for(int x = 0; x < Width(); ++x)
             {
                 total += (255.0 - At(x, y)[1]) / 255.0;
             }
@@ -40,9 +40,9 @@ public:
     int Count(COLORREF color) const
     {
         int count = 0;
-        for (int y = 0; y < Height(); ++y)
+        for(int y = 0; y < Height(); ++y)
         {
-            for (int x = 0; x < Width(); ++x)
+            for(int x = 0; x < Width(); ++x)
             {
                 count += Pixel(x, y) == color ? 1 : 0;
             }
@@ -111,8 +111,10 @@ TEST_F(VectorDrawingTest, FilledGeometryCoversItsAnalyticArea)
         auto sink = ring->Open();
         sink->SetFillMode(EFillMode::Alternate);
         sink->BeginFigure(SPointF{160.0f, 80.0f}, EFigureBegin::Filled);
-        sink->AddArc(SArcSegment{SPointF{40.0f, 80.0f}, SSizeF{60.0f, 60.0f}, 0.0f, ESweepDirection::Clockwise, EArcSize::Small});
-        sink->AddArc(SArcSegment{SPointF{160.0f, 80.0f}, SSizeF{60.0f, 60.0f}, 0.0f, ESweepDirection::Clockwise, EArcSize::Small});
+        sink->AddArc(SArcSegment{SPointF{40.0f, 80.0f}, SSizeF{60.0f, 60.0f}, 0.0f, ESweepDirection::Clockwise,
+                                 EArcSize::Small});
+        sink->AddArc(SArcSegment{SPointF{160.0f, 80.0f}, SSizeF{60.0f, 60.0f}, 0.0f, ESweepDirection::Clockwise,
+                                 EArcSize::Small});
         sink->EndFigure(EFigureEnd::Closed);
         sink->BeginFigure(SPointF{80.0f, 60.0f}, EFigureBegin::Filled);
         sink->AddLine(SPointF{120.0f, 60.0f});
@@ -133,11 +135,11 @@ TEST_F(VectorDrawingTest, FilledGeometryCoversItsAnalyticArea)
     EXPECT_EQ(buffer.Pixel(100, 80), RGB(255, 255, 255)); // in the hole
     EXPECT_EQ(buffer.Pixel(60, 80), RGB(0, 0, 0));
     // Outside the figure every byte is as it was, row padding included.
-    for (size_t i = 0; i < buffer.Size(); ++i)
+    for(size_t i = 0; i < buffer.Size(); ++i)
     {
         const int row = static_cast<int>(i / static_cast<size_t>(buffer.RowBytes()));
         const int y = 159 - row;
-        if (y < 15 || y > 145)
+        if(y < 15 || y > 145)
         {
             ASSERT_EQ(buffer.Bytes()[i], before[i]) << "byte " << i;
         }
@@ -169,7 +171,7 @@ TEST_F(VectorDrawingTest, XorAndExcludeCombineByArea)
                  {ECombineMode::Intersect, 2500, true, false, false},
                  {ECombineMode::Xor, 15000, false, true, true},
                  {ECombineMode::Exclude, 7500, false, true, false}};
-    for (const auto& entry : cases)
+    for(const auto& entry : cases)
     {
         auto combined = Combine(*a, *b, entry.mode);
         EXPECT_NEAR(Area(*combined), entry.area, 0.5f) << static_cast<int>(entry.mode);
@@ -238,7 +240,7 @@ TEST_F(VectorDrawingTest, DashesScaleWithTheStrokeWidth)
     target.DrawLine(SPointF{0, 10}, SPointF{64, 10}, black, 4.0f, &dash);
     target.DrawLine(SPointF{0, 30}, SPointF{64, 30}, black, 2.0f, &threeOne);
     target.EndDraw();
-    for (int x = 0; x < 64; ++x)
+    for(int x = 0; x < 64; ++x)
     {
         const bool on = (x % 16) < 8;
         EXPECT_EQ(buffer.Pixel(x, 9) == RGB(0, 0, 0), on) << x;
@@ -344,8 +346,9 @@ TEST_F(VectorDrawingTest, TransformsClipsAndBrushesApply)
     CRenderTarget mixTarget;
     mixTarget.BindDC(mix.Dc(), RECT{0, 0, 40, 10});
     CSolidColorBrush half(SColorF{0.0f, 0.0f, 0.0f, 0.5f});
-    CLinearGradientBrush gradient(SPointF{20, 0}, SPointF{40, 0},
-                                  {SGradientStopF{0.0f, SColorF{0, 0, 0, 1}}, SGradientStopF{1.0f, SColorF{1, 1, 1, 1}}});
+    CLinearGradientBrush gradient(
+        SPointF{20, 0}, SPointF{40, 0},
+        {SGradientStopF{0.0f, SColorF{0, 0, 0, 1}}, SGradientStopF{1.0f, SColorF{1, 1, 1, 1}}});
     mixTarget.BeginDraw();
     mixTarget.FillRectangle(SRectF{0, 0, 20, 10}, half);
     mixTarget.FillRectangle(SRectF{20, 0, 40, 10}, gradient);
@@ -374,7 +377,7 @@ TEST_F(VectorDrawingTest, TransformsClipsAndBrushesApply)
 TEST_F(VectorDrawingTest, DrawingNothingLeavesTheBufferUntouched)
 {
     CBackBuffer buffer(33, 17);
-    for (size_t i = 0; i < buffer.Size(); ++i)
+    for(size_t i = 0; i < buffer.Size(); ++i)
     {
         const_cast<BYTE*>(buffer.Bytes())[i] = static_cast<BYTE>(i * 7);
     }
@@ -429,7 +432,8 @@ TEST_F(VectorDrawingTest, GeometryBoundsAndHitTests)
     EXPECT_FALSE(sink->Close());
     // A group fills its members together.
     auto group = std::make_shared<CGeometryGroup>(
-        EFillMode::Alternate, std::vector<std::shared_ptr<const CGeometry>>{Rectangle(0, 0, 10, 10), Rectangle(2, 2, 8, 8)});
+        EFillMode::Alternate,
+        std::vector<std::shared_ptr<const CGeometry>>{Rectangle(0, 0, 10, 10), Rectangle(2, 2, 8, 8)});
     EXPECT_NEAR(Area(*group), 64.0f, 0.01f);
     EXPECT_FALSE(Contains(*group, 5, 5));
 }
@@ -487,11 +491,11 @@ TEST_F(VectorDrawingTest, TextLayoutsMeasureWrapAndTrim)
     EXPECT_GT(buffer.Ink(), 20.0);
     int leftmost = 200;
     int rightmost = -1;
-    for (int y = 0; y < 60; ++y)
+    for(int y = 0; y < 60; ++y)
     {
-        for (int x = 0; x < 200; ++x)
+        for(int x = 0; x < 200; ++x)
         {
-            if (buffer.Pixel(x, y) != RGB(255, 255, 255))
+            if(buffer.Pixel(x, y) != RGB(255, 255, 255))
             {
                 leftmost = std::min(leftmost, x);
                 rightmost = std::max(rightmost, x);
@@ -517,12 +521,12 @@ TEST_F(VectorDrawingTest, SvgRendersWithTransparentCorners)
     const CArgbBitmap icon = document->RenderSquare(32, 16.0f);
     ASSERT_FALSE(icon.IsEmpty());
     EXPECT_EQ(icon.GetWidth(), 32);
-    for (const auto& corner : {std::pair<int, int>{0, 0}, {31, 0}, {0, 31}, {31, 31}})
+    for(const auto& corner : {std::pair<int, int>{0, 0}, {31, 0}, {0, 31}, {31, 31}})
     {
         EXPECT_EQ(icon.GetPixel(corner.first, corner.second) >> 24, 0u);
     }
     EXPECT_EQ(icon.GetPixel(16, 16), 0xFFFF0000u);
-    EXPECT_EQ(icon.GetPixel(6, 16), 0xFFFF0000u);   // the circle reaches 12 pixels out
+    EXPECT_EQ(icon.GetPixel(6, 16), 0xFFFF0000u); // the circle reaches 12 pixels out
     EXPECT_EQ(icon.GetPixel(2, 16) >> 24, 0u);
 
     const std::string text = "not an svg document";
@@ -542,7 +546,8 @@ TEST_F(VectorDrawingTest, GraphicsDrawsSmoothShapesAndStrings)
         pen.SetDashStyle(EDashStyle::Dash); // 3 widths on, 1 off
         graphics.DrawLine(pen, 100, 20, 180, 20);
     }
-    EXPECT_NEAR(buffer.Ink() , kPi * 30 * 30 + 60 * 2 * 6.0 / 8.0 * 8.0 / 8.0 * 1.0 + 0.0, 40.0 + kPi * 30 * 30 * 0.01 + 20.0);
+    EXPECT_NEAR(buffer.Ink(), kPi * 30 * 30 + 60 * 2 * 6.0 / 8.0 * 8.0 / 8.0 * 1.0 + 0.0,
+                40.0 + kPi * 30 * 30 * 0.01 + 20.0);
     EXPECT_EQ(buffer.Pixel(40, 40), RGB(0, 0, 0));
     EXPECT_EQ(buffer.Pixel(102, 20), RGB(0, 0, 0));
     EXPECT_EQ(buffer.Pixel(107, 20), RGB(255, 255, 255));
@@ -561,9 +566,9 @@ TEST_F(VectorDrawingTest, GraphicsDrawsSmoothShapesAndStrings)
     graphics.DrawString(L"A long string that cannot fit in the box", font, box, format,
                         CGraphicsSolidBrush(MakeArgb(255, 0, 0, 255)));
     int ink = 0;
-    for (int y = 0; y < 30; ++y)
+    for(int y = 0; y < 30; ++y)
     {
-        for (int x = 0; x < 120; ++x)
+        for(int x = 0; x < 120; ++x)
         {
             ink += (bitmap.GetPixel(x, y) >> 24) != 0 ? 1 : 0;
         }

@@ -183,10 +183,11 @@ TEST_F(ClipboardTest, PictureIsOfferedAsBitmapToo)
     const size_t rowBytes = 12;
     std::vector<std::uint8_t> dib(sizeof(header) + rowBytes * 2, 0);
     std::memcpy(dib.data(), &header, sizeof(header));
-    for (int row = 0; row < 2; ++row)
-        for (int x = 0; x < 3; ++x)
-            for (int channel = 0; channel < 3; ++channel)
-                dib[sizeof(header) + row * rowBytes + x * 3 + channel] = static_cast<std::uint8_t>(10 * (row * 3 + x) + channel + 1);
+    for(int row = 0; row < 2; ++row)
+        for(int x = 0; x < 3; ++x)
+            for(int channel = 0; channel < 3; ++channel)
+                dib[sizeof(header) + row * rowBytes + x * 3 + channel] =
+                    static_cast<std::uint8_t>(10 * (row * 3 + x) + channel + 1);
 
     const DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -200,7 +201,7 @@ TEST_F(ClipboardTest, PictureIsOfferedAsBitmapToo)
     request.bmiHeader = header;
     std::vector<std::uint8_t> rows(rowBytes * 2, 0xEE);
     ASSERT_EQ(GetDIBits(nullptr, bitmap, 0, 2, rows.data(), &request, DIB_RGB_COLORS), 2);
-    for (int row = 0; row < 2; ++row)
+    for(int row = 0; row < 2; ++row)
         EXPECT_TRUE(std::equal(rows.begin() + row * rowBytes, rows.begin() + row * rowBytes + 9,
                                dib.begin() + sizeof(header) + row * rowBytes))
             << row;

@@ -18,9 +18,9 @@ protected:
 std::vector<SRecordedMessage> Only(const CTestWindow& record, UINT message)
 {
     std::vector<SRecordedMessage> result;
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
-        if (entry.message == message)
+        if(entry.message == message)
         {
             result.push_back(entry);
         }
@@ -75,7 +75,7 @@ TEST_F(DisplayEventsTest, GeometryShowStateAndActivationRunOnTheOwningThread)
     ASSERT_TRUE(thread.WaitIdle());
     EXPECT_FALSE(IsZoomed(first));
     std::vector<WPARAM> commands;
-    for (const SRecordedMessage& entry : Only(firstRecord, WM_SYSCOMMAND))
+    for(const SRecordedMessage& entry : Only(firstRecord, WM_SYSCOMMAND))
     {
         commands.push_back(entry.wParam & 0xFFF0);
         EXPECT_EQ(entry.threadId, thread.Id());

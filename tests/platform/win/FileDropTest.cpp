@@ -30,7 +30,7 @@ TEST_F(FileDropTest, DroppedFilesReachTheWindowThatAcceptsThemUnderThePoint)
     std::mutex mutex;
     std::vector<SDrop> drops;
     auto collect = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_DROPFILES)
+        if(message != WM_DROPFILES)
         {
             return std::nullopt;
         }
@@ -38,7 +38,7 @@ TEST_F(FileDropTest, DroppedFilesReachTheWindowThatAcceptsThemUnderThePoint)
         SDrop seen;
         seen.hwnd = hwnd;
         const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-        for (UINT i = 0; i < count; ++i)
+        for(UINT i = 0; i < count; ++i)
         {
             std::wstring name(DragQueryFileW(drop, i, nullptr, 0), L'\0');
             EXPECT_EQ(DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1)), name.size());

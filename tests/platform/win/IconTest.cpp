@@ -30,11 +30,11 @@ HBITMAP MaskBitmap(const std::vector<const char*>& rows)
 {
     const int width = static_cast<int>(std::strlen(rows[0]));
     std::vector<std::uint8_t> bits(rows.size() * 2, 0);
-    for (size_t y = 0; y < rows.size(); ++y)
+    for(size_t y = 0; y < rows.size(); ++y)
     {
-        for (int x = 0; x < width; ++x)
+        for(int x = 0; x < width; ++x)
         {
-            if (rows[y][x] == '1')
+            if(rows[y][x] == '1')
             {
                 bits[y * 2 + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
             }

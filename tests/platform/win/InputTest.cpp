@@ -46,11 +46,11 @@ struct SScene
 std::vector<SRecordedMessage> Only(const CTestWindow& record, std::initializer_list<UINT> messages)
 {
     std::vector<SRecordedMessage> result;
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
-        for (UINT message : messages)
+        for(UINT message : messages)
         {
-            if (entry.message == message)
+            if(entry.message == message)
             {
                 result.push_back(entry);
             }
@@ -130,7 +130,8 @@ TEST_F(InputTest, DoubleClicksNeedTheClassStyleAndTheTime)
     Display().ReleaseButton(0, point, nullptr, 6010);
     ASSERT_TRUE(thread.WaitIdle());
     EXPECT_EQ(scene.leftRecord.Messages({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}),
-              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDOWN,
+                                 WM_LBUTTONUP}));
     scene.Destroy(thread);
 }
 
@@ -140,12 +141,12 @@ TEST_F(InputTest, CaptureRedirectsMouseInputUntilReleased)
     SScene scene;
     scene.Create(thread);
     scene.leftRecord.handler = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_LBUTTONDOWN)
+        if(message == WM_LBUTTONDOWN)
         {
             SetCapture(hwnd);
             return 0;
         }
-        if (message == WM_LBUTTONUP)
+        if(message == WM_LBUTTONUP)
         {
             ReleaseCapture();
             return 0;
@@ -179,7 +180,7 @@ TEST_F(InputTest, HoverAndLeaveArrive)
     SScene scene;
     scene.Create(thread);
     scene.leftRecord.handler = [](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_MOUSEMOVE)
+        if(message == WM_MOUSEMOVE)
         {
             TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, hwnd, 10};
             EXPECT_TRUE(TrackMouseEvent(&track));
@@ -219,7 +220,7 @@ TEST_F(InputTest, KeyStateTracksLeftAndRightModifiers)
     };
     std::vector<SSeen> seen;
     scene.leftRecord.handler = [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_KEYDOWN || message == WM_KEYUP)
+        if(message == WM_KEYDOWN || message == WM_KEYUP)
         {
             auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
             seen.push_back(SSeen{wParam, lParam, down(VK_SHIFT), down(VK_LSHIFT), down(VK_RSHIFT), down(VK_CONTROL),
@@ -370,7 +371,7 @@ TEST_F(InputTest, TheClassCursorIsShownOverTheClientArea)
     EXPECT_EQ(Display().GetCursorShape(), LoadCursorW(nullptr, IDC_ARROW));
     EXPECT_EQ(GetStockCursorId(Display().GetCursorShape()), 32512u);
     scene.leftRecord.handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_SETCURSOR)
+        if(message == WM_SETCURSOR)
         {
             SetCursor(LoadCursorW(nullptr, IDC_CROSS));
             return TRUE;

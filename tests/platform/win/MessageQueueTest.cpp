@@ -24,7 +24,7 @@ std::vector<UINT> DrainMessages(HWND filter = nullptr)
 {
     std::vector<UINT> received;
     MSG message;
-    while (PeekMessageW(&message, filter, 0, 0, PM_REMOVE))
+    while(PeekMessageW(&message, filter, 0, 0, PM_REMOVE))
     {
         received.push_back(message.message);
         DispatchMessageW(&message);
@@ -44,7 +44,7 @@ TEST_F(MessageQueueTest, PostedMessagesKeepTheirOrderWithThreadMessagesAmongThem
         PostMessageW(hwnd, kThird, 5, 6);
         std::vector<UINT> order;
         MSG message;
-        while (PeekMessageW(&message, nullptr, WM_APP, WM_APP + 10, PM_REMOVE))
+        while(PeekMessageW(&message, nullptr, WM_APP, WM_APP + 10, PM_REMOVE))
         {
             order.push_back(message.message);
             EXPECT_EQ(message.hwnd, message.message == kSecond ? nullptr : hwnd);
@@ -105,7 +105,7 @@ TEST_F(MessageQueueTest, SendOnTheOwningThreadCallsTheProcedureAtOnce)
     CUiThread thread;
     thread.Run([&]() {
         record.handler = [](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-            if (message == kFirst)
+            if(message == kFirst)
             {
                 EXPECT_FALSE(InSendMessage());
                 return static_cast<LRESULT>(wParam * 2);
@@ -132,7 +132,7 @@ TEST_F(MessageQueueTest, NestedSendsAcrossThreadsDoNotDeadlock)
     const DWORD idB = threadB.Id();
     // A -> B -> A -> B: each handler asks the other thread's window and adds one.
     windowA.handler = [&](HWND, UINT message, WPARAM depth, LPARAM) -> std::optional<LRESULT> {
-        if (message != kFirst)
+        if(message != kFirst)
         {
             return std::nullopt;
         }
@@ -141,7 +141,7 @@ TEST_F(MessageQueueTest, NestedSendsAcrossThreadsDoNotDeadlock)
         return depth >= 3 ? 100 : SendMessageW(b, kFirst, depth + 1, 0) + 1;
     };
     windowB.handler = [&](HWND, UINT message, WPARAM depth, LPARAM) -> std::optional<LRESULT> {
-        if (message != kFirst)
+        if(message != kFirst)
         {
             return std::nullopt;
         }
@@ -165,7 +165,7 @@ TEST_F(MessageQueueTest, SendTimeoutGivesUpAndTheMessageIsNotDeliveredLate)
     std::atomic<bool> release{false};
     std::atomic<bool> blocked{false};
     record.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == kFirst)
+        if(message == kFirst)
         {
             blocked = true;
             WaitUntil([&]() { return release.load(); });
@@ -199,18 +199,20 @@ TEST_F(MessageQueueTest, TimersFireByIdAndStopWhenKilled)
         HWND window = CreateTestWindow(record, WS_POPUP, kRect);
         EXPECT_EQ(SetTimer(window, 804, 10, nullptr), 804u);
         EXPECT_EQ(SetTimer(window, 805, 10, nullptr), 805u);
-        EXPECT_EQ(SetTimer(window, 806, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
-            if (id == 806)
-            {
-                ++procedureCalls;
-            }
-        }), 806u);
+        EXPECT_EQ(SetTimer(window, 806, 10,
+                           [](HWND, UINT, UINT_PTR id, DWORD) {
+                               if(id == 806)
+                               {
+                                   ++procedureCalls;
+                               }
+                           }),
+                  806u);
         return window;
     });
     ASSERT_TRUE(WaitUntil([&]() {
         size_t first = 0;
         size_t second = 0;
-        for (const SRecordedMessage& entry : record.Log())
+        for(const SRecordedMessage& entry : record.Log())
         {
             first += entry.message == WM_TIMER && entry.wParam == 804 ? 1 : 0;
             second += entry.message == WM_TIMER && entry.wParam == 805 ? 1 : 0;
@@ -218,7 +220,7 @@ TEST_F(MessageQueueTest, TimersFireByIdAndStopWhenKilled)
         return first >= 2 && second >= 2 && procedureCalls >= 1;
     }));
     // A timer procedure is called instead of the window procedure.
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
         EXPECT_FALSE(entry.message == WM_TIMER && entry.wParam == 806);
     }
@@ -232,9 +234,9 @@ TEST_F(MessageQueueTest, TimersFireByIdAndStopWhenKilled)
     });
     record.Clear();
     ASSERT_TRUE(WaitUntil([&]() { return record.Count(WM_TIMER) >= 3; }));
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
-        if (entry.message == WM_TIMER)
+        if(entry.message == WM_TIMER)
         {
             EXPECT_EQ(entry.wParam, 805u);
         }
@@ -252,7 +254,7 @@ TEST_F(MessageQueueTest, PaintIsCoalescedAndComesAfterPostedMessages)
     CUiThread thread;
     std::vector<RECT> paintedAreas;
     record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_PAINT)
+        if(message == WM_PAINT)
         {
             PAINTSTRUCT paint;
             BeginPaint(hwnd, &paint);
@@ -279,7 +281,7 @@ TEST_F(MessageQueueTest, PaintIsCoalescedAndComesAfterPostedMessages)
         PostMessageW(hwnd, kSecond, 0, 0);
         std::vector<UINT> order;
         MSG message;
-        while (order.size() < 4 && GetMessageW(&message, nullptr, 0, 0))
+        while(order.size() < 4 && GetMessageW(&message, nullptr, 0, 0))
         {
             order.push_back(message.message);
             DispatchMessageW(&message);
@@ -303,7 +305,7 @@ TEST_F(MessageQueueTest, InvalidationFromAnotherThreadWakesTheOwner)
     CUiThread thread;
     std::atomic<int> paints{0};
     record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_PAINT)
+        if(message == WM_PAINT)
         {
             PAINTSTRUCT paint;
             BeginPaint(hwnd, &paint);
@@ -326,7 +328,7 @@ TEST_F(MessageQueueTest, InvalidationFromAnotherThreadWakesTheOwner)
         });
     });
     ASSERT_TRUE(WaitUntil([&]() { return busy.load(); }));
-    for (int i = 0; i < 20; ++i)
+    for(int i = 0; i < 20; ++i)
     {
         const RECT area{i, i, i + 2, i + 2};
         EXPECT_TRUE(InvalidateRect(hwnd, &area, FALSE));
@@ -417,13 +419,13 @@ TEST_F(MessageQueueTest, TwoTopLevelWindowsRunOnTwoThreadsAtOnce)
     std::atomic<bool> bInside{false};
     auto painter = [](COLORREF color, std::atomic<bool>& self, std::atomic<bool>& other) {
         return [color, &self, &other](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message == kFirst)
+            if(message == kFirst)
             {
                 // Both handlers must be running at the same time for either to finish.
                 self = true;
                 return WaitUntil([&]() { return other.load(); }) ? 1 : 0;
             }
-            if (message == WM_PAINT)
+            if(message == WM_PAINT)
             {
                 PAINTSTRUCT paint;
                 HDC dc = BeginPaint(hwnd, &paint);

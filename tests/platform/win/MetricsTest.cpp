@@ -47,7 +47,7 @@ TEST_F(MetricsTest, TheDefaultMonitorIsAFullHdScreenWithATaskBar)
         int value;
     } cases[] = {{SM_CXVSCROLL, 17}, {SM_CYHSCROLL, 17}, {SM_CYCAPTION, 23}, {SM_CYMENU, 20},
                  {SM_CXSMICON, 16},  {SM_CXICON, 32},    {SM_CXBORDER, 1},   {SM_CXEDGE, 2}};
-    for (const auto& metric : cases)
+    for(const auto& metric : cases)
     {
         EXPECT_EQ(GetSystemMetrics(metric.index), metric.value) << metric.index;
     }

@@ -24,10 +24,12 @@ size_t IndexOf(const std::vector<UINT>& messages, UINT message)
 std::vector<HWND> TopLevelOrder()
 {
     std::vector<HWND> order;
-    EnumWindows([](HWND hwnd, LPARAM data) {
-        reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&order));
+    EnumWindows(
+        [](HWND hwnd, LPARAM data) {
+            reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&order));
     return order;
 }
 
@@ -40,7 +42,7 @@ bool Before(const std::vector<HWND>& order, HWND first, HWND second)
 CTestWindow::Handler Painter(COLORREF color)
 {
     return [color](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message != WM_PAINT)
+        if(message != WM_PAINT)
         {
             return std::nullopt;
         }
@@ -82,7 +84,7 @@ TEST_F(WindowTest, CreationAndDestructionSendTheirMessagesInOrder)
         ASSERT_NE(grandchild, nullptr);
         // The parent heard of its new child.
         bool notified = false;
-        for (const SRecordedMessage& entry : parentRecord.Log())
+        for(const SRecordedMessage& entry : parentRecord.Log())
         {
             notified |= entry.message == WM_PARENTNOTIFY && LOWORD(entry.wParam) == WM_CREATE &&
                         reinterpret_cast<HWND>(entry.lParam) == child;
@@ -91,7 +93,7 @@ TEST_F(WindowTest, CreationAndDestructionSendTheirMessagesInOrder)
 
         std::vector<std::pair<HWND, UINT>> order;
         auto tracker = [&order](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message == WM_DESTROY || message == WM_NCDESTROY)
+            if(message == WM_DESTROY || message == WM_NCDESTROY)
             {
                 order.emplace_back(hwnd, message);
             }
@@ -188,7 +190,7 @@ TEST_F(WindowTest, TopmostWindowsStayAboveTheOthers)
         // Inserting after a sibling.
         SetWindowPos(b, c, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         EXPECT_TRUE(Before(TopLevelOrder(), c, b));
-        for (HWND hwnd : {a, b, c})
+        for(HWND hwnd : {a, b, c})
         {
             DestroyWindow(hwnd);
         }
@@ -201,10 +203,10 @@ TEST_F(WindowTest, SetWindowPosHonoursItsFlagsAndTheWindowsAnswer)
     CUiThread thread;
     thread.Run([&]() {
         record.handler = [](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-            if (message == WM_WINDOWPOSCHANGING)
+            if(message == WM_WINDOWPOSCHANGING)
             {
                 auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
-                if ((position->flags & SWP_NOSIZE) == 0)
+                if((position->flags & SWP_NOSIZE) == 0)
                 {
                     position->cx = std::min(position->cx, 300);
                 }
@@ -226,9 +228,9 @@ TEST_F(WindowTest, SetWindowPosHonoursItsFlagsAndTheWindowsAnswer)
         EXPECT_EQ(rect.right - rect.left, 300);
         EXPECT_EQ(rect.bottom - rect.top, 200);
         bool sized = false;
-        for (const SRecordedMessage& entry : record.Log())
+        for(const SRecordedMessage& entry : record.Log())
         {
-            if (entry.message == WM_SIZE)
+            if(entry.message == WM_SIZE)
             {
                 sized = true;
                 EXPECT_EQ(LOWORD(entry.lParam), 298);
@@ -291,7 +293,7 @@ TEST_F(WindowTest, ShowMaximiseMinimiseAndRestore)
         EXPECT_TRUE(IsWindowVisible(hwnd));
 
         record.handler = [](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-            if (message == WM_GETMINMAXINFO)
+            if(message == WM_GETMINMAXINFO)
             {
                 RECT work;
                 SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -312,7 +314,7 @@ TEST_F(WindowTest, ShowMaximiseMinimiseAndRestore)
         EXPECT_EQ(rect.right, 1920);
         EXPECT_EQ(rect.bottom, 1040);
         bool maximizedSize = false;
-        for (const SRecordedMessage& entry : record.Log())
+        for(const SRecordedMessage& entry : record.Log())
         {
             maximizedSize |= entry.message == WM_SIZE && entry.wParam == SIZE_MAXIMIZED;
         }
@@ -413,9 +415,9 @@ TEST_F(WindowTest, TextAndDataWorkFromAnyThread)
     EXPECT_EQ(GetWindowTextW(hwnd, buffer, 7), 6);
     EXPECT_STREQ(buffer, L"second");
     // The text messages ran on the window's thread.
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
-        if (entry.message == WM_SETTEXT || entry.message == WM_GETTEXT)
+        if(entry.message == WM_SETTEXT || entry.message == WM_GETTEXT)
         {
             EXPECT_EQ(entry.threadId, thread.Id());
         }
@@ -434,7 +436,8 @@ TEST_F(WindowTest, TextAndDataWorkFromAnyThread)
     record.Clear();
     const LONG_PTR previous = SetWindowLongPtrW(hwnd, GWL_STYLE, WS_POPUP | WS_BORDER);
     EXPECT_EQ(previous, static_cast<LONG_PTR>(WS_POPUP));
-    EXPECT_EQ(record.Messages({WM_STYLECHANGING, WM_STYLECHANGED}), (std::vector<UINT>{WM_STYLECHANGING, WM_STYLECHANGED}));
+    EXPECT_EQ(record.Messages({WM_STYLECHANGING, WM_STYLECHANGED}),
+              (std::vector<UINT>{WM_STYLECHANGING, WM_STYLECHANGED}));
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
@@ -444,7 +447,7 @@ std::vector<std::string> g_chain;
 
 LRESULT OuterSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    if (message == WM_APP)
+    if(message == WM_APP)
     {
         g_chain.push_back("outer");
         return DefSubclassProc(hwnd, message, wParam, lParam) + 100;
@@ -454,7 +457,7 @@ LRESULT OuterSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UIN
 
 LRESULT InnerSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR refData)
 {
-    if (message == WM_APP)
+    if(message == WM_APP)
     {
         g_chain.push_back("inner" + std::to_string(id) + ":" + std::to_string(refData));
         return DefSubclassProc(hwnd, message, wParam, lParam) + 10;
@@ -466,7 +469,7 @@ WNDPROC g_previousProcedure = nullptr;
 
 LRESULT ReplacedProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_APP)
+    if(message == WM_APP)
     {
         g_chain.push_back("replaced");
         return CallWindowProcW(g_previousProcedure, hwnd, message, wParam, lParam) + 1000;
@@ -479,7 +482,7 @@ TEST_F(WindowTest, SubclassChainRunsNewestFirst)
 {
     CTestWindow record;
     record.handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_APP)
+        if(message == WM_APP)
         {
             g_chain.push_back("window");
             return 1;
@@ -549,9 +552,9 @@ TEST_F(WindowTest, PlacementFromAnotherThreadRunsOnTheOwner)
     EXPECT_TRUE(ShowWindow(hwnd, SW_SHOWNA) == FALSE);
     EXPECT_TRUE(IsWindowVisible(hwnd));
     bool changed = false;
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
-        if (entry.message == WM_WINDOWPOSCHANGED)
+        if(entry.message == WM_WINDOWPOSCHANGED)
         {
             changed = true;
             EXPECT_EQ(entry.threadId, thread.Id());
@@ -620,7 +623,9 @@ TEST_F(WindowTest, ReparentedWindowsMoveBetweenPictures)
     CUiThread otherThread;
     HWND a = ownerThread.Run([&]() { return CreateTestWindow(first, WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}); });
     HWND b = otherThread.Run([&]() { return CreateTestWindow(second, WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}); });
-    HWND inner = ownerThread.Run([&]() { return CreateTestWindow(child, WS_CHILD | WS_VISIBLE, RECT{10, 10, 20, 20}, a); });
+    HWND inner = ownerThread.Run([&]() {
+        return CreateTestWindow(child, WS_CHILD | WS_VISIBLE, RECT{10, 10, 20, 20}, a);
+    });
     // A child can live under a parent of another thread.
     EXPECT_EQ(SetParent(inner, b), a);
     EXPECT_EQ(GetParent(inner), b);

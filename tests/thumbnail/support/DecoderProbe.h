@@ -17,11 +17,11 @@ public:
     using CQVImageDecoder::Get1BitImagePosition;
     using CQVImageDecoder::Get4BitImagePosition;
     using CQVImageDecoder::GetWidthBytes;
-    using CQVImageDecoder::MakeThumbnail;
-    using CQVImageDecoder::MakeThumbnail2;
-    using CQVImageDecoder::MakeThumbnail3;
     using CQVImageDecoder::m_ExtraData;
     using CQVImageDecoder::m_LevelTable;
     using CQVImageDecoder::m_Source;
+    using CQVImageDecoder::MakeThumbnail;
+    using CQVImageDecoder::MakeThumbnail2;
+    using CQVImageDecoder::MakeThumbnail3;
 };
 } // namespace QvifTest

@@ -30,7 +30,10 @@ public:
             std::memcpy(data.data() + old, bytes.data(), bytes.size());
     }
     template<typename T>
-    void PutAt(std::size_t offset, T value) { std::memcpy(data.data() + offset, &value, sizeof(T)); }
+    void PutAt(std::size_t offset, T value)
+    {
+        std::memcpy(data.data() + offset, &value, sizeof(T));
+    }
     std::size_t Size() const { return data.size(); }
 };
 
@@ -70,7 +73,8 @@ std::vector<std::uint8_t> FigureBytes(const std::u16string& text)
 
 void PutInformation(Bytes& out, int version, const Page& page)
 {
-    const std::int64_t imageSize = page.declaredImageSize >= 0 ? page.declaredImageSize : static_cast<std::int64_t>(page.pixels.size());
+    const std::int64_t imageSize =
+        page.declaredImageSize >= 0 ? page.declaredImageSize : static_cast<std::int64_t>(page.pixels.size());
     out.Put<std::int64_t>(page.width);
     out.Put<std::int64_t>(page.height);
     out.Put<std::int32_t>(page.pixelFormat);
@@ -165,7 +169,8 @@ std::int64_t RowStride(std::int64_t width, std::int32_t pixelFormat, std::int32_
     return bytes;
 }
 
-std::vector<std::uint8_t> WriteFile(int version, bool compressed, const std::vector<Page>& pages, std::int32_t selectedPage)
+std::vector<std::uint8_t> WriteFile(int version, bool compressed, const std::vector<Page>& pages,
+                                    std::int32_t selectedPage)
 {
     Bytes out;
     const char signature[] = "KestrelvaneImageFormat!";

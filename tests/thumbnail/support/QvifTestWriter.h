@@ -37,7 +37,8 @@ constexpr std::int32_t Format(int depth, int kind, int channels, bool planar = f
 }
 
 // The file of the given version holding the pages, plain or compressed.
-std::vector<std::uint8_t> WriteFile(int version, bool compressed, const std::vector<Page>& pages, std::int32_t selectedPage = 0);
+std::vector<std::uint8_t> WriteFile(int version, bool compressed, const std::vector<Page>& pages,
+                                    std::int32_t selectedPage = 0);
 
 // SHA-256 of a byte range.
 std::vector<std::uint8_t> Sha256(const std::uint8_t* data, std::size_t length);

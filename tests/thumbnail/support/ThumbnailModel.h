@@ -88,7 +88,8 @@ inline std::array<std::uint8_t, 1001> LevelTable()
 }
 
 // The expected thumbnail of a w x h page whose source pixel (x, y) shows as colourOf(x, y).
-inline Picture ModelThumbnail(std::int64_t w, std::int64_t h, const std::function<Bgr(std::int64_t, std::int64_t)>& colourOf)
+inline Picture ModelThumbnail(std::int64_t w, std::int64_t h,
+                              const std::function<Bgr(std::int64_t, std::int64_t)>& colourOf)
 {
     const ModelSize size = ThumbnailSizeOf(w, h);
     Picture picture;
@@ -98,7 +99,8 @@ inline Picture ModelThumbnail(std::int64_t w, std::int64_t h, const std::functio
     for(int j = 0; j < size.height; ++j)
         for(int i = 0; i < size.width; ++i)
         {
-            const Bgr c = colourOf(static_cast<std::int64_t>(i * size.scale), static_cast<std::int64_t>(j * size.scale));
+            const Bgr c =
+                colourOf(static_cast<std::int64_t>(i * size.scale), static_cast<std::int64_t>(j * size.scale));
             std::memcpy(&picture.bgr[(static_cast<std::size_t>(j) * size.width + i) * 3], c.data(), 3);
         }
     return picture;
@@ -115,7 +117,8 @@ inline Picture PictureOf(const VantoriumThumbnail::CQVImageDecoder& decoder)
     picture.bgr.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
     for(int y = 0; y < picture.height; ++y)
         std::memcpy(&picture.bgr[static_cast<std::size_t>(y) * picture.width * 3],
-                    decoder.GetThumbBits() + static_cast<std::size_t>(picture.height - 1 - y) * decoder.GetThumbStride(),
+                    decoder.GetThumbBits() +
+                        static_cast<std::size_t>(picture.height - 1 - y) * decoder.GetThumbStride(),
                     static_cast<std::size_t>(picture.width) * 3);
     return picture;
 }
@@ -130,7 +133,8 @@ inline Picture DecodeBytes(std::vector<std::uint8_t> bytes)
 
 // A page of values of type T: value(x, y, c) for every pixel and channel, interleaved or planar.
 template<typename T, typename Value>
-Page MakePage(std::int64_t w, std::int64_t h, int channels, int depth, int kind, bool planar, int alignByte, Value&& value)
+Page MakePage(std::int64_t w, std::int64_t h, int channels, int depth, int kind, bool planar, int alignByte,
+              Value&& value)
 {
     Page page;
     page.width = w;
@@ -150,7 +154,8 @@ Page MakePage(std::int64_t w, std::int64_t h, int channels, int depth, int kind,
                     at = static_cast<std::size_t>(c) * static_cast<std::size_t>(page.widthStep * h) +
                          static_cast<std::size_t>(y * page.widthStep) + static_cast<std::size_t>(x) * sizeof(T);
                 else
-                    at = static_cast<std::size_t>(y * page.widthStep) + (static_cast<std::size_t>(x) * channels + c) * sizeof(T);
+                    at = static_cast<std::size_t>(y * page.widthStep) +
+                         (static_cast<std::size_t>(x) * channels + c) * sizeof(T);
                 std::memcpy(&page.pixels[at], &v, sizeof(T));
             }
     return page;

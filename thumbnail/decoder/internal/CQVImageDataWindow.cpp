@@ -12,7 +12,8 @@ void CQVImageDataWindow::Read(void* buffer, std::int64_t length, std::int64_t of
     if(begin < m_Position || begin - m_Position >= m_Size)
         return;
     const std::uint64_t available = m_Size - (begin - m_Position);
-    const std::uint64_t count = static_cast<std::uint64_t>(length) < available ? static_cast<std::uint64_t>(length) : available;
+    const std::uint64_t count =
+        static_cast<std::uint64_t>(length) < available ? static_cast<std::uint64_t>(length) : available;
     std::memcpy(buffer, m_Block + (begin - m_Position), static_cast<std::size_t>(count));
 }
 } // namespace VantoriumThumbnail

@@ -18,7 +18,10 @@ public:
     std::int64_t GetDataSize() override { return static_cast<std::int64_t>(m_Position + m_Size); }
 
     void Read(void* buffer, std::int64_t length, std::int64_t offset) override;
-    void Read(void* buffer, std::int64_t length) override { Read(buffer, length, static_cast<std::int64_t>(m_Position)); }
+    void Read(void* buffer, std::int64_t length) override
+    {
+        Read(buffer, length, static_cast<std::int64_t>(m_Position));
+    }
 
 private:
     const std::uint8_t* m_Block = nullptr;

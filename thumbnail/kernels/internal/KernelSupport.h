@@ -120,7 +120,9 @@ void CQVImageDecoder::ReadChannelValues(std::uint64_t position, const int (&chan
     if(m_IsPlanar)
     {
         for(int k = 0; k < N; ++k)
-            ReadPixelBytes(&values[k], sizeof(T), position + static_cast<std::uint64_t>(channels[k]) * static_cast<std::uint64_t>(m_PlaneSize));
+            ReadPixelBytes(&values[k], sizeof(T),
+                           position +
+                               static_cast<std::uint64_t>(channels[k]) * static_cast<std::uint64_t>(m_PlaneSize));
     }
     else
     {
@@ -158,12 +160,42 @@ inline void WriteHsvPixel(std::uint8_t* out, double h, double s, double v)
     const double xc = (1.0 - std::fabs(std::fmod(h / 60.0, 2.0) - 1.0)) * q;
     const double m = v - q;
     double r, g, b;
-    if(h < 60.0) { r = q; g = xc; b = 0.0; }
-    else if(h < 120.0) { r = xc; g = q; b = 0.0; }
-    else if(h < 180.0) { r = 0.0; g = q; b = xc; }
-    else if(h < 240.0) { r = 0.0; g = xc; b = q; }
-    else if(h < 300.0) { r = xc; g = 0.0; b = q; }
-    else { r = q; g = 0.0; b = xc; }
+    if(h < 60.0)
+    {
+        r = q;
+        g = xc;
+        b = 0.0;
+    }
+    else if(h < 120.0)
+    {
+        r = xc;
+        g = q;
+        b = 0.0;
+    }
+    else if(h < 180.0)
+    {
+        r = 0.0;
+        g = q;
+        b = xc;
+    }
+    else if(h < 240.0)
+    {
+        r = 0.0;
+        g = xc;
+        b = q;
+    }
+    else if(h < 300.0)
+    {
+        r = xc;
+        g = 0.0;
+        b = q;
+    }
+    else
+    {
+        r = q;
+        g = 0.0;
+        b = xc;
+    }
     out[2] = LevelFromProduct((r + m) * 255.0);
     out[1] = LevelFromProduct((g + m) * 255.0);
     out[0] = LevelFromProduct((b + m) * 255.0);
@@ -178,15 +210,15 @@ inline void WriteCmykPixel(std::uint8_t* out, double c, double m, double y, doub
     out[0] = LevelFromProduct((1.0 - y) * 255.0 * k);
 }
 
-#define VANTORIUM_INSTANTIATE_KERNEL(Kernel)                                                         \
-    template void CQVImageDecoder::Kernel<std::int8_t>();                                           \
-    template void CQVImageDecoder::Kernel<std::uint8_t>();                                          \
-    template void CQVImageDecoder::Kernel<std::int16_t>();                                          \
-    template void CQVImageDecoder::Kernel<std::uint16_t>();                                         \
-    template void CQVImageDecoder::Kernel<std::int32_t>();                                          \
-    template void CQVImageDecoder::Kernel<std::uint32_t>();                                         \
-    template void CQVImageDecoder::Kernel<float>();                                                 \
-    template void CQVImageDecoder::Kernel<double>();                                                \
-    template void CQVImageDecoder::Kernel<std::int64_t>();                                          \
+#define VANTORIUM_INSTANTIATE_KERNEL(Kernel)                                                                           \
+    template void CQVImageDecoder::Kernel<std::int8_t>();                                                              \
+    template void CQVImageDecoder::Kernel<std::uint8_t>();                                                             \
+    template void CQVImageDecoder::Kernel<std::int16_t>();                                                             \
+    template void CQVImageDecoder::Kernel<std::uint16_t>();                                                            \
+    template void CQVImageDecoder::Kernel<std::int32_t>();                                                             \
+    template void CQVImageDecoder::Kernel<std::uint32_t>();                                                            \
+    template void CQVImageDecoder::Kernel<float>();                                                                    \
+    template void CQVImageDecoder::Kernel<double>();                                                                   \
+    template void CQVImageDecoder::Kernel<std::int64_t>();                                                             \
     template void CQVImageDecoder::Kernel<std::uint64_t>();
 } // namespace VantoriumThumbnail

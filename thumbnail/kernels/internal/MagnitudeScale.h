@@ -11,8 +11,8 @@ namespace VantoriumThumbnail
 template<typename F>
 struct TMagnitudeScale
 {
-    F m_Top = 0;      // L: the logarithm of the range, or the range itself when linear
-    F m_Factor = 0;   // t = 255 / L, 0 for a range of 0
+    F m_Top = 0;    // L: the logarithm of the range, or the range itself when linear
+    F m_Factor = 0; // t = 255 / L, 0 for a range of 0
     bool m_Linear = false;
 
     // range R and the top of the logarithmic scale L.

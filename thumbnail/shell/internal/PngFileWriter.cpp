@@ -7,7 +7,8 @@
 
 namespace VantoriumThumbnail
 {
-bool WriteRgbPng(std::FILE* file, std::uint32_t width, std::uint32_t height, const std::uint8_t* rows, std::size_t stride)
+bool WriteRgbPng(std::FILE* file, std::uint32_t width, std::uint32_t height, const std::uint8_t* rows,
+                 std::size_t stride)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if(!png)

@@ -45,10 +45,10 @@ inline void StoreFlag(unsigned char* record, size_t offset, bool value)
 // The description of the image before a transform, at the start of every transform kind's record.
 namespace OriginalImage
 {
-constexpr size_t Width = 0;       // 8-byte signed
-constexpr size_t Height = 8;      // 8-byte signed
-constexpr size_t AlignByte = 16;  // 4-byte signed
-constexpr size_t WidthStep = 20;  // 8-byte signed
+constexpr size_t Width = 0;        // 8-byte signed
+constexpr size_t Height = 8;       // 8-byte signed
+constexpr size_t AlignByte = 16;   // 4-byte signed
+constexpr size_t WidthStep = 20;   // 8-byte signed
 constexpr size_t PixelFormat = 28; // 4-byte EPixelFormat
 constexpr size_t End = 32;
 

@@ -207,7 +207,6 @@ public:
     bool Synchronize(std::uint32_t timeoutMs);
 
 private:
-
     // X11Connection.cpp
     bool InternAtoms();
     bool CheckVisual();

@@ -72,15 +72,21 @@ std::vector<KindCase> Kinds()
     PutDouble(heightMap, 8, 1.0);
     PutDouble(heightMap, 16, 1.0);
     return {
-        {"FT", [] { return std::make_unique<CQVImageExtraDataFT>(); }, EImageExtraDataType_FT, 1, 41, DefaultOriginalImage(41)},
-        {"RFT", [] { return std::make_unique<CQVImageExtraDataRFT>(); }, EImageExtraDataType_RFT, 1, 41, DefaultOriginalImage(41)},
-        {"WT", [] { return std::make_unique<CQVImageExtraDataWT>(); }, EImageExtraDataType_WT, 1, 48, DefaultOriginalImage(48)},
-        {"CT", [] { return std::make_unique<CQVImageExtraDataCT>(); }, EImageExtraDataType_CT, 1, 40, DefaultOriginalImage(40)},
+        {"FT", [] { return std::make_unique<CQVImageExtraDataFT>(); }, EImageExtraDataType_FT, 1, 41,
+         DefaultOriginalImage(41)},
+        {"RFT", [] { return std::make_unique<CQVImageExtraDataRFT>(); }, EImageExtraDataType_RFT, 1, 41,
+         DefaultOriginalImage(41)},
+        {"WT", [] { return std::make_unique<CQVImageExtraDataWT>(); }, EImageExtraDataType_WT, 1, 48,
+         DefaultOriginalImage(48)},
+        {"CT", [] { return std::make_unique<CQVImageExtraDataCT>(); }, EImageExtraDataType_CT, 1, 40,
+         DefaultOriginalImage(40)},
         {"XYZ", [] { return std::make_unique<CQVImageExtraDataXYZ>(); }, EImageExtraDataType_XYZ, 1, 4, Bytes(4, 0)},
-        {"ST", [] { return std::make_unique<CQVImageExtraDataST>(); }, EImageExtraDataType_ST, 1, 40, DefaultOriginalImage(40)},
-        {"HeightMap", [] { return std::make_unique<CQVImageExtraDataHeightMap>(); }, EImageExtraDataType_HeightMap, 2, 48, heightMap},
-        {"Radon", [] { return std::make_unique<CQVImageExtraDataRadonTransform>(); }, EImageExtraDataType_RadonTransform, 1, 51,
-         DefaultOriginalImage(51)},
+        {"ST", [] { return std::make_unique<CQVImageExtraDataST>(); }, EImageExtraDataType_ST, 1, 40,
+         DefaultOriginalImage(40)},
+        {"HeightMap", [] { return std::make_unique<CQVImageExtraDataHeightMap>(); }, EImageExtraDataType_HeightMap, 2,
+         48, heightMap},
+        {"Radon", [] { return std::make_unique<CQVImageExtraDataRadonTransform>(); },
+         EImageExtraDataType_RadonTransform, 1, 51, DefaultOriginalImage(51)},
     };
 }
 } // namespace
@@ -263,7 +269,8 @@ TEST(ImageExtraDataKindsTest, HeightMapRefusesATinyScaleAlsoInCopies)
     EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 0.0, 1.0)).GetResultCode(), 17);
     EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 1.0, CQVImageExtraDataHeightMap::SmallestScale)).GetResultCode(), 17);
     EXPECT_EQ(map.GetScale().y, 3.0);
-    EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 1.0, 2.0 * CQVImageExtraDataHeightMap::SmallestScale)).GetResultCode(), 0);
+    EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 1.0, 2.0 * CQVImageExtraDataHeightMap::SmallestScale)).GetResultCode(),
+              0);
 
     // A stored zero scale is not taken over by a copy, whose scale stays the default; the offset is.
     Bytes stored(48, 0);

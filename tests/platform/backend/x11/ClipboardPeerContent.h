@@ -29,7 +29,8 @@ inline std::wstring SampleText(int seed)
 inline std::uint32_t SamplePixel(int x, int y, int seed)
 {
     return (static_cast<std::uint32_t>((x * 50 + seed) & 0xFF) << 16) |
-           (static_cast<std::uint32_t>((y * 90 + seed * 7) & 0xFF) << 8) | static_cast<std::uint32_t>((x * y * 30 + 5) & 0xFF);
+           (static_cast<std::uint32_t>((y * 90 + seed * 7) & 0xFF) << 8) |
+           static_cast<std::uint32_t>((x * y * 30 + 5) & 0xFF);
 }
 
 // A packed DIB: BITMAPINFOHEADER and bottom-up 24-bit rows.
@@ -46,10 +47,10 @@ inline std::vector<std::uint8_t> SampleDib(int seed)
     header.biCompression = BI_RGB;
     header.biSizeImage = static_cast<DWORD>(rowBytes * kPictureHeight);
     std::memcpy(dib.data(), &header, sizeof(header));
-    for (int y = 0; y < kPictureHeight; ++y)
+    for(int y = 0; y < kPictureHeight; ++y)
     {
         std::uint8_t* row = dib.data() + sizeof(header) + rowBytes * static_cast<size_t>(kPictureHeight - 1 - y);
-        for (int x = 0; x < kPictureWidth; ++x)
+        for(int x = 0; x < kPictureWidth; ++x)
         {
             const std::uint32_t pixel = SamplePixel(x, y, seed);
             row[x * 3] = static_cast<std::uint8_t>(pixel);
@@ -65,7 +66,7 @@ inline std::vector<std::uint8_t> SamplePrivate(int seed)
 {
     std::vector<std::uint8_t> bytes(700001);
     std::uint32_t state = static_cast<std::uint32_t>(seed) * 2654435761u + 1;
-    for (std::uint8_t& byte : bytes)
+    for(std::uint8_t& byte : bytes)
     {
         state = state * 1103515245u + 12345u;
         byte = static_cast<std::uint8_t>(state >> 16);
@@ -77,19 +78,19 @@ inline std::vector<std::uint8_t> SamplePrivate(int seed)
 inline std::string Utf8(const std::wstring& text)
 {
     std::string result;
-    for (wchar_t wide : text)
+    for(wchar_t wide : text)
     {
         const auto code = static_cast<std::uint32_t>(wide);
-        if (code < 0x80)
+        if(code < 0x80)
         {
             result.push_back(static_cast<char>(code));
         }
-        else if (code < 0x800)
+        else if(code < 0x800)
         {
             result.push_back(static_cast<char>(0xC0 | (code >> 6)));
             result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
         }
-        else if (code < 0x10000)
+        else if(code < 0x10000)
         {
             result.push_back(static_cast<char>(0xE0 | (code >> 12)));
             result.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
@@ -116,7 +117,7 @@ inline std::string Hex(std::uint64_t value, int digits)
 inline std::uint64_t Fnv(const std::uint8_t* bytes, size_t size)
 {
     std::uint64_t hash = 14695981039346656037ull;
-    for (size_t i = 0; i < size; ++i)
+    for(size_t i = 0; i < size; ++i)
     {
         hash = (hash ^ bytes[i]) * 1099511628211ull;
     }
@@ -126,7 +127,7 @@ inline std::uint64_t Fnv(const std::uint8_t* bytes, size_t size)
 inline std::string DescribeText(const std::wstring& text)
 {
     std::string line = "text";
-    for (wchar_t character : text)
+    for(wchar_t character : text)
     {
         line += ' ';
         line += Hex(static_cast<std::uint32_t>(character), 4);
@@ -138,7 +139,7 @@ inline std::string DescribeText(const std::wstring& text)
 inline std::vector<std::uint32_t> DibPixels(const std::uint8_t* dib, size_t size, int& width, int& height)
 {
     BITMAPINFOHEADER header{};
-    if (size < sizeof(header))
+    if(size < sizeof(header))
     {
         return {};
     }
@@ -146,25 +147,25 @@ inline std::vector<std::uint32_t> DibPixels(const std::uint8_t* dib, size_t size
     width = header.biWidth;
     height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     const int bytesPerPixel = header.biBitCount / 8;
-    if (header.biCompression != BI_RGB || (bytesPerPixel != 3 && bytesPerPixel != 4) || width <= 0 || height <= 0)
+    if(header.biCompression != BI_RGB || (bytesPerPixel != 3 && bytesPerPixel != 4) || width <= 0 || height <= 0)
     {
         return {};
     }
     const size_t rowBytes = ((static_cast<size_t>(width) * bytesPerPixel + 3) / 4) * 4;
-    if (size < header.biSize + rowBytes * height)
+    if(size < header.biSize + rowBytes * height)
     {
         return {};
     }
     std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < height; ++y)
+    for(int y = 0; y < height; ++y)
     {
         const int stored = header.biHeight < 0 ? y : height - 1 - y;
         const std::uint8_t* row = dib + header.biSize + rowBytes * static_cast<size_t>(stored);
-        for (int x = 0; x < width; ++x)
+        for(int x = 0; x < width; ++x)
         {
             const std::uint8_t* pixel = row + x * bytesPerPixel;
-            pixels.push_back((static_cast<std::uint32_t>(pixel[2]) << 16) | (static_cast<std::uint32_t>(pixel[1]) << 8) |
-                             pixel[0]);
+            pixels.push_back((static_cast<std::uint32_t>(pixel[2]) << 16) |
+                             (static_cast<std::uint32_t>(pixel[1]) << 8) | pixel[0]);
         }
     }
     return pixels;
@@ -176,7 +177,7 @@ inline std::string DescribePicture(int width, int height, const std::vector<std:
     line += std::to_string(width);
     line += 'x';
     line += std::to_string(height);
-    for (std::uint32_t pixel : pixels)
+    for(std::uint32_t pixel : pixels)
     {
         line += ' ';
         line += Hex(pixel, 6);
@@ -197,9 +198,9 @@ inline std::string DescribePrivate(const std::vector<std::uint8_t>& bytes)
 inline std::string Expected(int seed)
 {
     std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < kPictureHeight; ++y)
+    for(int y = 0; y < kPictureHeight; ++y)
     {
-        for (int x = 0; x < kPictureWidth; ++x)
+        for(int x = 0; x < kPictureWidth; ++x)
         {
             pixels.push_back(SamplePixel(x, y, seed));
         }
@@ -217,11 +218,11 @@ inline std::string Expected(int seed)
 inline std::string Describe()
 {
     std::string result;
-    if (!OpenClipboard(nullptr))
+    if(!OpenClipboard(nullptr))
     {
         return "the clipboard cannot be opened\n";
     }
-    if (HANDLE text = GetClipboardData(CF_UNICODETEXT))
+    if(HANDLE text = GetClipboardData(CF_UNICODETEXT))
     {
         result += DescribeText(static_cast<const wchar_t*>(GlobalLock(text))) + "\n";
         GlobalUnlock(text);
@@ -230,7 +231,7 @@ inline std::string Describe()
     {
         result += "no text\n";
     }
-    if (HANDLE dib = GetClipboardData(CF_DIB))
+    if(HANDLE dib = GetClipboardData(CF_DIB))
     {
         int width = 0;
         int height = 0;
@@ -243,7 +244,7 @@ inline std::string Describe()
     {
         result += "no picture\n";
     }
-    if (HANDLE data = GetClipboardData(RegisterClipboardFormatW(kPrivateFormatName)))
+    if(HANDLE data = GetClipboardData(RegisterClipboardFormatW(kPrivateFormatName)))
     {
         const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(data));
         result += DescribePrivate(std::vector<std::uint8_t>(bytes, bytes + GlobalSize(data))) + "\n";
@@ -268,7 +269,7 @@ inline HGLOBAL Block(const void* bytes, size_t size)
 // Puts the seed's content on the clipboard of the process (and so of the display).
 inline bool Copy(int seed)
 {
-    if (!OpenClipboard(nullptr))
+    if(!OpenClipboard(nullptr))
     {
         return false;
     }
@@ -285,12 +286,12 @@ inline bool Copy(int seed)
 // True once the clipboard holds text equal to the seed's.
 inline bool HasSampleText(int seed)
 {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr))
+    if(!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr))
     {
         return false;
     }
     bool same = false;
-    if (HANDLE text = GetClipboardData(CF_UNICODETEXT))
+    if(HANDLE text = GetClipboardData(CF_UNICODETEXT))
     {
         same = SampleText(seed) == static_cast<const wchar_t*>(GlobalLock(text));
         GlobalUnlock(text);

@@ -14,33 +14,33 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || (std::strcmp(argv[1], "paste") != 0 && std::strcmp(argv[1], "copy") != 0))
+    if(argc != 3 || (std::strcmp(argv[1], "paste") != 0 && std::strcmp(argv[1], "copy") != 0))
     {
         std::fprintf(stderr, "usage: %s paste|copy SEED\n", argv[0]);
         return 2;
     }
     const int seed = std::atoi(argv[2]);
-    if (!PixoriaLib::Backend::SelectDisplayBackend("x11"))
+    if(!PixoriaLib::Backend::SelectDisplayBackend("x11"))
     {
         std::fprintf(stderr, "no X display\n");
         return 3;
     }
-    if (std::strcmp(argv[1], "copy") == 0)
+    if(std::strcmp(argv[1], "copy") == 0)
     {
-        if (!ClipboardPeer::Copy(seed))
+        if(!ClipboardPeer::Copy(seed))
         {
             return 4;
         }
         std::printf("ready\n");
         std::fflush(stdout);
         char buffer[256];
-        while (::read(0, buffer, sizeof(buffer)) > 0)
+        while(::read(0, buffer, sizeof(buffer)) > 0)
         {
         }
         return 0;
     }
     const ULONGLONG deadline = GetTickCount64() + 10000;
-    while (!ClipboardPeer::HasSampleText(seed) && GetTickCount64() < deadline)
+    while(!ClipboardPeer::HasSampleText(seed) && GetTickCount64() < deadline)
     {
         Sleep(10);
     }

@@ -42,20 +42,20 @@ std::vector<std::uint32_t> DecodePng(const std::string& file, int& width, int& h
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+    if(!png_image_begin_read_from_memory(&image, file.data(), file.size()))
     {
         return {};
     }
     image.format = PNG_FORMAT_RGB;
     std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+    if(!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
     {
         return {};
     }
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
     std::vector<std::uint32_t> pixels;
-    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+    for(size_t i = 0; i + 2 < rgb.size(); i += 3)
     {
         pixels.push_back((static_cast<std::uint32_t>(rgb[i]) << 16) | (static_cast<std::uint32_t>(rgb[i + 1]) << 8) |
                          rgb[i + 2]);
@@ -66,9 +66,9 @@ std::vector<std::uint32_t> DecodePng(const std::string& file, int& width, int& h
 std::vector<std::uint32_t> SamplePixels(int seed)
 {
     std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < ClipboardPeer::kPictureHeight; ++y)
+    for(int y = 0; y < ClipboardPeer::kPictureHeight; ++y)
     {
-        for (int x = 0; x < ClipboardPeer::kPictureWidth; ++x)
+        for(int x = 0; x < ClipboardPeer::kPictureWidth; ++x)
         {
             pixels.push_back(ClipboardPeer::SamplePixel(x, y, seed));
         }
@@ -84,12 +84,12 @@ TEST_F(X11Clipboard, CopiedHereIsPastedByAnotherProcessAndByXclip)
     ASSERT_EQ(RunProgram({m_peer, "paste", "1"}, output), 0);
     EXPECT_EQ(output, ClipboardPeer::Expected(1));
 
-    if (!HaveXclip())
+    if(!HaveXclip())
     {
         GTEST_SKIP() << "xclip is missing (scripts/install-deps.sh installs it)";
     }
     const std::string targets = XclipOut("TARGETS");
-    for (const char* target : {"UTF8_STRING", "image/png", "image/bmp", "Pixoria.Test.PrivateImage"})
+    for(const char* target : {"UTF8_STRING", "image/png", "image/bmp", "Pixoria.Test.PrivateImage"})
     {
         EXPECT_NE(targets.find(target), std::string::npos) << target << " missing from " << targets;
     }
@@ -129,7 +129,7 @@ TEST_F(X11Clipboard, CopiedInAnotherProcessIsPastedHere)
 
 TEST_F(X11Clipboard, XclipCopiesArePastedHere)
 {
-    if (!HaveXclip())
+    if(!HaveXclip())
     {
         GTEST_SKIP() << "xclip is missing (scripts/install-deps.sh installs it)";
     }
@@ -143,13 +143,13 @@ TEST_F(X11Clipboard, XclipCopiesArePastedHere)
         CBackgroundProgram xclip({"xclip", "-selection", "clipboard", "-i", "-quiet", textFile});
         ASSERT_TRUE(xclip.Started());
         EXPECT_TRUE(PumpUntil([&]() {
-            if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr))
+            if(!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(nullptr))
             {
                 return false;
             }
             HANDLE data = GetClipboardData(CF_UNICODETEXT);
             const bool same = data != nullptr && text == static_cast<const wchar_t*>(GlobalLock(data));
-            if (data != nullptr)
+            if(data != nullptr)
             {
                 GlobalUnlock(data);
             }
@@ -162,7 +162,7 @@ TEST_F(X11Clipboard, XclipCopiesArePastedHere)
     // A PNG written by libpng, offered as image/png: pasted here as a DIB with the same pixels.
     const std::vector<std::uint32_t> pixels = SamplePixels(3);
     std::vector<std::uint8_t> rgba;
-    for (std::uint32_t pixel : pixels)
+    for(std::uint32_t pixel : pixels)
     {
         rgba.insert(rgba.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
                                  static_cast<std::uint8_t>(pixel), 0xFF});
@@ -206,9 +206,9 @@ struct SDibCase
     int bitCount;
     DWORD compression;
     bool topDown;
-    std::vector<std::uint32_t> extra;  // colour table entries or the three bit-field masks
-    std::vector<std::uint8_t> rows;    // pixel rows as stored, each padded to four bytes
-    std::vector<std::uint32_t> rgba;   // expected 0xRRGGBBAA, top-down
+    std::vector<std::uint32_t> extra; // colour table entries or the three bit-field masks
+    std::vector<std::uint8_t> rows;   // pixel rows as stored, each padded to four bytes
+    std::vector<std::uint32_t> rgba;  // expected 0xRRGGBBAA, top-down
 };
 
 std::vector<std::uint8_t> MakeDib(const SDibCase& kind, int width, int height)
@@ -223,9 +223,9 @@ std::vector<std::uint8_t> MakeDib(const SDibCase& kind, int width, int height)
     header.biClrUsed = kind.bitCount <= 8 ? static_cast<DWORD>(kind.extra.size()) : 0;
     std::vector<std::uint8_t> dib(sizeof(header));
     std::memcpy(dib.data(), &header, sizeof(header));
-    for (std::uint32_t value : kind.extra)
+    for(std::uint32_t value : kind.extra)
     {
-        for (int i = 0; i < 4; ++i)
+        for(int i = 0; i < 4; ++i)
         {
             dib.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
         }
@@ -239,20 +239,20 @@ std::vector<std::uint32_t> DecodePngRgba(const std::string& file, int& width, in
 {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+    if(!png_image_begin_read_from_memory(&image, file.data(), file.size()))
     {
         return {};
     }
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+    if(!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
     {
         return {};
     }
     width = static_cast<int>(image.width);
     height = static_cast<int>(image.height);
     std::vector<std::uint32_t> pixels;
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+    for(size_t i = 0; i + 3 < rgba.size(); i += 4)
     {
         pixels.push_back((static_cast<std::uint32_t>(rgba[i]) << 24) | (static_cast<std::uint32_t>(rgba[i + 1]) << 16) |
                          (static_cast<std::uint32_t>(rgba[i + 2]) << 8) | rgba[i + 3]);
@@ -263,35 +263,63 @@ std::vector<std::uint32_t> DecodePngRgba(const std::string& file, int& width, in
 
 TEST_F(X11Clipboard, PicturesOfEveryDibKindBecomeTheSamePng)
 {
-    if (!HaveXclip())
+    if(!HaveXclip())
     {
         GTEST_SKIP() << "xclip is missing (scripts/install-deps.sh installs it)";
     }
     // Two rows of two pixels each; bottom-up DIBs store the second row first.
     const std::vector<SDibCase> cases = {
-        {"32-bit without alpha, top-down", 32, BI_RGB, true, {},
+        {"32-bit without alpha, top-down",
+         32,
+         BI_RGB,
+         true,
+         {},
          {0x30, 0x20, 0x10, 0x00, 0x60, 0x50, 0x40, 0x00, 0x90, 0x80, 0x70, 0x00, 0xFF, 0xFF, 0xFF, 0x00},
          {0x102030FF, 0x405060FF, 0x708090FF, 0xFFFFFFFF}},
-        {"32-bit with alpha", 32, BI_RGB, false, {},
+        {"32-bit with alpha",
+         32,
+         BI_RGB,
+         false,
+         {},
          {0x90, 0x80, 0x70, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x30, 0x20, 0x10, 0x80, 0x60, 0x50, 0x40, 0x40},
          {0x10203080, 0x40506040, 0x708090FF, 0x00000000}},
-        {"32-bit fields, red in the low byte", 32, BI_BITFIELDS, true, {0x000000FF, 0x0000FF00, 0x00FF0000},
+        {"32-bit fields, red in the low byte",
+         32,
+         BI_BITFIELDS,
+         true,
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
          {0x11, 0x22, 0x33, 0x00, 0x44, 0x55, 0x66, 0x00, 0x77, 0x88, 0x99, 0x00, 0xAA, 0xBB, 0xCC, 0x00},
          {0x112233FF, 0x445566FF, 0x778899FF, 0xAABBCCFF}},
-        {"24-bit, bottom-up", 24, BI_RGB, false, {},
+        {"24-bit, bottom-up",
+         24,
+         BI_RGB,
+         false,
+         {},
          {0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00},
          {0x0000FFFF, 0x00FF00FF, 0x010203FF, 0x040506FF}},
-        {"16-bit 5-5-5", 16, BI_RGB, true, {},
+        {"16-bit 5-5-5",
+         16,
+         BI_RGB,
+         true,
+         {},
          {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0xFF, 0x7F},
          {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF}},
-        {"8-bit with three colours", 8, BI_RGB, true, {0x00FF8000, 0x00000000, 0x0012EDCB},
+        {"8-bit with three colours",
+         8,
+         BI_RGB,
+         true,
+         {0x00FF8000, 0x00000000, 0x0012EDCB},
          {0x00, 0x01, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00},
          {0xFF8000FF, 0x000000FF, 0x12EDCBFF, 0xFF8000FF}},
-        {"1-bit", 1, BI_RGB, false, {0x00000000, 0x00FFFFFF},
+        {"1-bit",
+         1,
+         BI_RGB,
+         false,
+         {0x00000000, 0x00FFFFFF},
          {0x40, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00},
          {0xFFFFFFFF, 0x000000FF, 0x000000FF, 0xFFFFFFFF}},
     };
-    for (const SDibCase& kind : cases)
+    for(const SDibCase& kind : cases)
     {
         SCOPED_TRACE(kind.name);
         const std::vector<std::uint8_t> dib = MakeDib(kind, 2, 2);

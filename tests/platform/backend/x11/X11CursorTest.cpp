@@ -27,9 +27,9 @@ HCURSOR PictureCursor(std::vector<std::uint32_t>& pixels)
     constexpr int width = 12;
     constexpr int height = 10;
     pixels.resize(width * height);
-    for (int y = 0; y < height; ++y)
+    for(int y = 0; y < height; ++y)
     {
-        for (int x = 0; x < width; ++x)
+        for(int x = 0; x < width; ++x)
         {
             const std::uint32_t alpha = (x + y) % 3 == 0 ? 0xFF : ((x + y) % 3 == 1 ? 0x80 : 0x00);
             pixels[y * width + x] = (alpha << 24) | (static_cast<std::uint32_t>(x * 20) << 16) |
@@ -63,7 +63,7 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     std::atomic<HCURSOR> wanted{LoadCursorW(nullptr, IDC_ARROW)};
     CTestWindow record;
     record.handler = [&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT)
+        if(message == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT)
         {
             SetCursor(wanted.load());
             return TRUE;
@@ -71,7 +71,9 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
         return std::nullopt;
     };
     CUiThread thread;
-    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{800, 500, 1000, 700}); });
+    HWND hwnd = thread.Run([&]() {
+        return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{800, 500, 1000, 700});
+    });
     ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
     CServer& server = CServer::Get();
     int x = 850;
@@ -99,7 +101,7 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     EXPECT_NE(hand.pixels, cross.pixels);
 
     // The sizing, text, waiting and refusing shapes each look different from the arrow.
-    for (LPCWSTR id : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_IBEAM, IDC_WAIT, IDC_NO})
+    for(LPCWSTR id : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_IBEAM, IDC_WAIT, IDC_NO})
     {
         CServer::SCursorImage stock;
         ASSERT_TRUE(showWith(LoadCursorW(nullptr, id), stock)) << reinterpret_cast<std::uintptr_t>(id);
@@ -114,7 +116,7 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     EXPECT_EQ(drawn.hotX, 7);
     EXPECT_EQ(drawn.hotY, 3);
     ASSERT_EQ(drawn.pixels.size(), pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i)
+    for(size_t i = 0; i < pixels.size(); ++i)
     {
         const std::uint32_t alpha = pixels[i] >> 24;
         auto scale = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
@@ -128,10 +130,12 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     server.MovePointer(++x, 600);
     Backend()->Synchronize(kGenerousTimeout);
     thread.WaitIdle();
-    EXPECT_TRUE(WaitUntil([&]() {
-        return server.CursorImage(hidden) &&
-               std::all_of(hidden.pixels.begin(), hidden.pixels.end(), [](std::uint32_t pixel) { return pixel >> 24 == 0; });
-    }, 2000));
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            return server.CursorImage(hidden) && std::all_of(hidden.pixels.begin(), hidden.pixels.end(),
+                                                             [](std::uint32_t pixel) { return pixel >> 24 == 0; });
+        },
+        2000));
     thread.Run([&]() { DestroyWindow(hwnd); });
     DestroyCursor(picture);
 }

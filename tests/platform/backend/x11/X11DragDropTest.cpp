@@ -28,11 +28,11 @@ TEST_F(X11DragDrop, DroppedFilesArriveAsWmDropFiles)
     POINT point{0, 0};
     HWND receiver = nullptr;
     childRecord.handler = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_DROPFILES)
+        if(message == WM_DROPFILES)
         {
             auto drop = reinterpret_cast<HDROP>(wParam);
             std::lock_guard<std::mutex> lock(mutex);
-            for (UINT i = 0; i < DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); ++i)
+            for(UINT i = 0; i < DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); ++i)
             {
                 std::wstring name(DragQueryFileW(drop, i, nullptr, 0), L'\0');
                 DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1));

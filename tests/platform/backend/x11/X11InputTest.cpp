@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(Backend(), nullptr) << "the X11 backend could not use the display named by DISPLAY";
         ASSERT_TRUE(CServer::Get().IsOpen());
         m_record.handler = [this](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message == WM_LBUTTONDOWN || message == WM_KEYDOWN)
+            if(message == WM_LBUTTONDOWN || message == WM_KEYDOWN)
             {
                 // What the thread's key state says while the message is handled.
                 SKeyStates states;
@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_hwnd != nullptr)
+        if(m_hwnd != nullptr)
         {
             m_thread.Run([this]() { DestroyWindow(m_hwnd); });
         }
@@ -73,9 +73,9 @@ protected:
     std::vector<SRecordedMessage> Only(std::initializer_list<UINT> messages) const
     {
         std::vector<SRecordedMessage> result;
-        for (const SRecordedMessage& entry : m_record.Log())
+        for(const SRecordedMessage& entry : m_record.Log())
         {
-            if (std::find(messages.begin(), messages.end(), entry.message) != messages.end())
+            if(std::find(messages.begin(), messages.end(), entry.message) != messages.end())
             {
                 result.push_back(entry);
             }
@@ -114,10 +114,11 @@ TEST_F(X11Input, ButtonsArriveWithClientCoordinatesAndModifiers)
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(GET_X_LPARAM(moves.back().lParam), 37);
     EXPECT_EQ(GET_Y_LPARAM(moves.back().lParam), 52);
-    const auto buttons = Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP});
+    const auto buttons =
+        Only({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP});
     ASSERT_EQ(buttons.size(), 6u);
     const UINT order[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP};
-    for (size_t i = 0; i < 6; ++i)
+    for(size_t i = 0; i < 6; ++i)
     {
         EXPECT_EQ(buttons[i].message, order[i]) << i;
         EXPECT_EQ(GET_X_LPARAM(buttons[i].lParam), 37) << i;
@@ -140,7 +141,7 @@ TEST_F(X11Input, QuickSecondClickIsADoubleClick)
 {
     CServer& server = CServer::Get();
     server.MovePointer(kWindowRect.left + 100, kWindowRect.top + 100);
-    for (int i = 0; i < 2; ++i)
+    for(int i = 0; i < 2; ++i)
     {
         server.Button(1, true);
         server.Button(1, false);
@@ -168,7 +169,7 @@ TEST_F(X11Input, WheelNotchesAre120BothWays)
     CServer& server = CServer::Get();
     server.MovePointer(kWindowRect.left + 10, kWindowRect.top + 20);
     ASSERT_TRUE(server.Key(XKB_KEY_Control_L, true));
-    for (int button : {4, 5, 6, 7})
+    for(int button : {4, 5, 6, 7})
     {
         server.Button(button, true);
         server.Button(button, false);
@@ -179,7 +180,7 @@ TEST_F(X11Input, WheelNotchesAre120BothWays)
     ASSERT_EQ(wheels.size(), 4u);
     const UINT messages[] = {WM_MOUSEWHEEL, WM_MOUSEWHEEL, WM_MOUSEHWHEEL, WM_MOUSEHWHEEL};
     const int deltas[] = {120, -120, -120, 120};
-    for (size_t i = 0; i < 4; ++i)
+    for(size_t i = 0; i < 4; ++i)
     {
         EXPECT_EQ(wheels[i].message, messages[i]) << i;
         EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[i].wParam), deltas[i]) << i;
@@ -227,9 +228,9 @@ TEST_F(X11Input, KeysBecomeVirtualKeysAndCharacters)
 
     std::vector<std::pair<UINT, WPARAM>> keys;
     std::wstring characters;
-    for (const SRecordedMessage& entry : Only({WM_KEYDOWN, WM_KEYUP, WM_CHAR}))
+    for(const SRecordedMessage& entry : Only({WM_KEYDOWN, WM_KEYUP, WM_CHAR}))
     {
-        if (entry.message == WM_CHAR)
+        if(entry.message == WM_CHAR)
         {
             characters.push_back(static_cast<wchar_t>(entry.wParam));
         }
@@ -239,10 +240,9 @@ TEST_F(X11Input, KeysBecomeVirtualKeysAndCharacters)
         }
     }
     const std::vector<std::pair<UINT, WPARAM>> expected = {
-        {WM_KEYDOWN, 'A'},      {WM_KEYUP, 'A'},      {WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, 'A'},
-        {WM_KEYUP, 'A'},        {WM_KEYDOWN, '4'},    {WM_KEYUP, '4'},        {WM_KEYUP, VK_SHIFT},
-        {WM_KEYDOWN, VK_LEFT},  {WM_KEYUP, VK_LEFT},  {WM_KEYDOWN, VK_F5},    {WM_KEYUP, VK_F5},
-        {WM_KEYDOWN, VK_RETURN}, {WM_KEYUP, VK_RETURN}};
+        {WM_KEYDOWN, 'A'},   {WM_KEYUP, 'A'},   {WM_KEYDOWN, VK_SHIFT},  {WM_KEYDOWN, 'A'},     {WM_KEYUP, 'A'},
+        {WM_KEYDOWN, '4'},   {WM_KEYUP, '4'},   {WM_KEYUP, VK_SHIFT},    {WM_KEYDOWN, VK_LEFT}, {WM_KEYUP, VK_LEFT},
+        {WM_KEYDOWN, VK_F5}, {WM_KEYUP, VK_F5}, {WM_KEYDOWN, VK_RETURN}, {WM_KEYUP, VK_RETURN}};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(characters, L"aA$\r");
     // The right Shift key was the one held; the arrow key is an extended key, 'A' is not.
@@ -250,11 +250,11 @@ TEST_F(X11Input, KeysBecomeVirtualKeysAndCharacters)
     ASSERT_EQ(states.size(), 7u);
     EXPECT_TRUE(states[3].rightShift);
     EXPECT_FALSE(states[3].leftShift);
-    for (const SRecordedMessage& entry : Only({WM_KEYDOWN}))
+    for(const SRecordedMessage& entry : Only({WM_KEYDOWN}))
     {
         const bool extended = (entry.lParam & (1 << 24)) != 0;
         EXPECT_EQ(extended, entry.wParam == VK_LEFT) << entry.wParam;
-        if (entry.wParam == 'A')
+        if(entry.wParam == 'A')
         {
             EXPECT_EQ((entry.lParam >> 16) & 0xFF, 0x1E); // the scan code of A
         }
@@ -368,7 +368,7 @@ TEST_F(X11Input, DeadKeysComposeWithTheNextKey)
 {
     // A layout with dead keys: the apostrophe key is a dead acute accent.
     std::string output;
-    if (RunProgram({"setxkbmap", "-layout", "us", "-variant", "intl"}, output) != 0)
+    if(RunProgram({"setxkbmap", "-layout", "us", "-variant", "intl"}, output) != 0)
     {
         GTEST_SKIP() << "setxkbmap is missing (scripts/install-deps.sh installs it)";
     }
@@ -381,7 +381,7 @@ TEST_F(X11Input, DeadKeysComposeWithTheNextKey)
     RunProgram({"setxkbmap", "-layout", "us"}, output);
     ASSERT_TRUE(typed);
     std::wstring characters;
-    for (const SRecordedMessage& entry : Only({WM_CHAR}))
+    for(const SRecordedMessage& entry : Only({WM_CHAR}))
     {
         characters.push_back(static_cast<wchar_t>(entry.wParam));
     }

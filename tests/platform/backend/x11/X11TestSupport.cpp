@@ -1,10 +1,10 @@
 #include "X11TestSupport.h"
 
 #include <chrono>
-#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -35,16 +35,16 @@ CServer::CServer()
 {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (connection == nullptr || xcb_connection_has_error(connection) != 0)
+    if(connection == nullptr || xcb_connection_has_error(connection) != 0)
     {
-        if (connection != nullptr)
+        if(connection != nullptr)
         {
             xcb_disconnect(connection);
         }
         return;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
+    for(int i = 0; i < screenNumber && screens.rem > 0; ++i)
     {
         xcb_screen_next(&screens);
     }
@@ -56,24 +56,24 @@ bool CServer::ReadPixels(std::uint32_t window, int x, int y, int width, int heig
 {
     pixels.clear();
     xcb_generic_error_t* error = nullptr;
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
-                      0xFFFFFFFFu),
-        &error);
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(m_connection,
+                            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
+                                          static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                                          static_cast<std::uint16_t>(height), 0xFFFFFFFFu),
+                            &error);
     std::free(error);
-    if (reply == nullptr)
+    if(reply == nullptr)
     {
         return false;
     }
     const int length = xcb_get_image_data_length(reply);
     const bool complete = length == width * height * 4;
-    if (complete)
+    if(complete)
     {
         pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         std::memcpy(pixels.data(), xcb_get_image_data(reply), pixels.size() * 4);
-        for (std::uint32_t& pixel : pixels)
+        for(std::uint32_t& pixel : pixels)
         {
             pixel &= 0xFFFFFF;
         }
@@ -89,9 +89,10 @@ bool CServer::Geometry(std::uint32_t window, RECT& screenRect)
     xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
     const bool known = geometry != nullptr && origin != nullptr;
-    if (known)
+    if(known)
     {
-        screenRect = RECT{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};
+        screenRect =
+            RECT{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};
     }
     std::free(geometry);
     std::free(origin);
@@ -146,20 +147,20 @@ std::vector<std::uint8_t> CServer::ReadProperty(std::uint32_t window, const std:
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 24),
         nullptr);
-    if (reply == nullptr)
+    if(reply == nullptr)
     {
         return value;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(reply));
     value.assign(bytes, bytes + xcb_get_property_value_length(reply));
-    if (typeName != nullptr)
+    if(typeName != nullptr)
     {
         typeName->clear();
-        if (reply->type != XCB_NONE)
+        if(reply->type != XCB_NONE)
         {
             xcb_get_atom_name_reply_t* atomName =
                 xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, reply->type), nullptr);
-            if (atomName != nullptr)
+            if(atomName != nullptr)
             {
                 typeName->assign(xcb_get_atom_name_name(atomName),
                                  static_cast<size_t>(xcb_get_atom_name_name_length(atomName)));
@@ -178,7 +179,7 @@ void CServer::SendRootMessage(std::uint32_t window, const std::string& type, con
     message.format = 32;
     message.window = window;
     message.type = Atom(type);
-    for (size_t i = 0; i < data.size() && i < 5; ++i)
+    for(size_t i = 0; i < data.size() && i < 5; ++i)
     {
         message.data.data32[i] = data[i];
     }
@@ -227,29 +228,29 @@ bool CServer::WaitForRootMessage(const std::string& type, std::uint32_t window, 
 {
     const std::uint32_t wanted = Atom(type);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;)
+    for(;;)
     {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+        while(xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
         {
-            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE)
+            if((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE)
             {
                 const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                m_rootMessages.push_back(SRootMessage{
-                    message->type, message->window,
-                    std::vector<std::uint32_t>(message->data.data32, message->data.data32 + 5)});
+                m_rootMessages.push_back(
+                    SRootMessage{message->type, message->window,
+                                 std::vector<std::uint32_t>(message->data.data32, message->data.data32 + 5)});
             }
             std::free(event);
         }
-        for (auto it = m_rootMessages.begin(); it != m_rootMessages.end(); ++it)
+        for(auto it = m_rootMessages.begin(); it != m_rootMessages.end(); ++it)
         {
-            if (it->type == wanted && it->window == window)
+            if(it->type == wanted && it->window == window)
             {
                 data = it->data;
                 m_rootMessages.erase(it);
                 return true;
             }
         }
-        if (std::chrono::steady_clock::now() > deadline)
+        if(std::chrono::steady_clock::now() > deadline)
         {
             return false;
         }
@@ -264,17 +265,17 @@ xcb_generic_event_t* WaitForEvent(xcb_connection_t* connection, const std::funct
                                   int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;)
+    for(;;)
     {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+        while(xcb_generic_event_t* event = xcb_poll_for_event(connection))
         {
-            if (wanted(event))
+            if(wanted(event))
             {
                 return event;
             }
             std::free(event);
         }
-        if (std::chrono::steady_clock::now() > deadline)
+        if(std::chrono::steady_clock::now() > deadline)
         {
             return nullptr;
         }
@@ -289,8 +290,8 @@ bool CServer::DropUriList(std::uint32_t target, int x, int y, const std::string&
     taken = false;
     const std::uint32_t source = xcb_generate_id(m_connection);
     const std::uint32_t values[] = {1};
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, source, m_root, -20, -20, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, source, m_root, -20, -20, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
     const std::uint32_t selection = Atom("XdndSelection");
     const std::uint32_t uriType = Atom("text/uri-list");
     xcb_set_selection_owner(m_connection, source, selection, XCB_CURRENT_TIME);
@@ -319,29 +320,29 @@ bool CServer::DropUriList(std::uint32_t target, int x, int y, const std::string&
     send("XdndPosition", 0, (static_cast<std::uint32_t>(x) << 16) | static_cast<std::uint32_t>(y & 0xFFFF),
          XCB_CURRENT_TIME, Atom("XdndActionCopy"));
     bool answered = false;
-    if (xcb_generic_event_t* status = WaitForEvent(m_connection, clientMessage("XdndStatus"), 5000))
+    if(xcb_generic_event_t* status = WaitForEvent(m_connection, clientMessage("XdndStatus"), 5000))
     {
         accepted = (reinterpret_cast<xcb_client_message_event_t*>(status)->data.data32[1] & 1) != 0;
         std::free(status);
         answered = true;
     }
-    if (answered && accepted)
+    if(answered && accepted)
     {
         send("XdndDrop", 0, XCB_CURRENT_TIME, 0, 0);
         // The window asks for the list, then says whether it took the drop.
         const std::uint32_t finishedType = Atom("XdndFinished");
         answered = false;
-        while (xcb_generic_event_t* event = WaitForEvent(
-                   m_connection,
-                   [&](xcb_generic_event_t* candidate) {
-                       const std::uint8_t kind = candidate->response_type & 0x7F;
-                       return kind == XCB_SELECTION_REQUEST ||
-                              (kind == XCB_CLIENT_MESSAGE &&
-                               reinterpret_cast<xcb_client_message_event_t*>(candidate)->type == finishedType);
-                   },
-                   5000))
+        while(xcb_generic_event_t* event = WaitForEvent(
+                  m_connection,
+                  [&](xcb_generic_event_t* candidate) {
+                      const std::uint8_t kind = candidate->response_type & 0x7F;
+                      return kind == XCB_SELECTION_REQUEST ||
+                             (kind == XCB_CLIENT_MESSAGE &&
+                              reinterpret_cast<xcb_client_message_event_t*>(candidate)->type == finishedType);
+                  },
+                  5000))
         {
-            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE)
+            if((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE)
             {
                 taken = (reinterpret_cast<xcb_client_message_event_t*>(event)->data.data32[1] & 1) != 0;
                 std::free(event);
@@ -356,18 +357,19 @@ bool CServer::DropUriList(std::uint32_t target, int x, int y, const std::string&
             reply.selection = request->selection;
             reply.target = request->target;
             reply.property = XCB_NONE;
-            if (request->target == uriType)
+            if(request->target == uriType)
             {
-                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor, request->property, uriType, 8,
-                                    static_cast<std::uint32_t>(uriList.size()), uriList.data());
+                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request->requestor, request->property, uriType,
+                                    8, static_cast<std::uint32_t>(uriList.size()), uriList.data());
                 reply.property = request->property;
             }
-            xcb_send_event(m_connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&reply));
+            xcb_send_event(m_connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&reply));
             std::free(event);
             Sync();
         }
     }
-    else if (answered)
+    else if(answered)
     {
         send("XdndLeave", 0, 0, 0, 0);
     }
@@ -385,7 +387,7 @@ bool CServer::CursorImage(SCursorImage& image)
     (void)initialised;
     xcb_xfixes_get_cursor_image_reply_t* reply =
         xcb_xfixes_get_cursor_image_reply(m_connection, xcb_xfixes_get_cursor_image(m_connection), nullptr);
-    if (reply == nullptr)
+    if(reply == nullptr)
     {
         return false;
     }
@@ -415,7 +417,7 @@ bool CServer::PointerGrabbedElsewhere()
                          XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
         nullptr);
     const bool grabbedElsewhere = reply != nullptr && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED;
-    if (reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS)
+    if(reply != nullptr && reply->status == XCB_GRAB_STATUS_SUCCESS)
     {
         xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
         Sync();
@@ -438,19 +440,19 @@ std::uint32_t CServer::KeyCodeOf(std::uint32_t keySym)
     xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
         m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, static_cast<std::uint8_t>(count)),
         nullptr);
-    if (reply == nullptr)
+    if(reply == nullptr)
     {
         return 0;
     }
     const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(reply);
     const int perKey = reply->keysyms_per_keycode;
     std::uint32_t found = 0;
-    for (int key = 0; key < count && found == 0; ++key)
+    for(int key = 0; key < count && found == 0; ++key)
     {
         // The first two levels: the key's own symbol and its shifted one.
-        for (int level = 0; level < perKey && level < 2; ++level)
+        for(int level = 0; level < perKey && level < 2; ++level)
         {
-            if (symbols[key * perKey + level] == keySym)
+            if(symbols[key * perKey + level] == keySym)
             {
                 found = static_cast<std::uint32_t>(setup->min_keycode + key);
                 break;
@@ -464,7 +466,7 @@ std::uint32_t CServer::KeyCodeOf(std::uint32_t keySym)
 bool CServer::Key(std::uint32_t keySym, bool press)
 {
     const std::uint32_t code = KeyCodeOf(keySym);
-    if (code == 0)
+    if(code == 0)
     {
         return false;
     }
@@ -484,7 +486,7 @@ namespace
 std::vector<char*> Arguments(const std::vector<std::string>& arguments)
 {
     std::vector<char*> result;
-    for (const std::string& argument : arguments)
+    for(const std::string& argument : arguments)
     {
         result.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -497,7 +499,7 @@ int Spawn(const std::vector<std::string>& arguments, int& input, int& output)
 {
     int toChild[2] = {-1, -1};
     int fromChild[2] = {-1, -1};
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+    if(pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
     {
         return -1;
     }
@@ -507,14 +509,14 @@ int Spawn(const std::vector<std::string>& arguments, int& input, int& output)
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     std::vector<char*> argv = Arguments(arguments);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+    if(posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
     {
         pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
-    if (pid < 0)
+    if(pid < 0)
     {
         ::close(toChild[1]);
         ::close(fromChild[0]);
@@ -528,7 +530,7 @@ int Spawn(const std::vector<std::string>& arguments, int& input, int& output)
 int WaitForExit(int pid)
 {
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
+    if(waitpid(pid, &status, 0) != pid)
     {
         return -1;
     }
@@ -542,21 +544,21 @@ int RunProgram(const std::vector<std::string>& arguments, std::string& output, c
     int input = -1;
     int from = -1;
     const int pid = Spawn(arguments, input, from);
-    if (pid < 0)
+    if(pid < 0)
     {
         return -1;
     }
     signal(SIGPIPE, SIG_IGN);
-    if (!stdinText.empty())
+    if(!stdinText.empty())
     {
         [[maybe_unused]] const ssize_t written = ::write(input, stdinText.data(), stdinText.size());
     }
     ::close(input);
     char buffer[4096];
-    for (;;)
+    for(;;)
     {
         const ssize_t count = ::read(from, buffer, sizeof(buffer));
-        if (count <= 0)
+        if(count <= 0)
         {
             break;
         }
@@ -574,7 +576,7 @@ CBackgroundProgram::CBackgroundProgram(const std::vector<std::string>& arguments
 
 CBackgroundProgram::~CBackgroundProgram()
 {
-    if (m_pid > 0)
+    if(m_pid > 0)
     {
         Finish();
     }
@@ -583,31 +585,32 @@ CBackgroundProgram::~CBackgroundProgram()
 bool CBackgroundProgram::WaitForLine(const std::string& line, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;)
+    for(;;)
     {
         size_t end = 0;
-        while ((end = m_buffer.find('\n')) != std::string::npos)
+        while((end = m_buffer.find('\n')) != std::string::npos)
         {
             const std::string received = m_buffer.substr(0, end);
             m_buffer.erase(0, end + 1);
-            if (received == line)
+            if(received == line)
             {
                 return true;
             }
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || m_output < 0)
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if(left.count() <= 0 || m_output < 0)
         {
             return false;
         }
         pollfd descriptor{m_output, POLLIN, 0};
-        if (::poll(&descriptor, 1, static_cast<int>(left.count())) <= 0)
+        if(::poll(&descriptor, 1, static_cast<int>(left.count())) <= 0)
         {
             return false;
         }
         char buffer[1024];
         const ssize_t count = ::read(m_output, buffer, sizeof(buffer));
-        if (count <= 0)
+        if(count <= 0)
         {
             return false;
         }
@@ -617,16 +620,16 @@ bool CBackgroundProgram::WaitForLine(const std::string& line, int timeoutMs)
 
 int CBackgroundProgram::Finish(bool terminate)
 {
-    if (m_pid <= 0)
+    if(m_pid <= 0)
     {
         return -1;
     }
-    if (m_input >= 0)
+    if(m_input >= 0)
     {
         ::close(m_input);
         m_input = -1;
     }
-    if (terminate)
+    if(terminate)
     {
         kill(m_pid, SIGTERM);
     }
@@ -634,16 +637,16 @@ int CBackgroundProgram::Finish(bool terminate)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     int status = 0;
     pid_t done = 0;
-    while ((done = waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    while((done = waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
     {
         usleep(10000);
     }
-    if (done == 0)
+    if(done == 0)
     {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, &status, 0);
     }
-    if (m_output >= 0)
+    if(m_output >= 0)
     {
         ::close(m_output);
         m_output = -1;

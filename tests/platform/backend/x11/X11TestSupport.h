@@ -36,7 +36,8 @@ public:
     std::uint32_t FocusWindow();
     void SetFocus(std::uint32_t window);
     // A property's bytes and the name of its type; empty when it is not set.
-    std::vector<std::uint8_t> ReadProperty(std::uint32_t window, const std::string& name, std::string* typeName = nullptr);
+    std::vector<std::uint8_t> ReadProperty(std::uint32_t window, const std::string& name,
+                                           std::string* typeName = nullptr);
     // Sends a client message about the window to the root window, as requests to a window manager go.
     void SendRootMessage(std::uint32_t window, const std::string& type, const std::vector<std::uint32_t>& data);
     // Sets a property of 32-bit values of the type named, as a window manager sets WM_STATE.
@@ -51,7 +52,8 @@ public:
     // WatchRootMessages starts collecting them; WaitForRootMessage waits for one of the type about
     // the window and gives its five values.
     void WatchRootMessages();
-    bool WaitForRootMessage(const std::string& type, std::uint32_t window, std::vector<std::uint32_t>& data, int timeoutMs);
+    bool WaitForRootMessage(const std::string& type, std::uint32_t window, std::vector<std::uint32_t>& data,
+                            int timeoutMs);
     std::uint32_t Atom(const std::string& name);
 
     // The pointer's picture as the server shows it now (XFIXES): premultiplied 0xAARRGGBB pixels.

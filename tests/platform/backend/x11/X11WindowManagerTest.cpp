@@ -18,7 +18,7 @@ class X11WindowManager : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (std::getenv("PIXORIA_TEST_WINDOW_MANAGER") == nullptr)
+        if(std::getenv("PIXORIA_TEST_WINDOW_MANAGER") == nullptr)
         {
             GTEST_SKIP() << "runs only with a window manager (the X11BackendWithWindowManager test)";
         }
@@ -32,7 +32,7 @@ protected:
     {
         const std::vector<std::uint8_t> bytes = CServer::Get().ReadProperty(window, "_NET_WM_STATE");
         std::vector<std::uint32_t> atoms(bytes.size() / 4);
-        if (!atoms.empty())
+        if(!atoms.empty())
         {
             std::memcpy(atoms.data(), bytes.data(), atoms.size() * 4);
         }
@@ -54,8 +54,8 @@ protected:
     {
         RECT screen{};
         RECT layer{};
-        return CServer::Get().Geometry(Native(hwnd), screen) && GetWindowRect(hwnd, &layer) && SameRect(screen, wanted) &&
-               SameRect(layer, wanted);
+        return CServer::Get().Geometry(Native(hwnd), screen) && GetWindowRect(hwnd, &layer) &&
+               SameRect(screen, wanted) && SameRect(layer, wanted);
     }
 };
 } // namespace
@@ -94,7 +94,9 @@ TEST_F(X11WindowManager, MovesMadeByTheWindowManagerReachTheLayer)
 {
     CTestWindow record;
     CUiThread thread;
-    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300}); });
+    HWND hwnd = thread.Run([&]() {
+        return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+    });
     ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
     ASSERT_TRUE(WaitUntil([&]() { return InAgreement(hwnd, RECT{100, 100, 400, 300}); }));
     record.Clear();
@@ -104,7 +106,7 @@ TEST_F(X11WindowManager, MovesMadeByTheWindowManagerReachTheLayer)
     EXPECT_TRUE(WaitUntil([&]() { return InAgreement(hwnd, RECT{333, 222, 683, 482}); }));
     ASSERT_TRUE(thread.WaitIdle());
     bool movedOnOwner = false;
-    for (const SRecordedMessage& entry : record.Log())
+    for(const SRecordedMessage& entry : record.Log())
     {
         movedOnOwner |= entry.message == WM_WINDOWPOSCHANGED && entry.threadId == thread.Id();
     }

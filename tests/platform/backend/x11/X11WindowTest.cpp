@@ -45,9 +45,9 @@ void PaintPattern(HWND hwnd, int seed)
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     auto* pixels = static_cast<std::uint32_t*>(bits);
-    for (int y = 0; y < client.bottom; ++y)
+    for(int y = 0; y < client.bottom; ++y)
     {
-        for (int x = 0; x < client.right; ++x)
+        for(int x = 0; x < client.right; ++x)
         {
             const COLORREF color = PatternAt(x, y, seed);
             pixels[y * client.right + x] = ServerColor(color);
@@ -79,17 +79,17 @@ void PaintPattern(HWND hwnd, int seed)
     std::string difference = "the window could not be read";
     const bool same = WaitUntil(
         [&]() {
-            if (!CServer::Get().ReadPixels(native, left, top, client.right, client.bottom, pixels))
+            if(!CServer::Get().ReadPixels(native, left, top, client.right, client.bottom, pixels))
             {
                 return false;
             }
-            for (int y = 0; y < client.bottom; ++y)
+            for(int y = 0; y < client.bottom; ++y)
             {
-                for (int x = 0; x < client.right; ++x)
+                for(int x = 0; x < client.right; ++x)
                 {
                     const std::uint32_t want = ServerColor(expected(x, y));
                     const std::uint32_t got = pixels[static_cast<size_t>(y) * client.right + x];
-                    if (got != want)
+                    if(got != want)
                     {
                         char text[128];
                         std::snprintf(text, sizeof(text), "pixel (%d, %d) is %06X, expected %06X", x, y, got, want);
@@ -116,7 +116,7 @@ TEST_F(X11Window, PaintedPatternIsReadBackFromTheServerExactly)
     CUiThread thread;
     std::atomic<int> seed{11};
     record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_PAINT)
+        if(message == WM_PAINT)
         {
             PaintPattern(hwnd, seed);
             return 0;
@@ -140,7 +140,8 @@ TEST_F(X11Window, PaintedPatternIsReadBackFromTheServerExactly)
     EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) { return PatternAt(x, y, 77); }));
     thread.Run([&]() { SetWindowPos(hwnd, nullptr, 0, 0, 401, 303, SWP_NOMOVE | SWP_NOZORDER); });
     RECT screen{};
-    ASSERT_TRUE(WaitUntil([&]() { return CServer::Get().Geometry(Native(hwnd), screen) && screen.right - screen.left == 401; }));
+    ASSERT_TRUE(WaitUntil(
+        [&]() { return CServer::Get().Geometry(Native(hwnd), screen) && screen.right - screen.left == 401; }));
     EXPECT_EQ(screen.bottom - screen.top, 303);
     EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) { return PatternAt(x, y, 77); }));
 
@@ -159,7 +160,7 @@ TEST_F(X11Window, PartialUpdatesChangeOnlyTheirArea)
     CUiThread thread;
     std::atomic<bool> marked{false};
     record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_PAINT)
+        if(message == WM_PAINT)
         {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(hwnd, &paint);
@@ -194,8 +195,8 @@ TEST_F(X11Window, TitleIconAndPlacementReachTheServer)
     CUiThread thread;
     const wchar_t* title = L"Prüfbild – 表示 🙂";
     HWND hwnd = thread.Run([&]() {
-        return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{200, 150, 200 + 300, 150 + 200}, nullptr, 0,
-                                0, title);
+        return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{200, 150, 200 + 300, 150 + 200}, nullptr,
+                                0, 0, title);
     });
     ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
     const std::uint32_t native = Native(hwnd);
@@ -211,7 +212,7 @@ TEST_F(X11Window, TitleIconAndPlacementReachTheServer)
 
     // A new title, an icon, a move and a resize.
     std::vector<std::uint32_t> iconPixels(16 * 16);
-    for (size_t i = 0; i < iconPixels.size(); ++i)
+    for(size_t i = 0; i < iconPixels.size(); ++i)
     {
         iconPixels[i] = i % 3 == 0 ? 0xFF2040E0u : 0x80000000u | static_cast<std::uint32_t>(i);
     }
@@ -235,10 +236,11 @@ TEST_F(X11Window, TitleIconAndPlacementReachTheServer)
         SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
         SetWindowPos(hwnd, nullptr, 260, 170, 350, 240, SWP_NOZORDER);
     });
-    ASSERT_TRUE(WaitUntil([&]() { return Utf8(CServer::Get().ReadProperty(native, "_NET_WM_NAME")) == "Zweites Bild"; }));
+    ASSERT_TRUE(
+        WaitUntil([&]() { return Utf8(CServer::Get().ReadProperty(native, "_NET_WM_NAME")) == "Zweites Bild"; }));
     ASSERT_TRUE(WaitUntil([&]() {
-        return CServer::Get().Geometry(native, screen) && screen.left == 260 && screen.top == 170 && screen.right == 610 &&
-               screen.bottom == 410;
+        return CServer::Get().Geometry(native, screen) && screen.left == 260 && screen.top == 170 &&
+               screen.right == 610 && screen.bottom == 410;
     }));
     const std::vector<std::uint8_t> iconBytes = CServer::Get().ReadProperty(native, "_NET_WM_ICON");
     ASSERT_EQ(iconBytes.size(), (2 + iconPixels.size()) * 4);
@@ -306,12 +308,14 @@ TEST_F(X11Window, TheWindowManagersMinimiseMaximiseAndRestoreReachTheWindow)
     ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
     const std::uint32_t native = Native(hwnd);
     CServer& server = CServer::Get();
-    auto state = [&]() { return thread.Run([&]() { return std::make_pair(IsIconic(hwnd) != FALSE, IsZoomed(hwnd) != FALSE); }); };
+    auto state = [&]() {
+        return thread.Run([&]() { return std::make_pair(IsIconic(hwnd) != FALSE, IsZoomed(hwnd) != FALSE); });
+    };
     auto commands = [&]() {
         std::vector<WPARAM> result;
-        for (const SRecordedMessage& entry : record.Log())
+        for(const SRecordedMessage& entry : record.Log())
         {
-            if (entry.message == WM_SYSCOMMAND)
+            if(entry.message == WM_SYSCOMMAND)
             {
                 result.push_back(entry.wParam & 0xFFF0);
             }
@@ -349,8 +353,8 @@ TEST_F(X11Window, ThePopupAppearsAtItsScreenPosition)
         return CreateTestWindow(ownerRecord, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{50, 50, 450, 350});
     });
     HWND popup = thread.Run([&]() {
-        HWND created = CreateWindowExW(WS_EX_TOOLWINDOW, TestWindowClass(), L"", WS_POPUP | WS_BORDER, 333, 222, 120, 80,
-                                       owner, nullptr, nullptr, &popupRecord);
+        HWND created = CreateWindowExW(WS_EX_TOOLWINDOW, TestWindowClass(), L"", WS_POPUP | WS_BORDER, 333, 222, 120,
+                                       80, owner, nullptr, nullptr, &popupRecord);
         ShowWindow(created, SW_SHOWNOACTIVATE);
         return created;
     });
@@ -377,7 +381,7 @@ TEST_F(X11Window, TheCloseButtonSendsWmClose)
     CUiThread thread;
     std::atomic<int> closes{0};
     record.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (message == WM_CLOSE && closes++ == 0)
+        if(message == WM_CLOSE && closes++ == 0)
         {
             return 0; // the first time the window refuses
         }
@@ -436,11 +440,11 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
     SSide sides[2];
     sides[0].color = RGB(200, 30, 40);
     sides[1].color = RGB(20, 180, 90);
-    for (int i = 0; i < 2; ++i)
+    for(int i = 0; i < 2; ++i)
     {
         SSide& side = sides[i];
         side.record.handler = [&side](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if (message == WM_PAINT)
+            if(message == WM_PAINT)
             {
                 PAINTSTRUCT paint;
                 HDC dc = BeginPaint(hwnd, &paint);
@@ -453,10 +457,11 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
             return std::nullopt;
         };
         side.hwnd = side.thread.Run([&side, i]() {
-            return CreateTestWindow(side.record, WS_POPUP | WS_VISIBLE, RECT{600 + i * 250, 100, 600 + i * 250 + 200, 250});
+            return CreateTestWindow(side.record, WS_POPUP | WS_VISIBLE,
+                                    RECT{600 + i * 250, 100, 600 + i * 250 + 200, 250});
         });
     }
-    for (SSide& side : sides)
+    for(SSide& side : sides)
     {
         ASSERT_TRUE(Backend()->WaitForMapped(side.hwnd, true, kGenerousTimeout));
         EXPECT_TRUE(ClientShows(side.hwnd, [&side](int, int) { return side.color; }));
@@ -464,9 +469,9 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
     // Both repaint at the same time, many times over, while the other thread presents too.
     std::atomic<bool> stop{false};
     std::thread invalidate([&]() {
-        for (int round = 0; round < 50 && !stop; ++round)
+        for(int round = 0; round < 50 && !stop; ++round)
         {
-            for (SSide& side : sides)
+            for(SSide& side : sides)
             {
                 InvalidateRect(side.hwnd, nullptr, FALSE);
             }
@@ -474,19 +479,19 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
         }
     });
     // Clicks reach each window on the thread that owns it.
-    for (int i = 0; i < 2; ++i)
+    for(int i = 0; i < 2; ++i)
     {
         CServer::Get().MovePointer(600 + i * 250 + 50, 150);
         CServer::Get().Button(1, true);
         CServer::Get().Button(1, false);
     }
     invalidate.join();
-    for (SSide& side : sides)
+    for(SSide& side : sides)
     {
         ASSERT_TRUE(WaitUntil([&]() { return side.record.Count(WM_LBUTTONUP) == 1; }));
-        for (const SRecordedMessage& entry : side.record.Log())
+        for(const SRecordedMessage& entry : side.record.Log())
         {
-            if (entry.message == WM_LBUTTONDOWN)
+            if(entry.message == WM_LBUTTONDOWN)
             {
                 EXPECT_EQ(entry.threadId, side.thread.Id());
                 EXPECT_EQ(GET_X_LPARAM(entry.lParam), 50);
@@ -495,7 +500,7 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
         }
         EXPECT_TRUE(ClientShows(side.hwnd, [&side](int, int) { return side.color; }));
     }
-    for (SSide& side : sides)
+    for(SSide& side : sides)
     {
         side.thread.Run([&side]() { DestroyWindow(side.hwnd); });
     }
