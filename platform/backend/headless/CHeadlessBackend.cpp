@@ -1,8 +1,7 @@
 #include "CHeadlessBackend.h"
 
-#include "CWindowSurface.h"
+#include "IDisplayBackend.h"
 #include "WinGdi.h"
-#include "WindowInputEvents.h"
 
 namespace PixoriaLib
 {

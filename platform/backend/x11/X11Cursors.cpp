@@ -9,7 +9,7 @@
 #include <xcb/xcb_cursor.h>
 
 #include "CX11Display.h"
-#include "IconPictures.h"
+#include "IDisplayBackend.h"
 #include "WinInput.h"
 
 namespace PixoriaLib

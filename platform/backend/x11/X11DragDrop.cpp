@@ -9,8 +9,8 @@
 #include <xcb/xcb.h>
 
 #include "CX11Display.h"
+#include "IDisplayBackend.h"
 #include "TextConversion.h"
-#include "WindowInputEvents.h"
 
 namespace PixoriaLib
 {

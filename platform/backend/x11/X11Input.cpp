@@ -12,10 +12,10 @@
 #include <xkbcommon/xkbcommon.h>
 
 #include "CX11Display.h"
+#include "IDisplayBackend.h"
 #include "TextConversion.h"
 #include "WinBasics.h"
 #include "WinKeys.h"
-#include "WindowInputEvents.h"
 
 namespace PixoriaLib
 {

@@ -2,8 +2,8 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include "CX11Display.h"
+#include "IDisplayBackend.h"
 #include "WinKeys.h"
-#include "WindowInputEvents.h"
 
 namespace PixoriaLib
 {

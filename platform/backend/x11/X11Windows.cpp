@@ -9,12 +9,11 @@
 #include <xcb/xcb_icccm.h>
 
 #include "CX11Display.h"
-#include "IconPictures.h"
+#include "IDisplayBackend.h"
 #include "TextConversion.h"
 #include "WinMessages.h"
 #include "WinRects.h"
 #include "WinStyles.h"
-#include "WindowInputEvents.h"
 
 namespace PixoriaLib
 {

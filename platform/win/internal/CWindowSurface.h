@@ -1,11 +1,13 @@
-// The memory picture of one window (32-bit BGRX, the size of the window rectangle) and the
-// composition of a top-level window with all its visible descendants.
+// The memory picture of one window (32-bit BGRX, the size of the window rectangle); the
+// composition of a top-level window with all its visible descendants is declared with the display
+// contract (IDisplayBackend.h).
 #pragma once
 
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
+#include "IDisplayBackend.h"
 #include "PlatformExport.h"
 #include "SPixelBuffer.h"
 #include "WinTypes.h"
@@ -40,20 +42,6 @@ private:
     std::vector<std::uint8_t> m_pixels;
 };
 
-// A composed top-level picture (32-bit BGRX, top-down).
-struct SComposedPicture
-{
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    Draw::SPixelBuffer View();
-};
-
-// Composes the picture of a top-level window: the window, then its visible children from the
-// bottom of the z-order up, each clipped to its parent's client area. With wait false, surfaces
-// another thread is drawing into are left out and the result is false.
-bool ComposeTopLevel(HWND topLevel, SComposedPicture& picture, bool wait);
 // Drops the last presented picture of a window that is going away.
 void ForgetPresentedPicture(HWND hwnd);
 } // namespace Win

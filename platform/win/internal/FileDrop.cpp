@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "CWindowManager.h"
-#include "WindowInputEvents.h"
+#include "IDisplayBackend.h"
 
 using namespace PixoriaLib::Win;
 

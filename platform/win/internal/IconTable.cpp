@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "IconPictures.h"
+#include "IDisplayBackend.h"
 #include "WinApi.h"
 
 using PixoriaLib::Win::SIconPicture;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "CWindowManager.h"
-#include "WindowInputEvents.h"
+#include "IDisplayBackend.h"
 
 using namespace PixoriaLib::Win;
 

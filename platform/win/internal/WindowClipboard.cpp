@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ClipboardBridge.h"
 #include "IDisplayBackend.h"
 #include "WinApi.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "ClipboardBridge.h"
+#include "IDisplayBackend.h"
 #include "PlatformTestSupport.h"
 
 using namespace PlatformTest;

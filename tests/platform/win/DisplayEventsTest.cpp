@@ -2,8 +2,8 @@
 // applied on the thread that owns the window, without the display waiting for it.
 #include <gtest/gtest.h>
 
+#include "IDisplayBackend.h"
 #include "PlatformTestSupport.h"
-#include "WindowInputEvents.h"
 
 using namespace PlatformTest;
 

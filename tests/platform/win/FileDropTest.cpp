@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "IDisplayBackend.h"
 #include "PlatformTestSupport.h"
-#include "WindowInputEvents.h"
 
 using namespace PlatformTest;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "IconPictures.h"
+#include "IDisplayBackend.h"
 #include "PlatformTestSupport.h"
 
 using namespace PlatformTest;

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "ClipboardBridge.h"
 #include "IDisplayBackend.h"
 
 struct xcb_connection_t;
