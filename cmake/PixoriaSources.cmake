@@ -1,32 +1,98 @@
-# Source collection for the layers of the library.
+# The layers of the library.
 #
-# Each layer folder (platform, base, foundation, gui, capi) contributes its .cpp files to the one
-# shared library PixoriaLib. Headers that live in a folder named "internal" are private; every other
-# header of base, foundation, gui and capi is public, installed flat into include/PixoriaLib and
-# listed in the umbrella header PixoriaLib.h.
+# Each layer is an object library (PixoriaLayer_<name>) compiled with the include folders of its own
+# headers and of the layers it USES, and nothing else, so that an include of a higher layer's header
+# does not compile. lib/CMakeLists.txt links every layer's objects into the one shared library
+# PixoriaLib. Headers in a folder named "internal" are visible only inside their own layer; the other
+# headers are visible to the layers above. With INSTALL_HEADERS a layer's visible headers are also
+# installed flat into include/PixoriaLib and listed in the umbrella header PixoriaLib.h.
 
+set_property(GLOBAL PROPERTY PIXORIA_LAYERS "")
 set_property(GLOBAL PROPERTY PIXORIA_LIB_SOURCES "")
 set_property(GLOBAL PROPERTY PIXORIA_PUBLIC_HEADERS "")
 set_property(GLOBAL PROPERTY PIXORIA_INCLUDE_DIRS "")
 set_property(GLOBAL PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS "")
 
-# pixoria_add_layer(<folder> [PUBLIC_HEADERS])
-#   Collects every .cpp below <folder> for the library, and the folders of its headers as include
-#   folders. With PUBLIC_HEADERS the headers outside "internal" folders are installed and listed in
-#   the umbrella header.
-function(pixoria_add_layer folder)
-  cmake_parse_arguments(ARG "PUBLIC_HEADERS" "" "" ${ARGN})
-  set(root "${CMAKE_CURRENT_SOURCE_DIR}")
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${root}/*.h")
-  set_property(GLOBAL APPEND PROPERTY PIXORIA_LIB_SOURCES ${sources})
+# Generated headers the layers may include (the library's version note).
+set(PIXORIA_GENERATED_INCLUDE_DIR "${PROJECT_BINARY_DIR}/lib/include")
+
+# pixoria_add_layer(<name> FOLDERS <folder>... [USES <layer>...] [LIBRARIES <target>...] [INSTALL_HEADERS])
+#   <folder>s are relative to the calling CMakeLists.txt; every .cpp below them belongs to the layer.
+#   USES names the lower layers whose visible headers this layer includes (not transitive: list each).
+#   LIBRARIES are the outside libraries its adapter files use.
+function(pixoria_add_layer name)
+  cmake_parse_arguments(ARG "INSTALL_HEADERS" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  set(sources "")
+  set(headers "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    set(root "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+    if(folder STREQUAL ".")
+      set(root "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS "${root}/*.cpp")
+    file(GLOB_RECURSE folder_headers CONFIGURE_DEPENDS "${root}/*.h")
+    list(APPEND sources ${folder_sources})
+    list(APPEND headers ${folder_headers})
+  endforeach()
+
+  set(visible_dirs "")
+  set(internal_dirs "")
+  set(visible_headers "")
   foreach(header IN LISTS headers)
     get_filename_component(dir "${header}" DIRECTORY)
-    if(ARG_PUBLIC_HEADERS AND NOT header MATCHES "/internal/")
-      set_property(GLOBAL APPEND PROPERTY PIXORIA_PUBLIC_HEADERS "${header}")
-      set_property(GLOBAL APPEND PROPERTY PIXORIA_INCLUDE_DIRS "${dir}")
+    if(header MATCHES "/internal/")
+      list(APPEND internal_dirs "${dir}")
     else()
-      set_property(GLOBAL APPEND PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS "${dir}")
+      list(APPEND visible_dirs "${dir}")
+      list(APPEND visible_headers "${header}")
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES visible_dirs)
+  list(REMOVE_DUPLICATES internal_dirs)
+
+  set(target PixoriaLayer_${name})
+  if(NOT sources)
+    # A layer without sources yet still gives its headers to the layers above.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${visible_dirs})
+    foreach(lower IN LISTS ARG_USES)
+      target_link_libraries(${target} INTERFACE PixoriaLayer_${lower})
+    endforeach()
+  else()
+    add_library(${target} OBJECT ${sources})
+    target_include_directories(${target}
+      PUBLIC ${visible_dirs}
+      PRIVATE ${internal_dirs} "${PIXORIA_GENERATED_INCLUDE_DIR}")
+    target_compile_definitions(${target} PRIVATE PIXORIALIB_BUILDING=1)
+    target_link_libraries(${target} PRIVATE pixoria_compile_options ${ARG_LIBRARIES})
+    # Only the lower layers' visible headers: their include folders, not their outside libraries.
+    foreach(lower IN LISTS ARG_USES)
+      target_include_directories(${target} PRIVATE
+        $<TARGET_PROPERTY:PixoriaLayer_${lower},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+  endif()
+
+  set_property(GLOBAL APPEND PROPERTY PIXORIA_LAYERS ${name})
+  set_property(GLOBAL PROPERTY PIXORIA_LAYER_${name}_VISIBLE_DIRS ${visible_dirs})
+  set_property(GLOBAL PROPERTY PIXORIA_LAYER_${name}_USES ${ARG_USES})
+  set_property(GLOBAL APPEND PROPERTY PIXORIA_LIB_SOURCES ${sources})
+  if(ARG_INSTALL_HEADERS)
+    set_property(GLOBAL APPEND PROPERTY PIXORIA_PUBLIC_HEADERS ${visible_headers})
+    set_property(GLOBAL APPEND PROPERTY PIXORIA_INCLUDE_DIRS ${visible_dirs})
+    set_property(GLOBAL APPEND PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS ${internal_dirs})
+  else()
+    set_property(GLOBAL APPEND PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS ${visible_dirs} ${internal_dirs})
+  endif()
+endfunction()
+
+# The include folders a source of <layer> compiles with: its own visible folders and those of the
+# layers it uses.
+function(pixoria_layer_include_dirs layer out)
+  get_property(dirs GLOBAL PROPERTY PIXORIA_LAYER_${layer}_VISIBLE_DIRS)
+  get_property(uses GLOBAL PROPERTY PIXORIA_LAYER_${layer}_USES)
+  foreach(lower IN LISTS uses)
+    get_property(lower_dirs GLOBAL PROPERTY PIXORIA_LAYER_${lower}_VISIBLE_DIRS)
+    list(APPEND dirs ${lower_dirs})
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
