@@ -512,18 +512,8 @@ bool RowsReachTheLastRow(const CFileBytes& bytes, const SBitmapLayout& layout)
     return rowSize == 0 || (available - 1) / rowSize >= layout.height - 1;
 }
 
-CResult DecodeBitmap(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status)
+CResult DecodeBitmap(CQVImageFileData& data, CQVImage& image)
 {
-    const CResult loaded = data.Load(status);
-    if(!loaded.IsOK())
-        return loaded;
-    if(status)
-    {
-        status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Decoding);
-        if(status->IsAbort())
-            return EResult_Abort;
-    }
     if(!data.GetBuffer())
         return EResult_NullPointer;
     const CFileBytes bytes(reinterpret_cast<const unsigned char*>(data.GetBuffer()), data.GetBufferSize());
@@ -564,11 +554,14 @@ CResult DecodeBitmap(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkSt
 
 const CResult CQVImageCodecBMP::Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const
 {
-    const CResult result = DecodeBitmap(data, image, status);
+    CResult result = data.Load(status);
+    if(result.IsOK())
+        result = CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
+    if(result.IsOK())
+        result = DecodeBitmap(data, image);
     if(result.IsFail())
         image.Clear();
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
     return result;
 }
 } // namespace Base

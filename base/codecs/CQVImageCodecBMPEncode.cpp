@@ -46,8 +46,7 @@ unsigned char ReverseBits(unsigned char value)
 const CResult CQVImageCodecBMP::Encode(const CQVImage& image, CQVImageFileData& data, bool, int,
                                        CQVImageFileWorkStatus* status) const
 {
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Encoding);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_Encoding);
     const CResult checked = CheckPage(image);
     if(!checked.IsOK())
         return checked;
@@ -119,8 +118,8 @@ const CResult CQVImageCodecBMP::Encode(const CQVImage& image, CQVImageFileData& 
     }
     std::memset(file + fileSize, 0, static_cast<size_t>(bufferSize - fileSize));
 
-    if(status)
-        status->SetCurrentNumber(status->GetCurrentNumber() + 1);
+    // The page is written: an abort requested meanwhile changes nothing.
+    CountStatusPage(status, CQVImageFileWorkStatus::EAction_Encoding);
     return EResult_OK;
 }
 } // namespace Base

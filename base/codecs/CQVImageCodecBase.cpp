@@ -85,5 +85,23 @@ const long long* CQVImageCodecBase::GetBufferSize(const CQVImageFileData& data)
 {
     return data.m_data ? &data.m_data->bufferSize : nullptr;
 }
+
+void CQVImageCodecBase::SetStatusAction(CQVImageFileWorkStatus* status, CQVImageFileWorkStatus::EAction action)
+{
+    if(status)
+        status->SetCurrentAction(action);
+}
+
+const CResult CQVImageCodecBase::CountStatusPage(CQVImageFileWorkStatus* status, CQVImageFileWorkStatus::EAction action,
+                                                 long long bytes)
+{
+    if(!status)
+        return EResult_OK;
+    status->SetCurrentNumber(status->GetCurrentNumber() + 1);
+    if(bytes != 0)
+        status->SetCurrentSizeBytes(status->GetCurrentSizeBytes() + bytes);
+    status->SetCurrentAction(action);
+    return status->IsAbort() ? EResult_Abort : EResult_OK;
+}
 } // namespace Base
 } // namespace PixoriaLib

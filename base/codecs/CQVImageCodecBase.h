@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CQVBase.h"
+#include "CQVImageFileWorkStatus.h"
 
 namespace PixoriaLib
 {
@@ -11,7 +12,6 @@ namespace Base
 {
 class CQVImage;
 class CQVImageFileData;
-class CQVImageFileWorkStatus;
 
 // Codecs are stateless between calls and may be used by several threads at once. DuplicateObject and
 // CreateNewObject both give a new default codec of the same class.
@@ -48,6 +48,17 @@ protected:
     static const signed char* const* GetBuffer(const CQVImageFileData& data);
     static long long* GetBufferSize(CQVImageFileData& data);
     static const long long* GetBufferSize(const CQVImageFileData& data);
+
+    // What every codec tells the work status of an encode or decode. Without a status both do nothing
+    // (and nothing is aborted).
+    // The current action becomes action: EAction_Encoding or EAction_Decoding when the work starts,
+    // EAction_None when a decode ends.
+    static void SetStatusAction(CQVImageFileWorkStatus* status, CQVImageFileWorkStatus::EAction action);
+    // One more page (or frame) is in work: the current number grows by one and the current size by
+    // bytes, and the action becomes action. EResult_Abort when an abort has been requested, so that the
+    // work stops before the page; EResult_OK otherwise.
+    static const CResult CountStatusPage(CQVImageFileWorkStatus* status, CQVImageFileWorkStatus::EAction action,
+                                         long long bytes = 0);
 };
 } // namespace Base
 } // namespace PixoriaLib

@@ -83,15 +83,11 @@ const CResult CQVImageCodecJPEG::Decode(CQVImageFileData& data, CQVImage& image,
     const CResult loaded = data.Load(status);
     if(loaded.IsFail())
     {
-        if(status)
-            status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+        SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
         return loaded;
     }
-    if(status)
-    {
-        status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Decoding);
-    }
+    // A single JPEG is decoded in one go: an abort request is not looked at.
+    CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
     const CResult result = [&]() -> CResult {
         Jpeg::CJpegDecompressor jpeg;
         if(!jpeg.IsValid())
@@ -134,8 +130,7 @@ const CResult CQVImageCodecJPEG::Decode(CQVImageFileData& data, CQVImage& image,
         }
         return EResult_OK;
     }();
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
     return result;
 }
 } // namespace Base

@@ -40,8 +40,7 @@ CResult CheckPage(const CQVImage& image)
 const CResult CQVImageCodecJPEG::Encode(const CQVImage& image, CQVImageFileData& data, bool compress,
                                         int compressionLevel, CQVImageFileWorkStatus* status) const
 {
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Encoding);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_Encoding);
     const CResult checked = CheckPage(image);
     if(checked.IsFail())
         return checked;
@@ -81,8 +80,8 @@ const CResult CQVImageCodecJPEG::Encode(const CQVImage& image, CQVImageFileData&
     unsigned char* block = jpeg.ReleaseOutput(size);
     if(!block || !EncodedOutput::HandOver(data, bufferField, sizeField, block, static_cast<long long>(size)))
         return EResult_NotEnoughMemory;
-    if(status)
-        status->SetCurrentNumber(status->GetCurrentNumber() + 1);
+    // The page is written: an abort requested meanwhile changes nothing.
+    CountStatusPage(status, CQVImageFileWorkStatus::EAction_Encoding);
     return EResult_OK;
 }
 } // namespace Base

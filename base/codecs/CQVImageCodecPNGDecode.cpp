@@ -143,18 +143,8 @@ void ClearPadding(const CQVImage& image, long long rowBytes)
             std::memset(pixels + y * stride + rowBytes, 0, static_cast<size_t>(stride - rowBytes));
 }
 
-CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status)
+CResult DecodePng(CQVImageFileData& data, CQVImage& image)
 {
-    const CResult loaded = data.Load(status);
-    if(!loaded.IsOK())
-        return loaded;
-    if(status)
-    {
-        status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Decoding);
-        if(status->IsAbort())
-            return EResult_Abort;
-    }
     if(!data.GetBuffer())
         return EResult_NullPointer;
     const unsigned long long fileSize = static_cast<unsigned long long>(data.GetBufferSize());
@@ -258,9 +248,12 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatu
 
 const CResult CQVImageCodecPNG::Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const
 {
-    const CResult result = DecodePng(data, image, status);
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+    CResult result = data.Load(status);
+    if(result.IsOK())
+        result = CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
+    if(result.IsOK())
+        result = DecodePng(data, image);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
     return result;
 }
 } // namespace Base

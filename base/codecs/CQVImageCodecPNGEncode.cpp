@@ -46,8 +46,7 @@ bool OwnsItsBuffer(CQVImageFileData& data)
 const CResult CQVImageCodecPNG::Encode(const CQVImage& image, CQVImageFileData& data, bool compress,
                                        int compressionLevel, CQVImageFileWorkStatus* status) const
 {
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Encoding);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_Encoding);
     if(compressionLevel < 0)
     {
         compressionLevel = 0;
@@ -114,8 +113,8 @@ const CResult CQVImageCodecPNG::Encode(const CQVImage& image, CQVImageFileData& 
         return EResult_NotEnoughMemory;
     if(outcome != Png::EWriteOutcome_Written)
         return EResult_UnknownError;
-    if(status)
-        status->SetCurrentNumber(status->GetCurrentNumber() + 1);
+    // The page is written: an abort requested meanwhile changes nothing.
+    CountStatusPage(status, CQVImageFileWorkStatus::EAction_Encoding);
     return EResult_OK;
 }
 } // namespace Base

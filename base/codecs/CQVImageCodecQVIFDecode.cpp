@@ -638,8 +638,7 @@ const CResult CQVImageCodecQVIF::DecodeVersion(CQVImageFileData& data, CQVImage&
     auto finish = [&](CResult result) -> CResult {
         if(!result.IsOK())
             image.Clear();
-        if(status)
-            status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+        SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
         return result;
     };
     if(!data.IsDelayLoad() && (!GetBuffer(data) || !GetBufferSize(data)))
@@ -660,13 +659,11 @@ const CResult CQVImageCodecQVIF::DecodeVersion(CQVImageFileData& data, CQVImage&
     const long long digestOffsetOrHeaderSize = Qvif::LoadField<long long>(header + Qvif::DigestOffsetOffset);
     if(Qvif::HasFileDigest(version))
     {
-        if(status)
-            status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Validating);
+        SetStatusAction(status, CQVImageFileWorkStatus::EAction_Validating);
         if(verify && !source->VerifyDigest(digestOffsetOrHeaderSize))
             return finish(EResult_InvalidFile);
     }
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Decoding);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_Decoding);
     const bool compressed = Qvif::LoadField<int>(header + Qvif::CompressedOffset) != 0;
     const long long pageCount = Qvif::LoadField<int>(header + Qvif::PageCountOffset);
     const int selectedPage = Qvif::LoadField<int>(header + Qvif::SelectedPageOffset);
@@ -722,14 +719,10 @@ const CResult CQVImageCodecQVIF::DecodeVersion(CQVImageFileData& data, CQVImage&
     CResult result = EResult_UnknownError;
     for(size_t k = 0; k < work.size(); ++k)
     {
-        if(status)
+        if(CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding).IsFail())
         {
-            status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-            if(status->IsAbort())
-            {
-                result = EResult_Abort;
-                break;
-            }
+            result = EResult_Abort;
+            break;
         }
         if(k > 0)
         {

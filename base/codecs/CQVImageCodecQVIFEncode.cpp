@@ -298,8 +298,7 @@ const CResult CQVImageCodecQVIF::EncodeVersion(const CQVImage& image, CQVImageFi
 {
     CResult result = EResult_UnknownError;
     const int selected = image.GetSelectedPageIndex();
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Encoding);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_Encoding);
     const int level = std::clamp(compressionLevel, 0, 9);
     const bool compressed = Qvif::CanCompress(version) && compress && level > 0;
     const bool onlyCurrentPage = data.IsOnlyCurrentPage();
@@ -356,14 +355,10 @@ const CResult CQVImageCodecQVIF::EncodeVersion(const CQVImage& image, CQVImageFi
 
     for(size_t i = 0; i < plans.size() && result.GetResultCode() == EResult_UnknownError; ++i)
     {
-        if(status)
+        if(CountStatusPage(status, CQVImageFileWorkStatus::EAction_Encoding).IsFail())
         {
-            status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-            if(status->IsAbort())
-            {
-                result = EResult_Abort;
-                break;
-            }
+            result = EResult_Abort;
+            break;
         }
         const CPagePlan& plan = plans[i];
         const long long start = writer.Position();

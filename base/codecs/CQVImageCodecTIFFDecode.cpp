@@ -15,8 +15,7 @@ const CResult CQVImageCodecTIFF::Decode(CQVImageFileData& data, CQVImage& image,
     const CResult loaded = data.Load(status);
     if(loaded.IsFail())
     {
-        if(status)
-            status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+        SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
         return loaded;
     }
     const CResult result = [&]() -> CResult {
@@ -36,13 +35,9 @@ const CResult CQVImageCodecTIFF::Decode(CQVImageFileData& data, CQVImage& image,
                 image.Clear();
             else
                 image.SelectPage(image.CreatePage(-1));
-            if(status)
-            {
-                status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-                status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Decoding);
-                if(status->IsAbort())
-                    return EResult_Abort;
-            }
+            const CResult counted = CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
+            if(counted.IsFail())
+                return counted;
             const TiffDirectoryDecoder::SOutcome outcome = TiffDirectoryDecoder::Decode(reader, image, size);
             if(!outcome.goOn)
                 return outcome.code;
@@ -57,8 +52,7 @@ const CResult CQVImageCodecTIFF::Decode(CQVImageFileData& data, CQVImage& image,
         return firstDamage;
     }();
     image.SelectPage(0);
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
     return result;
 }
 } // namespace Base

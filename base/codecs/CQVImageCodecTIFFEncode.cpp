@@ -158,8 +158,7 @@ CResult WritePage(Tiff::CTiffWriter& writer, const CQVImagePage* page, int pageI
 const CResult CQVImageCodecTIFF::Encode(const CQVImage& image, CQVImageFileData& data, bool compress,
                                         int compressionLevel, CQVImageFileWorkStatus* status) const
 {
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Encoding);
+    SetStatusAction(status, CQVImageFileWorkStatus::EAction_Encoding);
     const bool compressed = compress && compressionLevel > 0;
     signed char** bufferField = GetBuffer(data);
     long long* sizeField = GetBufferSize(data);
@@ -186,12 +185,9 @@ const CResult CQVImageCodecTIFF::Encode(const CQVImage& image, CQVImageFileData&
     const int pageCount = static_cast<int>(pages.size());
     for(int index = 0; index < pageCount; ++index)
     {
-        if(status)
-        {
-            status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-            if(status->IsAbort())
-                return EResult_Abort;
-        }
+        const CResult counted = CountStatusPage(status, CQVImageFileWorkStatus::EAction_Encoding);
+        if(counted.IsFail())
+            return counted;
         const CResult written = WritePage(writer, pages[static_cast<size_t>(index)], index, pageCount, compressed);
         if(written.IsFail())
             return written;

@@ -73,6 +73,9 @@ protected:
     const CResult GetPageCount(const wchar_t* path, int* count, bool verify = false) const override;
 
 private:
+    // The worker decodes and encodes for the codec and reports into the work status as the codec does.
+    friend class CVideoCodecFFmpeg;
+
     CVideoCodecBase* m_worker;
 };
 } // namespace Base

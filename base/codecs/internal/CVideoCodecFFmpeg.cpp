@@ -21,22 +21,8 @@ namespace Base
 {
 namespace
 {
-// Sets the status's action back to none when a decode leaves, on every path.
-class CDecodeActionScope
-{
-public:
-    explicit CDecodeActionScope(CQVImageFileWorkStatus* status) : m_status(status) {}
-    ~CDecodeActionScope()
-    {
-        if(m_status)
-            m_status->SetCurrentAction(CQVImageFileWorkStatus::EAction_None);
-    }
-    CDecodeActionScope(const CDecodeActionScope&) = delete;
-    CDecodeActionScope& operator=(const CDecodeActionScope&) = delete;
-
-private:
-    CQVImageFileWorkStatus* m_status;
-};
+// The worker reports through the codec's status steps, like every other codec.
+using CVideoStatus = CQVImageCodecVideo;
 
 // The colour sequence of a page's colour extra data, or -1 (default) when it has none.
 int ColorSequenceOf(const CQVImagePage& page)
@@ -231,7 +217,14 @@ const CResult CVideoCodecFFmpeg::CopyFrameToPage(CQVImage& image, const CVideoFr
 
 const CResult CVideoCodecFFmpeg::Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const
 {
-    CDecodeActionScope actionScope(status);
+    const CResult result = DecodeFrames(data, image, status);
+    CVideoStatus::SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);
+    return result;
+}
+
+const CResult CVideoCodecFFmpeg::DecodeFrames(CQVImageFileData& data, CQVImage& image,
+                                              CQVImageFileWorkStatus* status) const
+{
     if(data.IsEmpty())
         return EResult_NoData;
     CQVImageDecodeDataBase* source = data.GetImageDecodeData();
@@ -254,8 +247,7 @@ const CResult CVideoCodecFFmpeg::Decode(CQVImageFileData& data, CQVImage& image,
     CVideoFrameReader reader;
     if(reader.Open(*source, true).IsFail())
         return EResult_FailedToRead;
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Decoding);
+    CVideoStatus::SetStatusAction(status, CQVImageFileWorkStatus::EAction_Decoding);
 
     image.Clear();
     CResult result = EResult_OK;
@@ -263,15 +255,10 @@ const CResult CVideoCodecFFmpeg::Decode(CQVImageFileData& data, CQVImage& image,
     long long frames = 0;
     for(;;)
     {
-        if(status)
+        if(CVideoStatus::CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding, bytesPerFrame).IsFail())
         {
-            status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-            status->SetCurrentSizeBytes(status->GetCurrentSizeBytes() + bytesPerFrame);
-            if(status->IsAbort())
-            {
-                result = EResult_Abort;
-                break;
-            }
+            result = EResult_Abort;
+            break;
         }
         const CVideoFrameReader::EStep step = reader.ReadFrame(true);
         if(step == CVideoFrameReader::EStep_End)
@@ -295,8 +282,7 @@ const CResult CVideoCodecFFmpeg::Encode(const CQVImage& image, CQVImageFileData&
                                         CQVImageCodecVideo::EContainerType container,
                                         CQVImageCodecVideo::ECodecType codec, CQVImageFileWorkStatus* status) const
 {
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Encoding);
+    CVideoStatus::SetStatusAction(status, CQVImageFileWorkStatus::EAction_Encoding);
     if(framesPerSecond == 0)
         return EResult_InvalidParameter;
     const CQVImagePage* selected = image.GetSelectedPage();
@@ -330,12 +316,9 @@ const CResult CVideoCodecFFmpeg::Encode(const CQVImage& image, CQVImageFileData&
             return opened;
         for(int index = 0; index < image.GetPageCount(); ++index)
         {
-            if(status)
-            {
-                status->SetCurrentNumber(status->GetCurrentNumber() + 1);
-                if(status->IsAbort())
-                    return EResult_Abort;
-            }
+            const CResult counted = CVideoStatus::CountStatusPage(status, CQVImageFileWorkStatus::EAction_Encoding);
+            if(counted.IsFail())
+                return counted;
             if(CopyPageToFrame(image.GetPage(index), writer.GetFrame(), writer.GetFramePitch()).IsFail() ||
                writer.WriteFrame(index).IsFail())
                 return EResult_UnsupportedType;

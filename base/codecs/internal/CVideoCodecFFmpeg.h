@@ -31,6 +31,8 @@ public:
     const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const override;
 
 private:
+    // Decode without the final step of the status: the action back to none.
+    const CResult DecodeFrames(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const;
     // The reader's current frame as a new page of image (the empty page that Clear left for the
     // first frame): 3 channels of 8 bits in the order B, G, R, rows aligned to 4 bytes.
     static const CResult CopyFrameToPage(CQVImage& image, const CVideoFrameReader& reader);

@@ -47,6 +47,13 @@ private:
     int m_mark;
 };
 
+// The status steps that codecs share, reached as a codec written by a client reaches them.
+class CStatusStepsCodec : public CQVImageCodecBase
+{
+public:
+    using CQVImageCodecBase::CountStatusPage;
+    using CQVImageCodecBase::SetStatusAction;
+};
 } // namespace
 
 TEST(CodecFrameTest, ListHoldsTheSixCodecsInOrder)
@@ -133,6 +140,34 @@ TEST(CodecFrameTest, BaseClassDefaults)
     CQVImageFileData data;
     EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 46);
     EXPECT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), 46);
+}
+
+TEST(CodecFrameTest, StatusStepsCountPagesAndAnswerAnAbort)
+{
+    // Without a status nothing is reported and nothing is aborted.
+    CStatusStepsCodec::SetStatusAction(nullptr, CQVImageFileWorkStatus::EAction_Encoding);
+    EXPECT_EQ(CStatusStepsCodec::CountStatusPage(nullptr, CQVImageFileWorkStatus::EAction_Decoding, 10).GetResultCode(),
+              EResult_OK);
+
+    CQVImageFileWorkStatus status;
+    status.SetCurrentNumber(4);
+    status.SetCurrentSizeBytes(100);
+    CStatusStepsCodec::SetStatusAction(&status, CQVImageFileWorkStatus::EAction_Validating);
+    EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Validating);
+    EXPECT_EQ(CStatusStepsCodec::CountStatusPage(&status, CQVImageFileWorkStatus::EAction_Decoding, 28).GetResultCode(),
+              EResult_OK);
+    EXPECT_EQ(status.GetCurrentNumber(), 5);
+    EXPECT_EQ(status.GetCurrentSizeBytes(), 128);
+    EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Decoding);
+
+    // An abort is answered after the page is counted, and the request stays for the caller to see.
+    status.Abort();
+    EXPECT_EQ(CStatusStepsCodec::CountStatusPage(&status, CQVImageFileWorkStatus::EAction_Encoding).GetResultCode(),
+              EResult_Abort);
+    EXPECT_EQ(status.GetCurrentNumber(), 6);
+    EXPECT_EQ(status.GetCurrentSizeBytes(), 128);
+    EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Encoding);
+    EXPECT_TRUE(status.IsAbort());
 }
 
 TEST(CodecFrameTest, QVIFFileVersion)
