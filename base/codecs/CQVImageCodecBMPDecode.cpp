@@ -554,9 +554,7 @@ CResult DecodeBitmap(CQVImageFileData& data, CQVImage& image)
 
 const CResult CQVImageCodecBMP::Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const
 {
-    CResult result = data.Load(status);
-    if(result.IsOK())
-        result = CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
+    CResult result = StartPageDecode(data, status);
     if(result.IsOK())
         result = DecodeBitmap(data, image);
     if(result.IsFail())

@@ -103,5 +103,13 @@ const CResult CQVImageCodecBase::CountStatusPage(CQVImageFileWorkStatus* status,
     status->SetCurrentAction(action);
     return status->IsAbort() ? EResult_Abort : EResult_OK;
 }
+
+const CResult CQVImageCodecBase::StartPageDecode(CQVImageFileData& data, CQVImageFileWorkStatus* status)
+{
+    const CResult loaded = data.Load(status);
+    if(loaded.IsFail())
+        return loaded;
+    return CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
+}
 } // namespace Base
 } // namespace PixoriaLib

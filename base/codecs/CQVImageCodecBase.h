@@ -59,6 +59,10 @@ protected:
     // work stops before the page; EResult_OK otherwise.
     static const CResult CountStatusPage(CQVImageFileWorkStatus* status, CQVImageFileWorkStatus::EAction action,
                                          long long bytes = 0);
+    // The start of decoding a file of one page that is read whole: the data's Load brings a delay-loaded
+    // file into memory, then the page is counted as decoding. Load's code when it fails, EResult_Abort
+    // when an abort has been requested, else EResult_OK.
+    static const CResult StartPageDecode(CQVImageFileData& data, CQVImageFileWorkStatus* status);
 };
 } // namespace Base
 } // namespace PixoriaLib

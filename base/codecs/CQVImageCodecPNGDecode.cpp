@@ -248,9 +248,7 @@ CResult DecodePng(CQVImageFileData& data, CQVImage& image)
 
 const CResult CQVImageCodecPNG::Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const
 {
-    CResult result = data.Load(status);
-    if(result.IsOK())
-        result = CountStatusPage(status, CQVImageFileWorkStatus::EAction_Decoding);
+    CResult result = StartPageDecode(data, status);
     if(result.IsOK())
         result = DecodePng(data, image);
     SetStatusAction(status, CQVImageFileWorkStatus::EAction_None);

@@ -53,6 +53,7 @@ class CStatusStepsCodec : public CQVImageCodecBase
 public:
     using CQVImageCodecBase::CountStatusPage;
     using CQVImageCodecBase::SetStatusAction;
+    using CQVImageCodecBase::StartPageDecode;
 };
 } // namespace
 
@@ -168,6 +169,31 @@ TEST(CodecFrameTest, StatusStepsCountPagesAndAnswerAnAbort)
     EXPECT_EQ(status.GetCurrentSizeBytes(), 128);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Encoding);
     EXPECT_TRUE(status.IsAbort());
+}
+
+TEST(CodecFrameTest, StartPageDecodeLoadsTheFileThenCountsThePage)
+{
+    ScratchFolder folder;
+    ScratchFolder::WriteBytes(folder.File("page.bin"), "bytes of one page");
+    CQVImageFileData data;
+    ASSERT_EQ(data.Read(CQVString<wchar_t>(folder.WideFile("page.bin").c_str()), 0, nullptr, true).GetResultCode(),
+              EResult_OK);
+    CQVImageFileWorkStatus status;
+    EXPECT_EQ(CStatusStepsCodec::StartPageDecode(data, &status).GetResultCode(), EResult_OK);
+    EXPECT_EQ(data.GetBufferSize(), 17);
+    EXPECT_EQ(status.GetCurrentNumber(), 1);
+    EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Decoding);
+
+    // A Load that fails ends the start with its code, before the page is counted.
+    EXPECT_EQ(data.Load().GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(CStatusStepsCodec::StartPageDecode(data, &status).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(status.GetCurrentNumber(), 1);
+
+    CQVImageFileData whole = DataOf("bytes");
+    status.Abort();
+    EXPECT_EQ(CStatusStepsCodec::StartPageDecode(whole, &status).GetResultCode(), EResult_Abort);
+    EXPECT_EQ(status.GetCurrentNumber(), 2);
+    EXPECT_EQ(CStatusStepsCodec::StartPageDecode(whole, nullptr).GetResultCode(), EResult_OK);
 }
 
 TEST(CodecFrameTest, QVIFFileVersion)
