@@ -26,9 +26,6 @@ namespace PixoriaLib
 {
 namespace Base
 {
-static_assert(sizeof(CQVImageCodecQVIF::Signature) == CQVImageCodecQVIF::SignatureLength + 1);
-static_assert(CQVImageCodecQVIF::SignatureLength == Qvif::SignatureLength);
-
 namespace
 {
 // The start of the decodes of a file by path: clears the image (before the path is looked at, so a
@@ -101,13 +98,13 @@ const CResult CQVImageCodecQVIF::CheckSignature(const CQVImageFileData& data) co
     if(data.IsEmpty())
         return EResult_NoData;
     CQVImageDecodeDataBase* source = data.GetImageDecodeData();
-    if(!source || source->GetSize() < SignatureLength)
+    if(!source || source->GetSize() < Qvif::SignatureLength)
         return EResult_NoData;
     // The signature is compared at the start whatever an earlier reader left the position at.
     const long long position = source->GetPosition();
     if(!source->SetPosition(0).IsOK())
         return EResult_NoData;
-    const int order = source->Compare(Signature, SignatureLength);
+    const int order = source->Compare(Qvif::Signature, Qvif::SignatureLength);
     source->SetPosition(position);
     return order == 0 ? EResult_OK : EResult_DifferentType;
 }
@@ -261,7 +258,7 @@ const CResult CQVImageCodecQVIF::InternalDecode(CQVImageFileData& data, CQVImage
         return fail(EResult_InvalidFile);
     unsigned char head[Qvif::VersionOffset + 1];
     if(!source->SetPosition(0).IsOK() || !source->Read(head, sizeof(head)).IsOK() ||
-       std::memcmp(head, Signature, SignatureLength) != 0)
+       std::memcmp(head, Qvif::Signature, Qvif::SignatureLength) != 0)
         return fail(EResult_InvalidFile);
     source->SetPosition(0);
     switch(static_cast<signed char>(head[Qvif::VersionOffset]))

@@ -19,12 +19,6 @@ class CQVImageExtraDataBase;
 class PIXORIALIB_API CQVImageCodecQVIF : public CQVImageCodecBase
 {
 public:
-    // The signature that every QVIF file begins with, and its length.
-    static constexpr char Signature[] = "KestrelvaneImageFormat!";
-    static constexpr int SignatureLength = 23;
-    // The version that Encode writes.
-    static constexpr int CurrentVersion = 6;
-
     // The parts of a page that a decode reads; a decode type is a bitwise OR of them.
     enum EDecodeType : unsigned int
     {

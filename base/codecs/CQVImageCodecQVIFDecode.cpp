@@ -195,7 +195,7 @@ public:
     CPageDecoder(const CQVImageCodecQVIF& codec, CQVImageFileData& data, CQVImage& image, bool verify,
                  unsigned int decodeType, int version, bool compressed, CQVImageDecodeDataBase* source)
         : m_codec(codec), m_data(data), m_image(image), m_verify(verify), m_decodeType(decodeType), m_version(version),
-          m_compressed(compressed && version >= 4), m_source(source)
+          m_compressed(compressed && Qvif::CanCompress(version)), m_source(source)
     {
     }
 
@@ -250,7 +250,7 @@ CResult CQVImageCodecQVIF::CPageDecoder::OpenHead(CFieldReader& file, long long 
     {
         m_headBase = pageStart;
         m_headLimit = file.Limit();
-        if(m_version < 6 || !m_verify)
+        if(!Qvif::HasPageDigests(m_version) || !m_verify)
             return EResult_OK;
         // The digest covers the page from its start to the end of its information block.
         file.Skip(16);
@@ -278,7 +278,7 @@ CResult CQVImageCodecQVIF::CPageDecoder::OpenHead(CFieldReader& file, long long 
     const long long streamLength = file.Field<int>();
     if(!file.IsOK() || headLength <= 0 || streamLength <= 0 || streamLength > file.Remaining())
         return EResult_InvalidFile;
-    if(m_version >= 6)
+    if(Qvif::HasPageDigests(m_version))
     {
         // The prefix and the head stream in one block, in place for a file held in memory.
         const long long blockLength = Qvif::CompressedPrefixSize + streamLength;
@@ -378,7 +378,7 @@ CResult CQVImageCodecQVIF::CPageDecoder::ReadTableHead(CFieldReader& head)
     head.Skip(8);
     head.Bytes(m_name, Qvif::PageNameBytes);
     const long long figureCount = head.Field<int>();
-    head.FitsCount(figureCount, Qvif::PageTableEntrySize + 8);
+    head.FitsCount(figureCount, Qvif::PageTableEntrySize + Qvif::FigureLengthSize(m_version));
     for(long long i = 0; i < figureCount && head.IsOK(); ++i)
         m_figureOffsets.push_back(head.Field<long long>());
     if(!head.IsOK())
@@ -531,7 +531,7 @@ void CQVImageCodecQVIF::CPageDecoder::AddExtraData()
         std::unique_ptr<CQVImageExtraDataBase> block(m_codec.InternalMakeImageExtraData(&record));
         if(!block)
             continue;
-        if(m_version <= 3 && block->GetTypeNumber() == EImageExtraDataType_Color)
+        if(Qvif::HasOldColorSequences(m_version) && block->GetTypeNumber() == EImageExtraDataType_Color)
         {
             CQVImageExtraDataColor* color = static_cast<CQVImageExtraDataColor*>(block.get());
             color->SetColorSequence(static_cast<EColorSequence>(MigrateColorSequence(color->GetColorSequence())));

@@ -5,6 +5,7 @@
 #include "CQVImageDecoder.h"
 
 #include "CQVImageDataWindow.h"
+#include "QvifLayout.h"
 #include "Sha256Digest.h"
 #include "ThumbnailExtraDataCT.h"
 #include "ThumbnailExtraDataColor.h"
@@ -22,11 +23,8 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-constexpr char kSignature[23] = {'K', 'e', 's', 't', 'r', 'e', 'l', 'v', 'a', 'n', 'e', 'I',
-                                 'm', 'a', 'g', 'e', 'F', 'o', 'r', 'm', 'a', 't', '!'};
-constexpr std::int64_t kHeaderSize = 52;
-constexpr std::int64_t kDigestSize = 32;
-constexpr std::int64_t kPageFieldsAndName = 3 * 8 + 512;
+constexpr std::int64_t kHeaderSize = Qvif::HeaderSize;
+constexpr std::int64_t kDigestSize = Qvif::DigestSize;
 constexpr std::size_t kHashChunk = 1 << 20;
 
 // One extra-data block as a reader holds it: the three stored fields and the payload.
@@ -162,8 +160,8 @@ void CQVImageDecoder::Decode()
         if(m_SourceSize < kHeaderSize)
             return;
         m_Offset = 0;
-        char signature[sizeof kSignature] = {};
-        if(!ReadField(signature, sizeof signature) || std::memcmp(signature, kSignature, sizeof kSignature) != 0)
+        char signature[Qvif::SignatureLength] = {};
+        if(!ReadField(signature, sizeof signature) || std::memcmp(signature, Qvif::Signature, sizeof signature) != 0)
             return;
         std::int8_t version = 0;
         if(!ReadField(&version, 1))
@@ -228,19 +226,20 @@ void CQVImageDecoder::DecodeVersion(int version)
 {
     std::int32_t compressed = 0;
     std::int32_t pageCount = 0;
-    if(version >= 4)
-        m_Source->Read(&compressed, 4, 40);
-    m_Source->Read(&pageCount, 4, 44);
+    if(Qvif::CanCompress(version))
+        m_Source->Read(&compressed, 4, Qvif::CompressedOffset);
+    m_Source->Read(&pageCount, 4, Qvif::PageCountOffset);
     if(pageCount < 1)
         return;
-    if(m_CheckDigests && (version <= 5 ? !VerifyFileDigest() : !VerifyHeaderDigest()))
+    if(m_CheckDigests && (Qvif::HasFileDigest(version) ? !VerifyFileDigest() : !VerifyHeaderDigest()))
         return;
 
-    const std::uint64_t pageStart = static_cast<std::uint64_t>(version == 6 ? kHeaderSize + kDigestSize : kHeaderSize) +
-                                    8u * static_cast<std::uint64_t>(pageCount);
+    const std::uint64_t pageStart =
+        static_cast<std::uint64_t>(Qvif::PageTableOffset(version)) +
+        static_cast<std::uint64_t>(Qvif::PageTableEntrySize) * static_cast<std::uint64_t>(pageCount);
     if(pageStart >= static_cast<std::uint64_t>(m_SourceSize))
         return;
-    if(version >= 4 && compressed != 0)
+    if(Qvif::CanCompress(version) && compressed != 0)
         ReadCompressedPage(version, pageStart);
     else
         ReadPlainPage(version, pageStart);
@@ -248,14 +247,16 @@ void CQVImageDecoder::DecodeVersion(int version)
 
 bool CQVImageDecoder::ReadImageInformation(int version, sPageInformation& info)
 {
-    std::int32_t alignByte = 0;
-    if(!ReadField(&info.m_Width, 8) || !ReadField(&info.m_Height, 8) || !ReadField(&info.m_PixelFormat, 4))
+    unsigned char block[Qvif::FullInformationSize] = {};
+    if(!ReadField(block, Qvif::InformationSize(version)))
         return false;
-    if(version >= 3 && !SkipBytes(8))
-        return false;
-    if(!ReadField(&alignByte, 4) || !ReadField(&info.m_ImageSize, 8))
-        return false;
-    info.m_AlignByte = static_cast<std::uint32_t>(alignByte);
+    // The stored width step is not needed: the thumbnail works the row layout out itself.
+    const Qvif::CInformation stored = Qvif::LoadInformation(block, version);
+    info.m_Width = stored.width;
+    info.m_Height = stored.height;
+    info.m_PixelFormat = stored.pixelFormat;
+    info.m_AlignByte = static_cast<std::uint32_t>(stored.alignByte);
+    info.m_ImageSize = stored.imageSize;
     return true;
 }
 
@@ -264,9 +265,12 @@ bool CQVImageDecoder::ReadExtraDataSection(int version)
     std::int32_t count = 0;
     if(!ReadField(&count, 4) || count < 0)
         return false;
-    // Each block needs its offset entry and its 16 bytes of fields.
+    // Each block needs its offset entry and its fields.
     const std::uint64_t remaining = static_cast<std::uint64_t>(m_SourceSize) - m_Offset;
-    if(static_cast<std::uint64_t>(count) * 24u > remaining || !SkipBytes(8 * static_cast<std::int64_t>(count)))
+    if(static_cast<std::uint64_t>(count) *
+               static_cast<std::uint64_t>(Qvif::PageTableEntrySize + Qvif::ExtraRecordHeadSize) >
+           remaining ||
+       !SkipBytes(Qvif::PageTableEntrySize * static_cast<std::int64_t>(count)))
         return false;
     for(std::int32_t i = 0; i < count; ++i)
     {
@@ -284,7 +288,7 @@ bool CQVImageDecoder::ReadExtraDataSection(int version)
         CQVImageExtraDataBase* object = InternalMakeImageExtraData(reinterpret_cast<const std::uint8_t*>(&block));
         if(!object)
             continue;
-        if(version <= 3)
+        if(Qvif::HasOldColorSequences(version))
             ConvertOldColorSequence(object);
         AddExtraData(object);
     }
@@ -296,8 +300,8 @@ bool CQVImageDecoder::ReadFigureSection(int version)
     std::int32_t count = 0;
     if(!ReadField(&count, 4) || count < 0)
         return false;
-    const std::int64_t lengthSize = version >= 5 ? 8 : 4;
-    const std::int64_t tableSize = version >= 5 ? 8 : 0;
+    const std::int64_t lengthSize = Qvif::FigureLengthSize(version);
+    const std::int64_t tableSize = Qvif::HasFigureTable(version) ? Qvif::PageTableEntrySize : 0;
     const std::uint64_t remaining = static_cast<std::uint64_t>(m_SourceSize) - m_Offset;
     if(static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(lengthSize + tableSize) > remaining)
         return false;
@@ -306,7 +310,7 @@ bool CQVImageDecoder::ReadFigureSection(int version)
     for(std::int32_t i = 0; i < count; ++i)
     {
         std::int64_t length = 0;
-        if(version >= 5)
+        if(lengthSize == 8)
         {
             if(!ReadField(&length, 8))
                 return false;
@@ -326,13 +330,13 @@ bool CQVImageDecoder::ReadFigureSection(int version)
 
 bool CQVImageDecoder::ReadPageHead(int version, sPageInformation& info)
 {
-    if(!SkipBytes(kPageFieldsAndName))
+    if(!SkipBytes(Qvif::BehindPageName))
         return false;
-    if(version <= 4)
+    if(!Qvif::HasFigureTable(version))
     {
         if(!ReadImageInformation(version, info) || !ReadExtraDataSection(version))
             return false;
-        return version == 1 || ReadFigureSection(version);
+        return !Qvif::HasFigures(version) || ReadFigureSection(version);
     }
     return ReadFigureSection(version) && ReadExtraDataSection(version) && ReadImageInformation(version, info);
 }
@@ -343,9 +347,9 @@ bool CQVImageDecoder::ReadPlainPage(int version, std::uint64_t pageStart)
     sPageInformation info;
     if(!ReadPageHead(version, info))
         return false;
-    if(version == 6 && !m_CheckDigests && !SkipBytes(kDigestSize))
+    if(Qvif::HasPageDigests(version) && !m_CheckDigests && !SkipBytes(kDigestSize))
         return false;
-    if(version == 6 && m_CheckDigests)
+    if(Qvif::HasPageDigests(version) && m_CheckDigests)
     {
         // The page digest covers the page from its start to the end of its image information.
         std::uint8_t computed[kDigestSize] = {};
@@ -392,7 +396,7 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
                               static_cast<std::uint64_t>(streamLength), produced, consumed))
             return false;
         headEnd = headPosition + consumed;
-        if(version == 6 && m_CheckDigests)
+        if(Qvif::HasPageDigests(version) && m_CheckDigests)
         {
             // The page digest covers the two lengths and the head stream.
             std::uint8_t computed[kDigestSize] = {};
@@ -418,9 +422,9 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
     }
 
     // Pixel stage.
-    m_Offset = headEnd + (version == 6 ? kDigestSize : 0);
+    m_Offset = headEnd + (Qvif::HasPageDigests(version) ? kDigestSize : 0);
     std::int64_t pixelStreamLength = 0;
-    if(!ReadField(&pixelStreamLength, 8))
+    if(!ReadField(&pixelStreamLength, Qvif::CompressedPixelLengthSize))
         return false;
     if(pixelStreamLength < 0 ||
        static_cast<std::uint64_t>(pixelStreamLength) > static_cast<std::uint64_t>(m_SourceSize) - m_Offset ||

@@ -16,7 +16,7 @@ void CQVImageDecoder::InternalConvertQVImageCh4ToDIB()
         return;
     const int t[4] = {info.m_ChannelIndex[0], info.m_ChannelIndex[1], info.m_ChannelIndex[2], info.m_ChannelIndex[3]};
     const double fullScale = FullScale(m_Depth);
-    const double midOffset = MidOffset(m_Depth);
+    const double midOffset = HalfScale(m_Depth);
     const int shift = m_Depth - 8;
     const bool cmyk = info.m_ColorSequence == 11 || info.m_ColorSequence == 12;
 

@@ -26,7 +26,7 @@ void CQVImageDecoder::InternalConvertQVImageCh3ToDIB()
         return;
     const int t[3] = {info.m_ChannelIndex[0], info.m_ChannelIndex[1], info.m_ChannelIndex[2]};
     const double fullScale = FullScale(m_Depth);
-    const double midOffset = MidOffset(m_Depth);
+    const double midOffset = HalfScale(m_Depth);
     const int shift = m_Depth - 8;
     const std::int32_t sequence = info.m_ColorSequence;
     const EColourRule rule = (sequence == 9 || sequence == 10)  ? EColourRule::HSV

@@ -1,4 +1,6 @@
 // How one sample becomes a display level (0 to 255): the rules that several kernel families share.
+// The integer rules, the scales and the unit-range rule of floating samples are those of
+// SampleLevels.h, which the thumbnailer follows too.
 #pragma once
 
 #include <cstdint>
@@ -6,11 +8,20 @@
 
 #include "DisplayTables.h"
 #include "NumericConversion.h"
+#include "SampleLevels.h"
 
 namespace PixoriaLib
 {
 namespace Foundation
 {
+using SampleLevels::FullScale;
+using SampleLevels::HalfScale;
+using SampleLevels::SignedLevel;
+using SampleLevels::UnitFloatLevel;
+using SampleLevels::UnsignedLevel;
+using SampleLevels::WidenSigned;
+using SampleLevels::WidenUnsigned;
+
 // The unit range 0 to 1 of floating pages: both limits within 2^-52 of 0 and 1 (strict tests).
 inline bool IsUnitRange(double rangeMin, double rangeMax)
 {
@@ -27,14 +38,11 @@ inline unsigned char FloatTableLevel(const unsigned char* floatTable, double q)
     return floatTable[index < DisplayFloatTableSize ? index : DisplayFloatTableSize - 1];
 }
 
-// A floating value shown in the unit range: 0 below 0, 255 above 1, else entry trunc(v x 1000).
+// A floating value shown in the unit range, in double precision: 0 below 0, 255 above 1, else entry
+// trunc(v x 1000).
 inline unsigned char UnitRangeLevel(const unsigned char* floatTable, double v)
 {
-    if(0.0 > v)
-        return 0;
-    if(v > 1.0)
-        return 255;
-    return FloatTableLevel(floatTable, v * 1000.0);
+    return UnitFloatLevel(floatTable, v);
 }
 
 // A floating value shown against (minimum, maximum): 0 below, 255 above, else entry
@@ -46,48 +54,6 @@ inline unsigned char RangeLevel(const unsigned char* floatTable, double v, doubl
     if(v > maximum)
         return 255;
     return FloatTableLevel(floatTable, (v - minimum) / step);
-}
-
-// An integer sample widened to 64 bits: signed types with their sign, unsigned ones with zeros.
-template<typename T>
-inline long long WidenSigned(T v)
-{
-    return static_cast<long long>(v);
-}
-
-template<typename T>
-inline unsigned long long WidenUnsigned(T v)
-{
-    if constexpr(std::is_signed_v<T>)
-        return static_cast<unsigned long long>(static_cast<long long>(v));
-    else
-        return static_cast<unsigned long long>(v);
-}
-
-// The eight highest bits of the declared depth: (v >> shift) modulo 256, logical shift.
-template<typename T>
-inline unsigned char UnsignedLevel(T v, int shift)
-{
-    return static_cast<unsigned char>(WidenUnsigned(v) >> shift);
-}
-
-// Signed samples: the arithmetic shift, then + 128 modulo 256 (-128 shows 0, 127 shows 255).
-template<typename T>
-inline unsigned char SignedLevel(T v, int shift)
-{
-    return static_cast<unsigned char>((WidenSigned(v) >> shift) + 128);
-}
-
-// Full scale of an integer depth: 2^d - 1, and 2^64 for depth 64.
-inline double FullScale(int depth)
-{
-    return depth >= 64 ? 18446744073709551616.0 : static_cast<double>((1ULL << depth) - 1ULL);
-}
-
-// Half scale 2^(d - 1).
-inline double HalfScale(int depth)
-{
-    return static_cast<double>(1ULL << (depth - 1));
 }
 
 // min(a, b) that keeps a when either is NaN.

@@ -16,6 +16,7 @@
 #include "CQVImageCodecVideo.h"
 #include "CQVImageFileData.h"
 #include "FileDataBytes.h"
+#include "QvifLayout.h"
 #include "ScratchFolder.h"
 #include "TestPageCodec.h"
 
@@ -199,7 +200,7 @@ TEST(CodecFrameTest, StartPageDecodeLoadsTheFileThenCountsThePage)
 TEST(CodecFrameTest, QVIFFileVersion)
 {
     ScratchFolder folder;
-    std::string good(CQVImageCodecQVIF::Signature);
+    std::string good(Qvif::Signature);
     good.push_back(5);
     good.resize(60, '\0');
     ScratchFolder::WriteBytes(folder.File("good.qvif"), good);

@@ -1,15 +1,13 @@
 // The byte layout of QVIF files: the header, the page table, the page heads of the six versions and
 // the records inside them. Everything is little-endian without padding; offsets in the page table
 // are absolute, all other offsets count from the start of their page (or of the inflated page head).
+// The library's codec and the thumbnailer's reader both read files by it; it depends on nothing but
+// the standard library.
 #pragma once
 
 #include <bit>
 #include <cstring>
 
-namespace PixoriaLib
-{
-namespace Base
-{
 namespace Qvif
 {
 static_assert(std::endian::native == std::endian::little, "QVIF fields are read and written as in memory");
@@ -49,7 +47,8 @@ constexpr long long BehindPageName = PageNameOffset + PageNameBytes; // 536
 constexpr long long ShortInformationSize = 32;
 constexpr long long FullInformationSize = 40;
 
-// An extra data record: int32 type number, int32 instance version, int64 data size, the data.
+// An extra data record: int32 type number, int32 instance version, int64 data size, the data. The
+// records of a page follow a table of their offsets (PageTableEntrySize each).
 constexpr long long ExtraRecordHeadSize = 16;
 
 // A compressed page: int32 head length and int32 compressed head length before the head stream,
@@ -69,6 +68,11 @@ constexpr bool CanCompress(int version)
 {
     return version >= 4;
 }
+// Versions 1 to 3 number the colour sequences of their colour extra data in an older scheme.
+constexpr bool HasOldColorSequences(int version)
+{
+    return version <= 3;
+}
 constexpr bool HasFigures(int version)
 {
     return version >= 2;
@@ -77,6 +81,11 @@ constexpr bool HasFigures(int version)
 constexpr bool HasFigureTable(int version)
 {
     return version >= 5;
+}
+// The length before each figure text: int32 in versions 2 to 4, int64 from version 5 on.
+constexpr long long FigureLengthSize(int version)
+{
+    return HasFigureTable(version) ? 8 : 4;
 }
 constexpr long long InformationSize(int version)
 {
@@ -153,5 +162,3 @@ inline CInformation LoadInformation(const unsigned char* bytes, int version)
     return information;
 }
 } // namespace Qvif
-} // namespace Base
-} // namespace PixoriaLib
