@@ -14,6 +14,7 @@
 #include "CQVImageDisplayUtilities.h"
 #include "CQVImageExtraDataColor.h"
 
+using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
 using namespace PixoriaLib::Foundation;
 
@@ -85,7 +86,7 @@ void BM_DisplayConversion(benchmark::State& state)
         if(CQVImageDisplayUtilities::ConvertQVImageToBuffer(page.image, destination.data(), DestinationWidth,
                                                             DestinationHeight, nullptr, scale, scale, 0.0, 1.0, false,
                                                             means)
-               .GetResultCode() != 0)
+               .GetResultCode() != EResult_OK)
             state.SkipWithError("conversion failed");
         benchmark::DoNotOptimize(destination.data());
         benchmark::ClobberMemory();

@@ -73,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     volatile unsigned sink = 0;
 
     const CResult signature = codec.CheckSignature(data);
-    if(signature.GetResultCode() != 0 && signature.GetResultCode() != 51)
+    if(signature.GetResultCode() != EResult_OK && signature.GetResultCode() != EResult_DifferentType)
         __builtin_trap();
     {
         CFrameLimit status;
         CQVImage image;
         const CResult result = codec.Decode(data, image, &status);
         // Data the signature check refused is never decoded as a video.
-        if(signature.GetResultCode() == 51 && result.IsOK())
+        if(signature.GetResultCode() == EResult_DifferentType && result.IsOK())
             __builtin_trap();
         sink = sink + Check(result, image);
     }

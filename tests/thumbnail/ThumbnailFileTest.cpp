@@ -11,6 +11,7 @@
 #include <fstream>
 
 using namespace QvifTest;
+using namespace VantoriumThumbnail;
 using VantoriumThumbnail::CThumbnailFileMaker;
 
 namespace
@@ -83,7 +84,7 @@ TEST_F(ThumbnailFile, WritesTheThumbnailAsRgbPng)
     const std::string output = m_Folder + "/picture.png";
     WriteBytes(input, WriteFile(6, true, {page}));
 
-    ASSERT_EQ(CThumbnailFileMaker::MakeThumbnailFile(input, output).GetResultCode(), 0);
+    ASSERT_EQ(CThumbnailFileMaker::MakeThumbnailFile(input, output).GetResultCode(), EResult_OK);
     const RgbImage png = ReadPng(output);
     EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_RGB);
     const Picture expected = ModelThumbnail(1000, 700, [&](std::int64_t x, std::int64_t y) {
@@ -110,16 +111,18 @@ TEST_F(ThumbnailFile, AFailedConversionLeavesNoOutput)
     std::vector<std::uint8_t> bytes = WriteFile(5, false, {PixelPage<std::uint8_t>(8, 0, false, {1, 2, 3})});
     bytes.back() ^= 0xFF;
     WriteBytes(damaged, bytes);
-    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile(damaged, output).GetResultCode(), 30);
-    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile(m_Folder + "/missing.qvif", output).GetResultCode(), 27);
-    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile("", output).GetResultCode(), 12);
+    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile(damaged, output).GetResultCode(), EResult_InvalidFile);
+    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile(m_Folder + "/missing.qvif", output).GetResultCode(),
+              EResult_FailedToOpen);
+    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile("", output).GetResultCode(), EResult_InvalidParameter);
     EXPECT_FALSE(std::filesystem::exists(output));
     EXPECT_EQ(FilesIn(m_Folder).size(), 1u);
 
     // An output that cannot be written: no file appears and no temporary is left.
     const std::string good = m_Folder + "/good.qvif";
     WriteBytes(good, WriteFile(6, false, {PixelPage<std::uint8_t>(8, 0, false, {1, 2, 3})}));
-    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile(good, m_Folder + "/no-such-folder/out.png").GetResultCode(), 29);
+    EXPECT_EQ(CThumbnailFileMaker::MakeThumbnailFile(good, m_Folder + "/no-such-folder/out.png").GetResultCode(),
+              EResult_FailedToWrite);
     EXPECT_EQ(FilesIn(m_Folder).size(), 2u);
 }
 

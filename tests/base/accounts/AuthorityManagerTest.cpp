@@ -68,8 +68,8 @@ protected:
     {
         AM::LogOut();
         path = folder.WideFile("users.ini");
-        ASSERT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), 0);
-        ASSERT_EQ(AM::LogIn(L"ROOT", kKey).GetResultCode(), 0);
+        ASSERT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), EResult_OK);
+        ASSERT_EQ(AM::LogIn(L"ROOT", kKey).GetResultCode(), EResult_OK);
     }
     void TearDown() override
     {
@@ -93,42 +93,42 @@ TEST_F(AuthorityManagerTest, StoreHoldsTheDigestsAndBroadcastsFrameEachOperation
     EXPECT_EQ(Str(AM::GetUserID()), L"root");
 
     CChannelRecorder recorder;
-    EXPECT_EQ(AM::RegisterUser(L"Alice", L"p\u00E4ss", EAuthorityLevel_Level3).GetResultCode(), 0);
+    EXPECT_EQ(AM::RegisterUser(L"Alice", L"p\u00E4ss", EAuthorityLevel_Level3).GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x9, 0xA}));
     EXPECT_EQ(StoreValue(path, L"Account", L"alice"), kAlicePasswordDigest);
     EXPECT_EQ(StoreValue(path, L"User Level", L"alice"), L"3");
     EXPECT_EQ(StoreValue(path, L"Validation", L"alice"), kAliceLevel3Digest);
 
-    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"alice", EAuthorityLevel_Level2).GetResultCode(), 0);
+    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"alice", EAuthorityLevel_Level2).GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0xB, 0xC}));
     EXPECT_EQ(StoreValue(path, L"Validation", L"alice"), kAliceLevel2Digest);
 
     EXPECT_EQ(AM::LogIn(L"alice", L"P\u00C4SS").GetResultCode(), EResult_FailedToLogIn); // passwords keep case
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x4, 0x6}));
     EXPECT_EQ(Str(AM::GetUserID()), L"root"); // the previous log-in stays
-    EXPECT_EQ(AM::LogIn(L"ALICE", L"p\u00E4ss").GetResultCode(), 0);
+    EXPECT_EQ(AM::LogIn(L"ALICE", L"p\u00E4ss").GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x4, 0x5}));
     EXPECT_EQ(Str(AM::GetUserID()), L"alice");
     EXPECT_EQ(AM::GetAuthorityLevel(), EAuthorityLevel_Level2);
 
-    EXPECT_EQ(AM::ChangeUserPassword(L"alice", L"p\u00E4ss", L"new").GetResultCode(), 0);
+    EXPECT_EQ(AM::ChangeUserPassword(L"alice", L"p\u00E4ss", L"new").GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0xB, 0xC}));
-    EXPECT_EQ(AM::LogOut().GetResultCode(), 0);
+    EXPECT_EQ(AM::LogOut().GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x7, 0x8}));
     EXPECT_EQ(AM::GetAuthorityLevel(), EAuthorityLevel_None);
     EXPECT_EQ(Str(AM::GetUserID()), L"");
 
-    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), 0);
+    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_OK);
     recorder.Take();
-    EXPECT_EQ(AM::UnregisterUser(L"alice").GetResultCode(), 0);
+    EXPECT_EQ(AM::UnregisterUser(L"alice").GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0xD, 0xE}));
     EXPECT_EQ(StoreValue(path, L"Account", L"alice"), L"<none>");
-    EXPECT_EQ(AM::Terminate().GetResultCode(), 0);
+    EXPECT_EQ(AM::Terminate().GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x2, 0x3}));
     EXPECT_EQ(AM::GetAuthorityLevel(), EAuthorityLevel_Root); // Terminate keeps the log-in
     EXPECT_EQ(AM::RegisterUser(L"bob", L"x", EAuthorityLevel_Level1).GetResultCode(), EResult_NeedToInitialize);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x9, 0xA})); // failures are framed too
-    EXPECT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), 0);
+    EXPECT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x0, 0x1}));
 }
 
@@ -138,51 +138,57 @@ TEST_F(AuthorityManagerTest, PermissionTable)
     for(int level = 0; level <= 4; ++level)
         EXPECT_EQ(
             AM::RegisterUser((L"user" + std::to_wstring(level)).c_str(), L"pw", EAuthorityLevel(level)).GetResultCode(),
-            0);
+            EResult_OK);
     const struct
     {
         const wchar_t* user;
         int level;
-        int expected;
-    } rootRegisters[] = {{L"top", 5, 127},   {L"big", 6, 17},   {L"neg", -1, 17}, {L"user1", 1, 129},
-                         {L"USER1", 1, 129}, {L"root", 4, 129}, {L"a-b", 1, 47},  {L"a b", 1, 47}};
+        EResult expected;
+    } rootRegisters[] = {{L"top", 5, EResult_PermissionDenied},  {L"big", 6, EResult_OutOfRange},
+                         {L"neg", -1, EResult_OutOfRange},       {L"user1", 1, EResult_AlreadyExists},
+                         {L"USER1", 1, EResult_AlreadyExists},   {L"root", 4, EResult_AlreadyExists},
+                         {L"a-b", 1, EResult_UnsupportedFormat}, {L"a b", 1, EResult_UnsupportedFormat}};
     for(const auto& c : rootRegisters)
         EXPECT_EQ(AM::RegisterUser(c.user, L"pw", EAuthorityLevel(c.level)).GetResultCode(), c.expected) << c.user;
 
-    ASSERT_EQ(AM::LogIn(L"user3", L"pw").GetResultCode(), 0);
-    EXPECT_EQ(AM::RegisterUser(L"low", L"pw", EAuthorityLevel_Level2).GetResultCode(), 0);
-    EXPECT_EQ(AM::RegisterUser(L"same", L"pw", EAuthorityLevel_Level3).GetResultCode(), 127);
-    EXPECT_EQ(AM::LogIn(L"a-b", L"pw").GetResultCode(), 47);
+    ASSERT_EQ(AM::LogIn(L"user3", L"pw").GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::RegisterUser(L"low", L"pw", EAuthorityLevel_Level2).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::RegisterUser(L"same", L"pw", EAuthorityLevel_Level3).GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::LogIn(L"a-b", L"pw").GetResultCode(), EResult_UnsupportedFormat);
 
     const struct
     {
         const wchar_t* user;
-        int expected;
-    } level3Unregisters[] = {{L"nobody", 126}, {L"user3", 127}, {L"user4", 127}, {L"root", 127}, {L"low", 0}};
+        EResult expected;
+    } level3Unregisters[] = {{L"nobody", EResult_DoesNotExist},
+                             {L"user3", EResult_PermissionDenied},
+                             {L"user4", EResult_PermissionDenied},
+                             {L"root", EResult_PermissionDenied},
+                             {L"low", EResult_OK}};
     for(const auto& c : level3Unregisters)
         EXPECT_EQ(AM::UnregisterUser(c.user).GetResultCode(), c.expected) << c.user;
 
     // Passwords: users change their own with the old one; only root changes others', never its own.
-    EXPECT_EQ(AM::ChangeUserPassword(L"user1", nullptr, L"x").GetResultCode(), 127);
-    EXPECT_EQ(AM::ChangeUserPassword(L"user3", L"wrong", L"x").GetResultCode(), 125);
-    EXPECT_EQ(AM::ChangeUserPassword(L"user3", L"pw", L"pw3").GetResultCode(), 0);
-    EXPECT_EQ(AM::ChangeUserPassword(L"nobody", L"pw", L"x").GetResultCode(), 126);
+    EXPECT_EQ(AM::ChangeUserPassword(L"user1", nullptr, L"x").GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::ChangeUserPassword(L"user3", L"wrong", L"x").GetResultCode(), EResult_FailedToLogIn);
+    EXPECT_EQ(AM::ChangeUserPassword(L"user3", L"pw", L"pw3").GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::ChangeUserPassword(L"nobody", L"pw", L"x").GetResultCode(), EResult_DoesNotExist);
     // Levels: the new level must be below the caller's; the present one is not compared.
-    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user4", EAuthorityLevel_Level2).GetResultCode(), 0);
-    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user1", EAuthorityLevel_Level3).GetResultCode(), 127);
-    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user1", EAuthorityLevel(-1)).GetResultCode(), 127);
+    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user4", EAuthorityLevel_Level2).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user1", EAuthorityLevel_Level3).GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user1", EAuthorityLevel(-1)).GetResultCode(), EResult_PermissionDenied);
 
-    ASSERT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), 0);
-    EXPECT_EQ(AM::ChangeUserPassword(L"user1", nullptr, L"fresh").GetResultCode(), 0);
-    EXPECT_EQ(AM::ChangeUserPassword(L"root", kKey, L"other").GetResultCode(), 127);
-    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"root", EAuthorityLevel_Level4).GetResultCode(), 127);
-    EXPECT_EQ(AM::UnregisterUser(L"root").GetResultCode(), 127);
-    EXPECT_EQ(AM::LogIn(L"user1", L"fresh").GetResultCode(), 0);
-    EXPECT_EQ(AM::LogIn(L"user3", L"pw3").GetResultCode(), 0);
+    ASSERT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::ChangeUserPassword(L"user1", nullptr, L"fresh").GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::ChangeUserPassword(L"root", kKey, L"other").GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"root", EAuthorityLevel_Level4).GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::UnregisterUser(L"root").GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::LogIn(L"user1", L"fresh").GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::LogIn(L"user3", L"pw3").GetResultCode(), EResult_OK);
 
     CQVArray<WString> users;
     CQVArray<int> levels;
-    EXPECT_EQ(AM::GetUserList(users, &levels).GetResultCode(), 0);
+    EXPECT_EQ(AM::GetUserList(users, &levels).GetResultCode(), EResult_OK);
     std::vector<std::wstring> names;
     std::vector<int> numbers;
     for(long long i = 0; i < users.GetCount(); ++i)
@@ -196,8 +202,8 @@ TEST_F(AuthorityManagerTest, PermissionTable)
 
 TEST_F(AuthorityManagerTest, ALevelEditedByHandIsRefused)
 {
-    ASSERT_EQ(AM::RegisterUser(L"eve", L"pw", EAuthorityLevel_Level1).GetResultCode(), 0);
-    ASSERT_EQ(CINIUtilities::Write(L"User Level", L"eve", L"4", WString(path.c_str())).GetResultCode(), 0);
+    ASSERT_EQ(AM::RegisterUser(L"eve", L"pw", EAuthorityLevel_Level1).GetResultCode(), EResult_OK);
+    ASSERT_EQ(CINIUtilities::Write(L"User Level", L"eve", L"4", WString(path.c_str())).GetResultCode(), EResult_OK);
     EXPECT_EQ(AM::LogIn(L"eve", L"pw").GetResultCode(), EResult_FailedToLogIn);
     EXPECT_EQ(AM::UnregisterUser(L"eve").GetResultCode(), EResult_BrokenData);
     EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"eve", EAuthorityLevel_Level1).GetResultCode(), EResult_BrokenData);
@@ -207,27 +213,27 @@ TEST_F(AuthorityManagerTest, ALevelEditedByHandIsRefused)
 TEST_F(AuthorityManagerTest, AFailedInitializeKeepsTheWorkingStoreAndKey)
 {
     AM::Terminate();
-    EXPECT_EQ(AM::Initialize(nullptr, kKey).GetResultCode(), 13);
-    EXPECT_EQ(AM::Initialize(L"", nullptr).GetResultCode(), 13);
-    EXPECT_EQ(AM::Initialize(L"", kKey).GetResultCode(), 12);
-    EXPECT_EQ(AM::Initialize(path.c_str(), L"").GetResultCode(), 12);
+    EXPECT_EQ(AM::Initialize(nullptr, kKey).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(AM::Initialize(L"", nullptr).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(AM::Initialize(L"", kKey).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(AM::Initialize(path.c_str(), L"").GetResultCode(), EResult_InvalidParameter);
     // A first call with the wrong password leaves the manager closed.
     EXPECT_EQ(AM::Initialize(path.c_str(), L"guess").GetResultCode(), EResult_InvalidData);
     EXPECT_FALSE(AM::IsInitialized());
     EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_NeedToInitialize);
 
     // A repeated call that fails changes nothing of the working store and key.
-    ASSERT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), 0);
+    ASSERT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), EResult_OK);
     EXPECT_EQ(AM::Initialize(path.c_str(), L"guess").GetResultCode(), EResult_InvalidData);
     EXPECT_TRUE(AM::IsInitialized());
-    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), 0);
-    EXPECT_EQ(AM::RegisterUser(L"after", L"pw", EAuthorityLevel_Level1).GetResultCode(), 0);
-    EXPECT_EQ(AM::LogIn(L"after", L"pw").GetResultCode(), 0);
+    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::RegisterUser(L"after", L"pw", EAuthorityLevel_Level1).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::LogIn(L"after", L"pw").GetResultCode(), EResult_OK);
 }
 
 TEST_F(AuthorityManagerTest, APasswordThatCannotBeWrittenLeavesTheAccountAsItWas)
 {
-    ASSERT_EQ(AM::RegisterUser(L"carol", L"old", EAuthorityLevel_Level1).GetResultCode(), 0);
+    ASSERT_EQ(AM::RegisterUser(L"carol", L"old", EAuthorityLevel_Level1).GetResultCode(), EResult_OK);
     const std::string before = ScratchFolder::ReadBytes(folder.File("users.ini"));
     {
         // No file may reach the store's size: every rewrite fails part-way, as on a full disk.
@@ -237,5 +243,5 @@ TEST_F(AuthorityManagerTest, APasswordThatCannotBeWrittenLeavesTheAccountAsItWas
         EXPECT_EQ(AM::RegisterUser(L"dave", L"pw", EAuthorityLevel_Level1).GetResultCode(), EResult_FailedToWrite);
     }
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("users.ini")), before);
-    EXPECT_EQ(AM::LogIn(L"carol", L"old").GetResultCode(), 0);
+    EXPECT_EQ(AM::LogIn(L"carol", L"old").GetResultCode(), EResult_OK);
 }

@@ -174,9 +174,9 @@ TEST_F(BmpFiles, DecodedPixelsEqualPil)
     {
         SCOPED_TRACE(c.file);
         CQVImageFileData data;
-        ASSERT_EQ(data.Read(CQVString<wchar_t>(s_folder->WideFile(c.file).c_str())).GetResultCode(), 0);
+        ASSERT_EQ(data.Read(CQVString<wchar_t>(s_folder->WideFile(c.file).c_str())).GetResultCode(), EResult_OK);
         CQVImage image;
-        ASSERT_EQ(CQVImageCodecBMP().Decode(data, image, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecBMP().Decode(data, image, nullptr).GetResultCode(), EResult_OK);
         EXPECT_EQ(image.GetChannels(), c.channels);
         EXPECT_EQ(image.GetDepth(), c.depth);
         EXPECT_EQ(image.GetAlignByte(), 4);
@@ -196,12 +196,12 @@ TEST_F(BmpFiles, DecodedPixelsEqualPil)
 TEST_F(BmpFiles, ImageLoadAndSaveGoThroughTheCodec)
 {
     CQVImage image;
-    ASSERT_EQ(image.Load(s_folder->WideFile("pil_24bit.bmp").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(s_folder->WideFile("pil_24bit.bmp").c_str()).GetResultCode(), EResult_OK);
     SPilImage reference;
     ASSERT_TRUE(PilPageComparison::Decode(File("pil_24bit.bmp"), *s_folder, reference, "RGB"));
     EXPECT_EQ(PilPageComparison::ComparePage(image, reference), "");
 
-    ASSERT_EQ(image.Save(s_folder->WideFile("saved.bmp").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Save(s_folder->WideFile("saved.bmp").c_str()).GetResultCode(), EResult_OK);
     SPilImage saved;
     ASSERT_TRUE(PilPageComparison::Decode(File("saved.bmp"), *s_folder, saved, "RGB"));
     EXPECT_EQ(PilPageComparison::ComparePage(image, saved), "");
@@ -228,7 +228,7 @@ TEST_F(BmpFiles, EncodedFilesDecodeEqualInPil)
         ASSERT_EQ(page.Create(c.width, height, CMultiVar<double>(0.0),
                               CQVImage::MakePixelFormat(c.channels, c.depth, EValueType_Unsigned, false), 4)
                       .GetResultCode(),
-                  0);
+                  EResult_OK);
         unsigned char* pixels = const_cast<unsigned char*>(page.GetBuffer());
         const long long rowBytes = (c.width * c.channels * c.depth + 7) / 8;
         for(long long y = 0; y < height; ++y)
@@ -240,7 +240,7 @@ TEST_F(BmpFiles, EncodedFilesDecodeEqualInPil)
                     static_cast<unsigned char>((1 << (c.width % 8)) - 1);
 
         CQVImageFileData data;
-        ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, true, 6, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, true, 6, nullptr).GetResultCode(), EResult_OK);
         const std::string file = File("encoded.bmp");
         ScratchFolder::WriteBytes(file, BytesOf(data));
         SPilImage reference;
@@ -253,7 +253,7 @@ TEST_F(BmpFiles, EncodedFilesDecodeEqualInPil)
                           .Create(c.width, height, CMultiVar<double>(0.0),
                                   CQVImage::MakePixelFormat(3, 8, EValueType_Unsigned, false), 4)
                           .GetResultCode(),
-                      0);
+                      EResult_OK);
             for(long long y = 0; y < height; ++y)
                 for(long long x = 0; x < c.width; ++x)
                     std::memcpy(const_cast<unsigned char*>(colour.GetBuffer()) + y * colour.GetWidthStepByte() + 3 * x,
@@ -264,7 +264,7 @@ TEST_F(BmpFiles, EncodedFilesDecodeEqualInPil)
             EXPECT_EQ(PilPageComparison::ComparePage(page, reference), "");
 
         CQVImage back;
-        ASSERT_EQ(CQVImageCodecBMP().Decode(data, back, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecBMP().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
         ASSERT_EQ(back.GetPixelFormat(), page.GetPixelFormat());
         for(long long y = 0; y < height; ++y)
             EXPECT_EQ(std::memcmp(back.GetBuffer() + y * back.GetWidthStepByte(),
@@ -279,7 +279,7 @@ TEST(BmpCodec, EncodedLayoutOfTheSmallestGreyPage)
     CQVImage page(1, 1, CMultiVar<double>(77.0), CQVImage::MakePixelFormat(1, 8, EValueType_Unsigned, false));
     CQVImageFileData data;
     CQVImageFileWorkStatus status;
-    ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, false, 0, &status).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, false, 0, &status).GetResultCode(), EResult_OK);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Encoding);
     EXPECT_EQ(status.GetCurrentNumber(), 1);
     ASSERT_EQ(data.GetBufferSize(), 1096);
@@ -305,10 +305,10 @@ TEST(BmpCodec, OneBitPagesReverseTheirBitsInTheFile)
     CQVImage page(8, 1, CMultiVar<double>(0.0), CQVImage::MakePixelFormat(1, 1, EValueType_Unsigned, false));
     const_cast<unsigned char*>(page.GetBuffer())[0] = 0x01;
     CQVImageFileData data;
-    ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, false, 0, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecBMP().Encode(page, data, false, 0, nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(static_cast<unsigned char>(data.GetBuffer()[62]), 0x80);
     CQVImage back;
-    ASSERT_EQ(CQVImageCodecBMP().Decode(data, back, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecBMP().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(back.GetChannels(), 1);
     EXPECT_EQ(back.GetBuffer()[0], 0x01);
 }
@@ -319,7 +319,7 @@ TEST(BmpCodec, EncodeRefusesPagesItCannotWrite)
     {
         EPixelFormat format;
         int alignByte;
-        int code;
+        EResult code;
     };
     const SCase cases[] = {
         {CQVImage::MakePixelFormat(2, 8, EValueType_Unsigned, false), 4, EResult_UnsupportedChannels},
@@ -341,13 +341,13 @@ TEST(BmpCodec, EncodeRefusesPagesItCannotWrite)
     }
     CQVImage empty;
     CQVImageFileData data;
-    EXPECT_NE(CQVImageCodecBMP().Encode(empty, data, false, 0, nullptr).GetResultCode(), 0);
+    EXPECT_NE(CQVImageCodecBMP().Encode(empty, data, false, 0, nullptr).GetResultCode(), EResult_OK);
 }
 
 TEST(BmpCodec, SignatureCheck)
 {
     const CQVImageCodecBMP codec;
-    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("BMxxxx")).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("BMxxxx")).GetResultCode(), EResult_OK);
     EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("BAxxxx")).GetResultCode(), EResult_DifferentType);
     EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("B")).GetResultCode(), EResult_NoData);
     EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), EResult_NoData);
@@ -358,7 +358,7 @@ TEST(BmpCodec, SignatureCheck)
 TEST(BmpCodec, ClosedFormSamples)
 {
     CQVImage image;
-    ASSERT_EQ(DecodeBytes(MakeBitmap(1, 1, 16, 0, {}, std::string("\xFF\x7F\0\0", 4)), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(1, 1, 16, 0, {}, std::string("\xFF\x7F\0\0", 4)), image), EResult_OK);
     EXPECT_EQ(image.GetBuffer()[0], 248);
     EXPECT_EQ(image.GetBuffer()[1], 248);
     EXPECT_EQ(image.GetBuffer()[2], 248);
@@ -369,15 +369,15 @@ TEST(BmpCodec, ClosedFormSamples)
     std::string rows;
     for(int y = 0; y < 10; ++y)
         rows += std::string(1, static_cast<char>(y * 20)) + std::string(3, '\0');
-    ASSERT_EQ(DecodeBytes(MakeBitmap(1, 10, 8, 0, ramp, rows), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(1, 10, 8, 0, ramp, rows), image), EResult_OK);
     ASSERT_EQ(image.GetChannels(), 1);
     for(int y = 0; y < 10; ++y)
         EXPECT_EQ(image.GetBuffer()[y * 4], (9 - y) * 20);
-    ASSERT_EQ(DecodeBytes(MakeBitmap(1, -10, 8, 0, ramp, rows), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(1, -10, 8, 0, ramp, rows), image), EResult_OK);
     for(int y = 0; y < 10; ++y)
         EXPECT_EQ(image.GetBuffer()[y * 4], y * 20);
     ramp[255] = 0x0000FF;
-    ASSERT_EQ(DecodeBytes(MakeBitmap(1, 10, 8, 0, ramp, rows), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(1, 10, 8, 0, ramp, rows), image), EResult_OK);
     EXPECT_EQ(image.GetChannels(), 3);
 }
 
@@ -387,7 +387,7 @@ TEST(BmpCodec, RunLengthCodes)
 {
     const std::vector<std::uint32_t> palette = RunPalette();
     CQVImage image;
-    ASSERT_EQ(DecodeBytes(MakeBitmap(5, 4, 8, 1, palette, Codes({0, 1})), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(5, 4, 8, 1, palette, Codes({0, 1})), image), EResult_OK);
     for(long long y = 0; y < 4; ++y)
         for(long long x = 0; x < 5; ++x)
             ExpectPixel(image, x, y, palette[0]);
@@ -395,7 +395,7 @@ TEST(BmpCodec, RunLengthCodes)
     // Bottom-up: file row 0 is page row 3. Row 0: 5 x entry 1, end of line (adds nothing); row 1:
     // 2 x entry 2, delta (1, 1) to row 2 column 3, 2 x entry 3, then the end of the data.
     ASSERT_EQ(DecodeBytes(MakeBitmap(5, 4, 8, 1, palette, Codes({5, 1, 0, 0, 2, 2, 0, 2, 1, 1, 2, 3, 0, 1})), image),
-              0);
+              EResult_OK);
     for(long long x = 0; x < 5; ++x)
         ExpectPixel(image, x, 3, palette[1]);
     ExpectPixel(image, 0, 2, palette[2]);
@@ -408,7 +408,8 @@ TEST(BmpCodec, RunLengthCodes)
     ExpectPixel(image, 0, 0, palette[0]);
 
     // RLE4 absolute run of 5 pixels (3 bytes, padded to 4): nibbles 1 2 3 4 5.
-    ASSERT_EQ(DecodeBytes(MakeBitmap(5, 1, 4, 2, palette, Codes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1})), image), 0);
+    ASSERT_EQ(DecodeBytes(MakeBitmap(5, 1, 4, 2, palette, Codes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1})), image),
+              EResult_OK);
     for(long long x = 0; x < 5; ++x)
         ExpectPixel(image, x, 0, palette[x + 1]);
 }
@@ -537,10 +538,11 @@ TEST_F(BmpFiles, TruncatedFilesNeverCrash)
 TEST_F(BmpFiles, DecodeReportsItsWorkAndHonoursAbort)
 {
     CQVImageFileData data;
-    ASSERT_EQ(data.Read(CQVString<wchar_t>(s_folder->WideFile("pil_8bit_grey.bmp").c_str())).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(CQVString<wchar_t>(s_folder->WideFile("pil_8bit_grey.bmp").c_str())).GetResultCode(),
+              EResult_OK);
     CQVImageFileWorkStatus status;
     CQVImage image;
-    ASSERT_EQ(CQVImageCodecBMP().Decode(data, image, &status).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecBMP().Decode(data, image, &status).GetResultCode(), EResult_OK);
     EXPECT_EQ(status.GetCurrentNumber(), 1);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
 

@@ -84,18 +84,19 @@ TEST(CodecFrameTest, DecodeAsksTheCodecsInListOrder)
 {
     CQVImage image;
     CQVImageFileData empty;
-    EXPECT_EQ(CQVImageCodecManager::Decode(empty, image, nullptr).GetResultCode(), 13);
+    EXPECT_EQ(CQVImageCodecManager::Decode(empty, image, nullptr).GetResultCode(), EResult_NullPointer);
     CQVImageFileData data = DataOf("bytes of no known kind");
-    EXPECT_EQ(CQVImageCodecManager::Decode(data, image, nullptr).GetResultCode(), 37);
+    EXPECT_EQ(CQVImageCodecManager::Decode(data, image, nullptr).GetResultCode(), EResult_FailedToProcess);
 
     // Added codecs are asked after the six, in the order they were added; the first that takes the
     // data decides, even when it fails.
-    EXPECT_EQ(CQVImageCodecList::AddImageCodec(static_cast<const CQVImageCodecBase*>(nullptr)).GetResultCode(), -1);
+    EXPECT_EQ(CQVImageCodecList::AddImageCodec(static_cast<const CQVImageCodecBase*>(nullptr)).GetResultCode(),
+              EResult_UnknownError);
     const size_t before = CQVImageCodecList::GetInstance()->GetList()->size();
-    EXPECT_EQ(CQVImageCodecManager::AddImageFormat(CMarkCodec(120)).GetResultCode(), 0);
-    EXPECT_EQ(CQVImageCodecList::AddImageCodec(CMarkCodec(130)).GetResultCode(), 0);
+    EXPECT_EQ(CQVImageCodecManager::AddImageFormat(CMarkCodec(120)).GetResultCode(), EResult_OK);
+    EXPECT_EQ(CQVImageCodecList::AddImageCodec(CMarkCodec(130)).GetResultCode(), EResult_OK);
     EXPECT_EQ(CQVImageCodecList::GetInstance()->GetList()->size(), before + 2);
-    EXPECT_EQ(CQVImageCodecManager::Decode(data, image, nullptr).GetResultCode(), 120);
+    EXPECT_EQ(CQVImageCodecManager::Decode(data, image, nullptr).GetResultCode(), EResult_ShapeMismatched);
 
     // A codec whose copy is not a codec of its own class is refused.
     class CNoCopy : public CQVImageCodecBase
@@ -103,7 +104,7 @@ TEST(CodecFrameTest, DecodeAsksTheCodecsInListOrder)
     public:
         CQVBase* DuplicateObject() const override { return nullptr; }
     };
-    EXPECT_EQ(CQVImageCodecList::AddImageCodec(CNoCopy()).GetResultCode(), -1);
+    EXPECT_EQ(CQVImageCodecList::AddImageCodec(CNoCopy()).GetResultCode(), EResult_UnknownError);
 }
 
 TEST(CodecFrameTest, EncodePicksTheCodecByIndex)
@@ -111,37 +112,38 @@ TEST(CodecFrameTest, EncodePicksTheCodecByIndex)
     CQVImage image(2, 2, CMultiVar<int>(1), EPixelFormat_C1_U8);
     CQVImageFileData data;
     const auto past = static_cast<CQVImageCodecManager::EImageCodecType>(6);
-    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, past, true, 6, nullptr).GetResultCode(), 12);
+    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, past, true, 6, nullptr).GetResultCode(),
+              EResult_InvalidParameter);
     EXPECT_EQ(CQVImageCodecManager::Encode(image, data, static_cast<CQVImageCodecManager::EImageCodecType>(-1), true, 6,
                                            nullptr)
                   .GetResultCode(),
-              12);
+              EResult_InvalidParameter);
     EXPECT_EQ(CQVImageCodecManager::Encode(image, data, CQVImageCodecManager::EImageCodecType_Video, true, 6, nullptr)
                   .GetResultCode(),
-              46);
+              EResult_DidNotImplement);
     CQVImageCodecList::AddImageCodec(CMarkCodec(140));
-    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, past, true, 6, nullptr).GetResultCode(), 141);
+    EXPECT_EQ(CQVImageCodecManager::Encode(image, data, past, true, 6, nullptr).GetResultCode(), EResult_NeedToLoad);
 }
 
 TEST(CodecFrameTest, BaseClassDefaults)
 {
     const CQVImageCodecBase codec;
     signed char version = 5;
-    EXPECT_EQ(codec.GetFileVersion(L"x", version).GetResultCode(), 46);
+    EXPECT_EQ(codec.GetFileVersion(L"x", version).GetResultCode(), EResult_DidNotImplement);
     EXPECT_EQ(version, -1);
-    EXPECT_EQ(codec.GetFileVersion(L"x", static_cast<signed char*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(codec.GetFileVersion(L"x", static_cast<signed char*>(nullptr)).GetResultCode(), EResult_NullPointer);
     int count = 5;
-    EXPECT_EQ(codec.GetPageCount(L"x", count).GetResultCode(), 46);
+    EXPECT_EQ(codec.GetPageCount(L"x", count).GetResultCode(), EResult_DidNotImplement);
     EXPECT_EQ(count, -1);
-    EXPECT_EQ(codec.GetPageCount(nullptr, &count).GetResultCode(), 13);
-    EXPECT_EQ(codec.GetPageCount(L"x", static_cast<int*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(codec.GetPageCount(nullptr, &count).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(codec.GetPageCount(L"x", static_cast<int*>(nullptr)).GetResultCode(), EResult_NullPointer);
     CQVImage image;
-    EXPECT_EQ(codec.DecodeSpecificPage(L"x", 0, image).GetResultCode(), 46);
-    EXPECT_EQ(codec.DecodeSpecificPage(nullptr, 0, &image).GetResultCode(), 13);
-    EXPECT_EQ(codec.DecodeSpecificPage(L"x", 0, static_cast<CQVImage*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(codec.DecodeSpecificPage(L"x", 0, image).GetResultCode(), EResult_DidNotImplement);
+    EXPECT_EQ(codec.DecodeSpecificPage(nullptr, 0, &image).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(codec.DecodeSpecificPage(L"x", 0, static_cast<CQVImage*>(nullptr)).GetResultCode(), EResult_NullPointer);
     CQVImageFileData data;
-    EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 46);
-    EXPECT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), 46);
+    EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_DidNotImplement);
+    EXPECT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), EResult_DidNotImplement);
 }
 
 TEST(CodecFrameTest, StatusStepsCountPagesAndAnswerAnAbort)
@@ -211,15 +213,18 @@ TEST(CodecFrameTest, QVIFFileVersion)
 
     const CQVImageCodecQVIF codec;
     signed char version = 0;
-    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("good.qvif").c_str(), version).GetResultCode(), 0);
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("good.qvif").c_str(), version).GetResultCode(), EResult_OK);
     EXPECT_EQ(version, 5);
     version = 0;
-    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("short.qvif").c_str(), version).GetResultCode(), 30);
-    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("wrong.qvif").c_str(), version).GetResultCode(), 30);
-    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("missing.qvif").c_str(), version).GetResultCode(), 27);
-    EXPECT_EQ(codec.GetFileVersion(folder.Wide().c_str(), version).GetResultCode(), 27);
-    EXPECT_EQ(codec.GetFileVersion(L"", version).GetResultCode(), 19);
-    EXPECT_EQ(codec.GetFileVersion(nullptr, version).GetResultCode(), 13);
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("short.qvif").c_str(), version).GetResultCode(),
+              EResult_InvalidFile);
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("wrong.qvif").c_str(), version).GetResultCode(),
+              EResult_InvalidFile);
+    EXPECT_EQ(codec.GetFileVersion(folder.WideFile("missing.qvif").c_str(), version).GetResultCode(),
+              EResult_FailedToOpen);
+    EXPECT_EQ(codec.GetFileVersion(folder.Wide().c_str(), version).GetResultCode(), EResult_FailedToOpen);
+    EXPECT_EQ(codec.GetFileVersion(L"", version).GetResultCode(), EResult_EmptyElement);
+    EXPECT_EQ(codec.GetFileVersion(nullptr, version).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(version, 0);
 
     // The image asks the codec about its selected page's file.

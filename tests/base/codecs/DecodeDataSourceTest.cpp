@@ -99,17 +99,17 @@ TEST_P(DecodeDataSourceTest, PositionStaysInsideTheData)
     CQVImageDecodeDataBase* source = Make("0123456789");
     EXPECT_EQ(source->GetSourceType(), GetParam());
     EXPECT_EQ(source->GetSize(), 10);
-    EXPECT_EQ(source->SetPosition(-1).GetResultCode(), 12);
-    EXPECT_EQ(source->SetPosition(10).GetResultCode(), 0);
-    EXPECT_EQ(source->SetPosition(11).GetResultCode(), 17);
+    EXPECT_EQ(source->SetPosition(-1).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(source->SetPosition(10).GetResultCode(), EResult_OK);
+    EXPECT_EQ(source->SetPosition(11).GetResultCode(), EResult_OutOfRange);
     EXPECT_EQ(source->GetPosition(), 10);
-    ASSERT_EQ(source->SetPosition(4).GetResultCode(), 0);
+    ASSERT_EQ(source->SetPosition(4).GetResultCode(), EResult_OK);
     // A skip that would leave the data fails and keeps the position.
-    EXPECT_EQ(source->Skip(7).GetResultCode(), 17);
-    EXPECT_EQ(source->Skip(-5).GetResultCode(), 17);
+    EXPECT_EQ(source->Skip(7).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(source->Skip(-5).GetResultCode(), EResult_OutOfRange);
     EXPECT_EQ(source->GetPosition(), 4);
-    EXPECT_EQ(source->Skip(-4).GetResultCode(), 0);
-    EXPECT_EQ(source->Skip(10).GetResultCode(), 0);
+    EXPECT_EQ(source->Skip(-4).GetResultCode(), EResult_OK);
+    EXPECT_EQ(source->Skip(10).GetResultCode(), EResult_OK);
     EXPECT_EQ(source->GetPosition(), 10);
 }
 
@@ -117,11 +117,11 @@ TEST_P(DecodeDataSourceTest, ReadsFailWithoutTouchingBytesPastTheEnd)
 {
     CQVImageDecodeDataBase* source = Make("0123456789");
     char bytes[16] = {};
-    EXPECT_EQ(source->Read(nullptr, 2).GetResultCode(), 13);
-    EXPECT_EQ(source->Read(bytes, 0).GetResultCode(), 12);
-    ASSERT_EQ(source->Read(bytes, 4).GetResultCode(), 0);
+    EXPECT_EQ(source->Read(nullptr, 2).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(source->Read(bytes, 0).GetResultCode(), EResult_InvalidParameter);
+    ASSERT_EQ(source->Read(bytes, 4).GetResultCode(), EResult_OK);
     EXPECT_EQ(std::string(bytes, 4), "0123");
-    EXPECT_EQ(source->Read(bytes, 7).GetResultCode(), 28);
+    EXPECT_EQ(source->Read(bytes, 7).GetResultCode(), EResult_FailedToRead);
     EXPECT_EQ(source->GetPosition(), 4);
     EXPECT_EQ(source->Compare("456", 3), 0);
     EXPECT_EQ(source->Compare("457", 3), -1);
@@ -169,26 +169,29 @@ TEST_P(DecodeDataSourceTest, InflatesAndReportsTheStreamItTook)
     const std::string text(5000, 'q');
     const std::string stream = Deflated(text);
     CQVImageDecodeDataBase* source = Make("ab" + stream + "tail");
-    ASSERT_EQ(source->SetPosition(2).GetResultCode(), 0);
+    ASSERT_EQ(source->SetPosition(2).GetResultCode(), EResult_OK);
     std::string out(text.size(), '\0');
     // Too short a destination, and a source length past the end, fail.
-    EXPECT_EQ(source->Uncompress(out.data(), 10, static_cast<long long>(stream.size())).GetResultCode(), 103);
-    ASSERT_EQ(source->SetPosition(2).GetResultCode(), 0);
-    EXPECT_NE(source->Uncompress(out.data(), 5000, static_cast<long long>(stream.size()) + 5).GetResultCode(), 0);
-    ASSERT_EQ(source->SetPosition(2).GetResultCode(), 0);
-    EXPECT_EQ(source->Uncompress(nullptr, 5000, 10).GetResultCode(), 13);
-    ASSERT_EQ(source->Uncompress(out.data(), 5000, static_cast<long long>(stream.size()) + 4).GetResultCode(), 0);
+    EXPECT_EQ(source->Uncompress(out.data(), 10, static_cast<long long>(stream.size())).GetResultCode(),
+              EResult_BrokenData);
+    ASSERT_EQ(source->SetPosition(2).GetResultCode(), EResult_OK);
+    EXPECT_NE(source->Uncompress(out.data(), 5000, static_cast<long long>(stream.size()) + 5).GetResultCode(),
+              EResult_OK);
+    ASSERT_EQ(source->SetPosition(2).GetResultCode(), EResult_OK);
+    EXPECT_EQ(source->Uncompress(nullptr, 5000, 10).GetResultCode(), EResult_NullPointer);
+    ASSERT_EQ(source->Uncompress(out.data(), 5000, static_cast<long long>(stream.size()) + 4).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(out, text);
     // A memory source stops behind the stream; a file source has read the whole length.
     EXPECT_EQ(source->GetPosition(), GetParam() == 1 ? 2 + static_cast<long long>(stream.size())
                                                      : 2 + static_cast<long long>(stream.size()) + 4);
 
-    ASSERT_EQ(source->SetPosition(2).GetResultCode(), 0);
+    ASSERT_EQ(source->SetPosition(2).GetResultCode(), EResult_OK);
     void* block = source->UncompressToNewBuffer(5000, static_cast<long long>(stream.size()));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(std::memcmp(block, text.data(), 5000), 0);
     std::free(block);
-    ASSERT_EQ(source->SetPosition(2).GetResultCode(), 0);
+    ASSERT_EQ(source->SetPosition(2).GetResultCode(), EResult_OK);
     EXPECT_EQ(source->UncompressToNewBuffer(0, static_cast<long long>(stream.size())), nullptr);
     // A length that no stream of that size can inflate to is refused before allocating it.
     EXPECT_EQ(source->UncompressToNewBuffer(1LL << 50, 8), nullptr);
@@ -233,7 +236,7 @@ TEST(DecodeDataSourceFileTest, ReadsCountTowardsTheWorkStatus)
     CQVImageFileWorkStatus status;
     CQVImageDecodeDataBase* source = maker.Make("0123456789", &status);
     char bytes[8];
-    ASSERT_EQ(source->Read(bytes, 6).GetResultCode(), 0);
+    ASSERT_EQ(source->Read(bytes, 6).GetResultCode(), EResult_OK);
     EXPECT_EQ(status.GetCurrentSizeBytes(), 6);
     EXPECT_EQ(source->Compare("6789", 4), 0);
     EXPECT_EQ(source->GetPosition(), 6);
@@ -241,12 +244,12 @@ TEST(DecodeDataSourceFileTest, ReadsCountTowardsTheWorkStatus)
     // A source over no file fails every read.
     CQVImageDecodeDataFile closed(nullptr);
     EXPECT_EQ(closed.GetSize(), 0);
-    EXPECT_EQ(closed.SetPosition(0).GetResultCode(), 26);
-    EXPECT_EQ(closed.Read(bytes, 1).GetResultCode(), 26);
+    EXPECT_EQ(closed.SetPosition(0).GetResultCode(), EResult_InvalidData);
+    EXPECT_EQ(closed.Read(bytes, 1).GetResultCode(), EResult_InvalidData);
     CQVImageDecodeDataBuffer nothing(nullptr, 10);
     EXPECT_EQ(nothing.GetSize(), 0);
-    EXPECT_EQ(nothing.Read(bytes, 1).GetResultCode(), 26);
-    EXPECT_EQ(nothing.Skip(0).GetResultCode(), 26);
+    EXPECT_EQ(nothing.Read(bytes, 1).GetResultCode(), EResult_InvalidData);
+    EXPECT_EQ(nothing.Skip(0).GetResultCode(), EResult_InvalidData);
 }
 
 // A digest over 4 GiB and more: the length must not be cut to 32 bits. The bytes are zero pages

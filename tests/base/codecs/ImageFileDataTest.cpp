@@ -42,19 +42,19 @@ TEST(ImageFileDataTest, ReadWholeOrPartOfAFile)
     CQVImageFileData data;
     EXPECT_TRUE(data.IsEmpty());
     EXPECT_FALSE(static_cast<bool>(data));
-    ASSERT_EQ(data.Read(PathOf(folder, "fifty.bin"), 100).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "fifty.bin"), 100).GetResultCode(), EResult_OK);
     EXPECT_EQ(data.GetBufferSize(), 50);
     EXPECT_TRUE(static_cast<bool>(data));
-    ASSERT_EQ(data.Read(PathOf(folder, "fifty.bin"), 10).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "fifty.bin"), 10).GetResultCode(), EResult_OK);
     EXPECT_EQ(Content(data), std::string(10, 'x'));
     EXPECT_EQ(std::wstring(data.GetFileNameWithPath().GetString()), folder.WideFile("fifty.bin"));
 
-    ASSERT_EQ(data.Read(PathOf(folder, "empty.bin")).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "empty.bin")).GetResultCode(), EResult_OK);
     EXPECT_EQ(data.GetBufferSize(), 0);
     EXPECT_TRUE(data.IsEmpty());
 
-    EXPECT_EQ(data.Read(PathOf(folder, "missing.bin")).GetResultCode(), 12);
-    EXPECT_EQ(data.Read(CQVString<wchar_t>(folder.Wide().c_str())).GetResultCode(), 12);
+    EXPECT_EQ(data.Read(PathOf(folder, "missing.bin")).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(data.Read(CQVString<wchar_t>(folder.Wide().c_str())).GetResultCode(), EResult_InvalidParameter);
     EXPECT_EQ(std::wstring(data.GetFileNameWithPath().GetString()), folder.WideFile("empty.bin"));
 }
 
@@ -63,23 +63,23 @@ TEST(ImageFileDataTest, DelayLoadReadsOnDemand)
     ScratchFolder folder;
     ScratchFolder::WriteBytes(folder.File("data.bin"), "0123456789");
     CQVImageFileData data;
-    ASSERT_EQ(data.Read(PathOf(folder, "data.bin"), 0, nullptr, true).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "data.bin"), 0, nullptr, true).GetResultCode(), EResult_OK);
     EXPECT_EQ(data.GetBuffer(), nullptr);
     EXPECT_EQ(data.GetBufferSize(), 0);
     EXPECT_FALSE(data.IsEmpty());
     EXPECT_TRUE(data.IsDelayLoad());
     CQVImageFileWorkStatus status;
-    ASSERT_EQ(data.Load(&status).GetResultCode(), 0);
+    ASSERT_EQ(data.Load(&status).GetResultCode(), EResult_OK);
     EXPECT_EQ(Content(data), "0123456789");
     EXPECT_TRUE(data.IsDelayLoad());
     EXPECT_EQ(status.GetCurrentSizeBytes(), 10);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
     // The file is closed now; loading again finds no open file.
-    EXPECT_EQ(data.Load().GetResultCode(), 12);
+    EXPECT_EQ(data.Load().GetResultCode(), EResult_InvalidParameter);
 
     CQVImageFileData whole;
-    ASSERT_EQ(whole.Read(PathOf(folder, "data.bin")).GetResultCode(), 0);
-    EXPECT_EQ(whole.Load().GetResultCode(), 0);
+    ASSERT_EQ(whole.Read(PathOf(folder, "data.bin")).GetResultCode(), EResult_OK);
+    EXPECT_EQ(whole.Load().GetResultCode(), EResult_OK);
     EXPECT_EQ(Content(whole), "0123456789");
 }
 
@@ -88,33 +88,33 @@ TEST(ImageFileDataTest, AbortAndWrite)
     ScratchFolder folder;
     ScratchFolder::WriteBytes(folder.File("data.bin"), "abc");
     CQVImageFileData data;
-    ASSERT_EQ(data.Read(PathOf(folder, "data.bin")).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "data.bin")).GetResultCode(), EResult_OK);
     CQVImageFileWorkStatus status;
     status.Abort();
     ScratchFolder::WriteBytes(folder.File("other.bin"), "defg");
-    EXPECT_EQ(data.Read(PathOf(folder, "other.bin"), 0, &status).GetResultCode(), 112);
+    EXPECT_EQ(data.Read(PathOf(folder, "other.bin"), 0, &status).GetResultCode(), EResult_Abort);
     EXPECT_EQ(std::wstring(data.GetFileNameWithPath().GetString()), folder.WideFile("data.bin"));
 
     CQVImageFileData written;
     written.Alloc(3);
     std::memcpy(written.GetBuffer(), "xyz", 3);
-    ASSERT_EQ(written.Write(PathOf(folder, "out.bin")).GetResultCode(), 0);
+    ASSERT_EQ(written.Write(PathOf(folder, "out.bin")).GetResultCode(), EResult_OK);
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("out.bin")), "xyz");
-    EXPECT_EQ(written.Write(PathOf(folder, "out.bin"), &status).GetResultCode(), 112);
+    EXPECT_EQ(written.Write(PathOf(folder, "out.bin"), &status).GetResultCode(), EResult_Abort);
 
     CQVImageFileData nothing;
-    ASSERT_EQ(nothing.Write(PathOf(folder, "out.bin")).GetResultCode(), 0);
+    ASSERT_EQ(nothing.Write(PathOf(folder, "out.bin")).GetResultCode(), EResult_OK);
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("out.bin")), "");
-    EXPECT_EQ(nothing.Write(CQVString<wchar_t>(folder.Wide().c_str())).GetResultCode(), 12);
+    EXPECT_EQ(nothing.Write(CQVString<wchar_t>(folder.Wide().c_str())).GetResultCode(), EResult_InvalidParameter);
 }
 
 TEST(ImageFileDataTest, BuffersAndCopies)
 {
     CQVImageFileData data;
-    ASSERT_EQ(data.Alloc(4).GetResultCode(), 0);
+    ASSERT_EQ(data.Alloc(4).GetResultCode(), EResult_OK);
     std::memcpy(data.GetBuffer(), "abcd", 4);
     data.SetOnlyCurrentPage(true);
-    ASSERT_EQ(data.Realloc(6).GetResultCode(), 0);
+    ASSERT_EQ(data.Realloc(6).GetResultCode(), EResult_OK);
     EXPECT_EQ(data.GetBufferSize(), 6);
     EXPECT_EQ(std::memcmp(data.GetBuffer(), "abcd", 4), 0);
     EXPECT_TRUE(data.IsOnlyCurrentPage());
@@ -123,10 +123,10 @@ TEST(ImageFileDataTest, BuffersAndCopies)
     EXPECT_NE(copy.GetBuffer(), data.GetBuffer());
     EXPECT_EQ(copy.GetBufferSize(), 6);
     EXPECT_TRUE(copy.IsOnlyCurrentPage());
-    EXPECT_EQ(copy.Assign(static_cast<const CQVImageFileData*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(copy.Assign(static_cast<const CQVImageFileData*>(nullptr)).GetResultCode(), EResult_NullPointer);
 
     // Alloc starts over: the only-current-page request goes.
-    ASSERT_EQ(data.Alloc(2).GetResultCode(), 0);
+    ASSERT_EQ(data.Alloc(2).GetResultCode(), EResult_OK);
     EXPECT_FALSE(data.IsOnlyCurrentPage());
 
     // A data that does not own its buffer leaves it alive.
@@ -166,7 +166,7 @@ TEST(ImageFileDataTest, FailedWriteKeepsTheOldFile)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 29);
+    EXPECT_EQ(WEXITSTATUS(status), EResult_FailedToWrite);
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("kept.bin")), "old content");
 
     CQVImageFileData data;
@@ -174,9 +174,9 @@ TEST(ImageFileDataTest, FailedWriteKeepsTheOldFile)
     std::memcpy(data.GetBuffer(), "fresh", 5);
     CQVImageFileWorkStatus aborted;
     aborted.Abort();
-    EXPECT_EQ(data.Write(PathOf(folder, "kept.bin"), &aborted).GetResultCode(), 112);
+    EXPECT_EQ(data.Write(PathOf(folder, "kept.bin"), &aborted).GetResultCode(), EResult_Abort);
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("kept.bin")), "old content");
-    ASSERT_EQ(data.Write(PathOf(folder, "kept.bin")).GetResultCode(), 0);
+    ASSERT_EQ(data.Write(PathOf(folder, "kept.bin")).GetResultCode(), EResult_OK);
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("kept.bin")), "fresh");
     size_t files = 0;
     for([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
@@ -196,13 +196,14 @@ TEST(ImageFileDataTest, ReplacementKeepsModeAndLinks)
     CQVImageFileData data;
     data.Alloc(2);
     std::memcpy(data.GetBuffer(), "bc", 2);
-    ASSERT_EQ(data.Write(PathOf(folder, "link.bin")).GetResultCode(), 0);
+    ASSERT_EQ(data.Write(PathOf(folder, "link.bin")).GetResultCode(), EResult_OK);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.bin")));
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("target.bin")), "bc");
     EXPECT_EQ(std::filesystem::status(folder.File("target.bin")).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
-    EXPECT_EQ(data.Write(CQVString<wchar_t>((folder.Wide() + L"/missing/x.bin").c_str())).GetResultCode(), 12);
+    EXPECT_EQ(data.Write(CQVString<wchar_t>((folder.Wide() + L"/missing/x.bin").c_str())).GetResultCode(),
+              EResult_InvalidParameter);
 }
 
 TEST(ImageFileDataTest, DecodeSourceFollowsTheBytes)
@@ -212,17 +213,17 @@ TEST(ImageFileDataTest, DecodeSourceFollowsTheBytes)
     CQVImageFileData data;
     ASSERT_NE(data.GetImageDecodeData(), nullptr);
     EXPECT_EQ(data.GetImageDecodeData()->GetSize(), 0);
-    ASSERT_EQ(data.Read(PathOf(folder, "data.bin"), 0, nullptr, true).GetResultCode(), 0);
+    ASSERT_EQ(data.Read(PathOf(folder, "data.bin"), 0, nullptr, true).GetResultCode(), EResult_OK);
     CQVImageDecodeDataBase* source = data.GetImageDecodeData();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetSourceType(), 2);
     EXPECT_EQ(source->GetSize(), 10);
     EXPECT_EQ(source->Compare("0123", 4), 0);
-    ASSERT_EQ(data.Load().GetResultCode(), 0);
+    ASSERT_EQ(data.Load().GetResultCode(), EResult_OK);
     source = data.GetImageDecodeData();
     EXPECT_EQ(source->GetSourceType(), 1);
     EXPECT_EQ(source->GetSize(), 10);
-    ASSERT_EQ(data.Realloc(4).GetResultCode(), 0);
+    ASSERT_EQ(data.Realloc(4).GetResultCode(), EResult_OK);
     EXPECT_EQ(data.GetImageDecodeData()->GetSize(), 4);
     EXPECT_EQ(data.GetImageDecodeData()->Compare("0123", 4), 0);
     data.Clear();

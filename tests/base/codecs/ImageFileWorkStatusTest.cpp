@@ -52,10 +52,10 @@ TEST(ImageFileWorkStatusTest, ClearAndCopies)
     EXPECT_EQ(copy.GetCurrentNumberOfFiles(), 5);
     EXPECT_STREQ(copy.GetFilePath().GetString(), L"/data/a.bmp");
 
-    EXPECT_EQ(copy.Assign(static_cast<const CQVImageFileWorkStatus*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(copy.Assign(static_cast<const CQVImageFileWorkStatus*>(nullptr)).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(copy.GetCurrentNumber(), 4);
 
-    EXPECT_EQ(status.Clear().GetResultCode(), 0);
+    EXPECT_EQ(status.Clear().GetResultCode(), EResult_OK);
     EXPECT_FALSE(status.IsBusy());
     EXPECT_FALSE(status.IsAbort());
     EXPECT_EQ(status.GetTotalCount(), 0);

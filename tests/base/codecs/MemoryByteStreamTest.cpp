@@ -23,11 +23,12 @@ std::vector<unsigned char> ContentsOf(const CMemoryByteStream& stream)
 unsigned long long PositionOf(const CMemoryByteStream& stream)
 {
     unsigned long long position = 0;
-    EXPECT_EQ(stream.GetCurrentPosition(&position).GetResultCode(), 0);
+    EXPECT_EQ(stream.GetCurrentPosition(&position).GetResultCode(), EResult_OK);
     return position;
 }
 
-unsigned int WriteBytes(CMemoryByteStream& stream, const std::vector<unsigned char>& bytes, int expected = 0)
+unsigned int WriteBytes(CMemoryByteStream& stream, const std::vector<unsigned char>& bytes,
+                        EResult expected = EResult_OK)
 {
     unsigned int written = 99;
     EXPECT_EQ(stream.Write(bytes.data(), static_cast<unsigned int>(bytes.size()), &written).GetResultCode(), expected);
@@ -39,20 +40,20 @@ TEST(MemoryByteStream, StartsEmptyAndReadableWritableSeekable)
 {
     CMemoryByteStream stream;
     unsigned long long length = 9;
-    EXPECT_EQ(stream.GetLength(&length).GetResultCode(), 0);
+    EXPECT_EQ(stream.GetLength(&length).GetResultCode(), EResult_OK);
     EXPECT_EQ(length, 0u);
     EXPECT_EQ(PositionOf(stream), 0u);
     unsigned int capabilities = 0;
-    EXPECT_EQ(stream.GetCapabilities(&capabilities).GetResultCode(), 0);
+    EXPECT_EQ(stream.GetCapabilities(&capabilities).GetResultCode(), EResult_OK);
     EXPECT_EQ(capabilities, 7u);
     bool end = false;
-    EXPECT_EQ(stream.IsEndOfStream(&end).GetResultCode(), 0);
+    EXPECT_EQ(stream.IsEndOfStream(&end).GetResultCode(), EResult_OK);
     EXPECT_TRUE(end);
-    EXPECT_EQ(stream.GetCapabilities(nullptr).GetResultCode(), 13);
-    EXPECT_EQ(stream.GetLength(nullptr).GetResultCode(), 13);
-    EXPECT_EQ(stream.GetCurrentPosition(nullptr).GetResultCode(), 13);
-    EXPECT_EQ(stream.IsEndOfStream(nullptr).GetResultCode(), 13);
-    EXPECT_EQ(stream.Flush().GetResultCode(), 0);
+    EXPECT_EQ(stream.GetCapabilities(nullptr).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(stream.GetLength(nullptr).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(stream.GetCurrentPosition(nullptr).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(stream.IsEndOfStream(nullptr).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(stream.Flush().GetResultCode(), EResult_OK);
 
     // Reference counting never destroys the stream; its owner does.
     EXPECT_EQ(stream.AddRef(), 2);
@@ -66,13 +67,13 @@ TEST(MemoryByteStream, WritesOverwriteGrowAndFillGapsWithZero)
     CMemoryByteStream stream;
     EXPECT_EQ(WriteBytes(stream, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), 10u);
     unsigned long long position = 0;
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Begin, 4, 0, &position).GetResultCode(), 0);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Begin, 4, 0, &position).GetResultCode(), EResult_OK);
     EXPECT_EQ(position, 4u);
     EXPECT_EQ(WriteBytes(stream, {40, 50}), 2u);
     EXPECT_EQ(ContentsOf(stream), (std::vector<unsigned char>{0, 1, 2, 3, 40, 50, 6, 7, 8, 9}));
     EXPECT_EQ(PositionOf(stream), 6u);
 
-    EXPECT_EQ(stream.SetCurrentPosition(20).GetResultCode(), 0);
+    EXPECT_EQ(stream.SetCurrentPosition(20).GetResultCode(), EResult_OK);
     EXPECT_EQ(WriteBytes(stream, {1, 2}), 2u);
     const std::vector<unsigned char> contents = ContentsOf(stream);
     ASSERT_EQ(contents.size(), 22u);
@@ -81,61 +82,65 @@ TEST(MemoryByteStream, WritesOverwriteGrowAndFillGapsWithZero)
     EXPECT_EQ(contents[21], 2);
 
     // SetLength cuts or pads with zeros and leaves the position.
-    EXPECT_EQ(stream.SetLength(5).GetResultCode(), 0);
+    EXPECT_EQ(stream.SetLength(5).GetResultCode(), EResult_OK);
     EXPECT_EQ(ContentsOf(stream).size(), 5u);
-    EXPECT_EQ(stream.SetLength(8).GetResultCode(), 0);
+    EXPECT_EQ(stream.SetLength(8).GetResultCode(), EResult_OK);
     EXPECT_EQ(ContentsOf(stream), (std::vector<unsigned char>{0, 1, 2, 3, 40, 0, 0, 0}));
     EXPECT_EQ(PositionOf(stream), 22u);
 
     unsigned int written = 7;
-    EXPECT_EQ(stream.Write(nullptr, 0, &written).GetResultCode(), 0);
+    EXPECT_EQ(stream.Write(nullptr, 0, &written).GetResultCode(), EResult_OK);
     EXPECT_EQ(written, 0u);
-    EXPECT_EQ(stream.Write(nullptr, 3, &written).GetResultCode(), 13);
-    EXPECT_EQ(stream.Write(contents.data(), 3, nullptr).GetResultCode(), 13);
+    EXPECT_EQ(stream.Write(nullptr, 3, &written).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(stream.Write(contents.data(), 3, nullptr).GetResultCode(), EResult_NullPointer);
 }
 
 TEST(MemoryByteStream, ReadsStopAtTheEnd)
 {
     CMemoryByteStream stream;
     WriteBytes(stream, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    ASSERT_EQ(stream.SetCurrentPosition(8).GetResultCode(), 0);
+    ASSERT_EQ(stream.SetCurrentPosition(8).GetResultCode(), EResult_OK);
     unsigned char buffer[100] = {};
     unsigned int read = 0;
-    EXPECT_EQ(stream.Read(buffer, 100, &read).GetResultCode(), 0);
+    EXPECT_EQ(stream.Read(buffer, 100, &read).GetResultCode(), EResult_OK);
     EXPECT_EQ(read, 2u);
     EXPECT_EQ(buffer[0], 8);
     EXPECT_EQ(buffer[1], 9);
-    EXPECT_EQ(stream.Read(buffer, 100, &read).GetResultCode(), 0);
+    EXPECT_EQ(stream.Read(buffer, 100, &read).GetResultCode(), EResult_OK);
     EXPECT_EQ(read, 0u);
     bool end = false;
-    EXPECT_EQ(stream.IsEndOfStream(&end).GetResultCode(), 0);
+    EXPECT_EQ(stream.IsEndOfStream(&end).GetResultCode(), EResult_OK);
     EXPECT_TRUE(end);
     // Beyond the end nothing is read either.
-    ASSERT_EQ(stream.SetCurrentPosition(50).GetResultCode(), 0);
+    ASSERT_EQ(stream.SetCurrentPosition(50).GetResultCode(), EResult_OK);
     read = 5;
-    EXPECT_EQ(stream.Read(buffer, 10, &read).GetResultCode(), 0);
+    EXPECT_EQ(stream.Read(buffer, 10, &read).GetResultCode(), EResult_OK);
     EXPECT_EQ(read, 0u);
-    EXPECT_EQ(stream.Read(buffer, 10, nullptr).GetResultCode(), 13);
-    EXPECT_EQ(stream.Read(nullptr, 10, &read).GetResultCode(), 13);
+    EXPECT_EQ(stream.Read(buffer, 10, nullptr).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(stream.Read(nullptr, 10, &read).GetResultCode(), EResult_NullPointer);
 }
 
 TEST(MemoryByteStream, SeeksFromTheStartOrThePositionOnly)
 {
     CMemoryByteStream stream;
     WriteBytes(stream, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    ASSERT_EQ(stream.SetCurrentPosition(3).GetResultCode(), 0);
+    ASSERT_EQ(stream.SetCurrentPosition(3).GetResultCode(), EResult_OK);
     unsigned long long position = 77;
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, -5, 0, &position).GetResultCode(), 12);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, -5, 0, &position).GetResultCode(),
+              EResult_InvalidParameter);
     EXPECT_EQ(PositionOf(stream), 3u);
-    EXPECT_EQ(stream.Seek(2, 0, 0, &position).GetResultCode(), 12);
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Begin, -1, 0, &position).GetResultCode(), 12);
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, -3, 0, &position).GetResultCode(), 0);
+    EXPECT_EQ(stream.Seek(2, 0, 0, &position).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Begin, -1, 0, &position).GetResultCode(),
+              EResult_InvalidParameter);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, -3, 0, &position).GetResultCode(), EResult_OK);
     EXPECT_EQ(position, 0u);
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, 40, 0, nullptr).GetResultCode(), 0);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, 40, 0, nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(PositionOf(stream), 40u);
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, INT64_MIN, 0, nullptr).GetResultCode(), 12);
-    ASSERT_EQ(stream.SetCurrentPosition(~0ULL - 3).GetResultCode(), 0);
-    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, 10, 0, nullptr).GetResultCode(), 12);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, INT64_MIN, 0, nullptr).GetResultCode(),
+              EResult_InvalidParameter);
+    ASSERT_EQ(stream.SetCurrentPosition(~0ULL - 3).GetResultCode(), EResult_OK);
+    EXPECT_EQ(stream.Seek(CMemoryByteStream::ESeekOrigin_Current, 10, 0, nullptr).GetResultCode(),
+              EResult_InvalidParameter);
     EXPECT_EQ(PositionOf(stream), ~0ULL - 3);
 }
 
@@ -144,11 +149,11 @@ TEST(MemoryByteStream, HoldsAtMostTwoGibibytesLessOne)
 {
     CMemoryByteStream stream;
     WriteBytes(stream, {1, 2, 3});
-    EXPECT_EQ(stream.SetLength(CMemoryByteStream::LargestLength + 1).GetResultCode(), 14);
-    ASSERT_EQ(stream.SetCurrentPosition(CMemoryByteStream::LargestLength).GetResultCode(), 0);
-    EXPECT_EQ(WriteBytes(stream, {9}, 14), 0u);
-    ASSERT_EQ(stream.SetCurrentPosition(~0ULL).GetResultCode(), 0);
-    EXPECT_EQ(WriteBytes(stream, {9}, 14), 0u);
+    EXPECT_EQ(stream.SetLength(CMemoryByteStream::LargestLength + 1).GetResultCode(), EResult_NotEnoughMemory);
+    ASSERT_EQ(stream.SetCurrentPosition(CMemoryByteStream::LargestLength).GetResultCode(), EResult_OK);
+    EXPECT_EQ(WriteBytes(stream, {9}, EResult_NotEnoughMemory), 0u);
+    ASSERT_EQ(stream.SetCurrentPosition(~0ULL).GetResultCode(), EResult_OK);
+    EXPECT_EQ(WriteBytes(stream, {9}, EResult_NotEnoughMemory), 0u);
     EXPECT_EQ(ContentsOf(stream), (std::vector<unsigned char>{1, 2, 3}));
     EXPECT_EQ(PositionOf(stream), ~0ULL);
 }
@@ -157,22 +162,22 @@ TEST(MemoryByteStream, AfterCloseOnlyTheOwnerSeesTheContents)
 {
     CMemoryByteStream stream;
     WriteBytes(stream, {1, 2, 3});
-    EXPECT_EQ(stream.Close().GetResultCode(), 0);
+    EXPECT_EQ(stream.Close().GetResultCode(), EResult_OK);
     EXPECT_TRUE(stream.IsClosed());
     unsigned long long value = 0;
     unsigned int count = 0;
     bool end = false;
     unsigned char buffer[4] = {};
-    EXPECT_EQ(stream.GetLength(&value).GetResultCode(), 111);
-    EXPECT_EQ(stream.SetLength(1).GetResultCode(), 111);
-    EXPECT_EQ(stream.GetCurrentPosition(&value).GetResultCode(), 111);
-    EXPECT_EQ(stream.SetCurrentPosition(0).GetResultCode(), 111);
-    EXPECT_EQ(stream.IsEndOfStream(&end).GetResultCode(), 111);
-    EXPECT_EQ(stream.GetCapabilities(&count).GetResultCode(), 111);
-    EXPECT_EQ(stream.Read(buffer, 4, &count).GetResultCode(), 111);
-    EXPECT_EQ(stream.Write(buffer, 4, &count).GetResultCode(), 111);
-    EXPECT_EQ(stream.Seek(0, 0, 0, &value).GetResultCode(), 111);
-    EXPECT_EQ(stream.Flush().GetResultCode(), 111);
+    EXPECT_EQ(stream.GetLength(&value).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.SetLength(1).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.GetCurrentPosition(&value).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.SetCurrentPosition(0).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.IsEndOfStream(&end).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.GetCapabilities(&count).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.Read(buffer, 4, &count).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.Write(buffer, 4, &count).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.Seek(0, 0, 0, &value).GetResultCode(), EResult_Stop);
+    EXPECT_EQ(stream.Flush().GetResultCode(), EResult_Stop);
     EXPECT_EQ(ContentsOf(stream), (std::vector<unsigned char>{1, 2, 3}));
 }
 

@@ -146,9 +146,9 @@ TEST_F(PngFiles, DecodedPixelsEqualPil)
     {
         SCOPED_TRACE(c.file);
         CQVImageFileData data;
-        ASSERT_EQ(data.Read(CQVString<wchar_t>(s_folder->WideFile(c.file).c_str())).GetResultCode(), 0);
+        ASSERT_EQ(data.Read(CQVString<wchar_t>(s_folder->WideFile(c.file).c_str())).GetResultCode(), EResult_OK);
         CQVImage image;
-        ASSERT_EQ(CQVImageCodecPNG().Decode(data, image, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecPNG().Decode(data, image, nullptr).GetResultCode(), EResult_OK);
         EXPECT_EQ(image.GetChannels(), c.channels);
         EXPECT_EQ(image.GetDepth(), c.depth);
         EXPECT_EQ(image.GetAlignByte(), 4);
@@ -174,8 +174,8 @@ TEST_F(PngFiles, InterlacedFileEqualsItsPlainTwin)
 {
     CQVImage interlaced;
     CQVImage plain;
-    ASSERT_EQ(DecodeBytes(Bytes("rgb8_interlaced.png"), interlaced), 0);
-    ASSERT_EQ(DecodeBytes(Bytes("rgb8_plain_twin.png"), plain), 0);
+    ASSERT_EQ(DecodeBytes(Bytes("rgb8_interlaced.png"), interlaced), EResult_OK);
+    ASSERT_EQ(DecodeBytes(Bytes("rgb8_plain_twin.png"), plain), EResult_OK);
     EXPECT_TRUE(PageSamples(interlaced) == PageSamples(plain));
 }
 
@@ -196,12 +196,12 @@ TEST_F(PngFiles, FourBitFilesAreRefusedWithAZeroPage)
 TEST_F(PngFiles, ImageLoadAndSaveGoThroughTheCodec)
 {
     CQVImage image;
-    ASSERT_EQ(image.Load(s_folder->WideFile("rgba8.png").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(s_folder->WideFile("rgba8.png").c_str()).GetResultCode(), EResult_OK);
     SPilImage reference;
     ASSERT_TRUE(PilPageComparison::Decode(File("rgba8.png"), *s_folder, reference, "RGBA"));
     EXPECT_EQ(PilPageComparison::ComparePage(image, reference), "");
 
-    ASSERT_EQ(image.Save(s_folder->WideFile("saved.png").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Save(s_folder->WideFile("saved.png").c_str()).GetResultCode(), EResult_OK);
     SPilImage saved;
     ASSERT_TRUE(PilPageComparison::Decode(File("saved.png"), *s_folder, saved, "RGBA"));
     EXPECT_EQ(PilPageComparison::ComparePage(image, saved), "");
@@ -228,7 +228,7 @@ TEST_F(PngFiles, EncodedFilesDecodeEqualInPil)
         ASSERT_EQ(page.Create(c.width, height, CMultiVar<double>(0.0),
                               CQVImage::MakePixelFormat(c.channels, c.depth, EValueType_Unsigned, false), 4)
                       .GetResultCode(),
-                  0);
+                  EResult_OK);
         unsigned char* pixels = const_cast<unsigned char*>(page.GetBuffer());
         const long long rowBytes = (c.width * c.channels * c.depth + 7) / 8;
         for(long long y = 0; y < height; ++y)
@@ -241,7 +241,7 @@ TEST_F(PngFiles, EncodedFilesDecodeEqualInPil)
 
         CQVImageFileData data;
         CQVImageFileWorkStatus status;
-        ASSERT_EQ(CQVImageCodecPNG().Encode(page, data, true, 6, &status).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecPNG().Encode(page, data, true, 6, &status).GetResultCode(), EResult_OK);
         EXPECT_EQ(status.GetCurrentNumber(), 1);
         const std::string file = File("encoded.png");
         ScratchFolder::WriteBytes(file, BytesOf(data));
@@ -252,7 +252,7 @@ TEST_F(PngFiles, EncodedFilesDecodeEqualInPil)
         EXPECT_EQ(PilPageComparison::ComparePage(page, reference), "");
 
         CQVImage back;
-        ASSERT_EQ(CQVImageCodecPNG().Decode(data, back, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecPNG().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
         ASSERT_EQ(back.GetPixelFormat(), page.GetPixelFormat());
         EXPECT_TRUE(PageSamples(back) == PageSamples(page));
     }
@@ -263,7 +263,7 @@ TEST(PngCodec, OneBitPageWritesItsFirstPixelInTheTopBit)
     CQVImage page(8, 1, CMultiVar<double>(0.0), CQVImage::MakePixelFormat(1, 1, EValueType_Unsigned, false));
     const_cast<unsigned char*>(page.GetBuffer())[0] = 0x01;
     CQVImageFileData data;
-    ASSERT_EQ(CQVImageCodecPNG().Encode(page, data, true, 6, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecPNG().Encode(page, data, true, 6, nullptr).GetResultCode(), EResult_OK);
     const std::string file = BytesOf(data);
     const size_t idat = FindChunk(file, "IDAT");
     ASSERT_NE(idat, std::string::npos);
@@ -275,7 +275,7 @@ TEST(PngCodec, OneBitPageWritesItsFirstPixelInTheTopBit)
     ASSERT_EQ(rawLength, 2u);
     EXPECT_EQ(raw[1], 0x80); // after the filter byte
     CQVImage back;
-    ASSERT_EQ(CQVImageCodecPNG().Decode(data, back, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecPNG().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(back.GetBuffer()[0], 0x01);
 }
 
@@ -290,7 +290,7 @@ TEST(PngCodec, CompressionSettings)
     const long long raw = 32 * (64 * 3 + 1);
     auto encode = [&](bool compress, int level) {
         CQVImageFileData data;
-        EXPECT_EQ(CQVImageCodecPNG().Encode(page, data, compress, level, nullptr).GetResultCode(), 0);
+        EXPECT_EQ(CQVImageCodecPNG().Encode(page, data, compress, level, nullptr).GetResultCode(), EResult_OK);
         return BytesOf(data);
     };
     const std::string stored = encode(true, 0);
@@ -317,7 +317,7 @@ TEST(PngCodec, EncodeRefusesPagesItCannotWrite)
     struct SCase
     {
         EPixelFormat format;
-        int code;
+        EResult code;
     };
     const SCase cases[] = {
         {CQVImage::MakePixelFormat(2, 8, EValueType_Unsigned, false), EResult_UnsupportedChannels},
@@ -338,14 +338,14 @@ TEST(PngCodec, EncodeRefusesPagesItCannotWrite)
     }
     CQVImage empty;
     CQVImageFileData data;
-    EXPECT_NE(CQVImageCodecPNG().Encode(empty, data, true, 6, nullptr).GetResultCode(), 0);
+    EXPECT_NE(CQVImageCodecPNG().Encode(empty, data, true, 6, nullptr).GetResultCode(), EResult_OK);
 }
 
 TEST(PngCodec, SignatureCheck)
 {
     const CQVImageCodecPNG codec;
     const std::string signature("\x89PNG\r\n\x1a\n", 8);
-    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf(signature)).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf(signature)).GetResultCode(), EResult_OK);
     EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf("\x89PNG\r\n\x1a\r")).GetResultCode(), EResult_DifferentType);
     EXPECT_EQ(codec.CheckSignature(DataOrNoBufferOf(signature.substr(0, 7))).GetResultCode(), EResult_NoData);
     EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), EResult_NoData);
@@ -391,7 +391,7 @@ TEST_F(PngFiles, DamagedFilesGiveCodes)
     for(long long k = 0; k < page.GetImageSizeByte(); ++k)
         pixels[k] = static_cast<unsigned char>(k * 7 % 251 + 1);
     CQVImageFileData encoded;
-    ASSERT_EQ(CQVImageCodecPNG().Encode(page, encoded, false, 0, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecPNG().Encode(page, encoded, false, 0, nullptr).GetResultCode(), EResult_OK);
     const std::string large = BytesOf(encoded);
     CQVImage image;
     ASSERT_EQ(DecodeBytes(large.substr(0, large.size() / 2), image), EResult_NoResult);
@@ -436,7 +436,7 @@ TEST_F(PngFiles, DecodeReportsItsWorkAndHonoursAbort)
     CQVImageFileData data = DataOrNoBufferOf(Bytes("gray8.png"));
     CQVImageFileWorkStatus status;
     CQVImage image;
-    ASSERT_EQ(CQVImageCodecPNG().Decode(data, image, &status).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecPNG().Decode(data, image, &status).GetResultCode(), EResult_OK);
     EXPECT_EQ(status.GetCurrentNumber(), 1);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
     status.Abort();
@@ -457,10 +457,10 @@ TEST(PngCodec, EncodingIntoUsedDataReplacesItsFile)
     EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_DifferentType);
     for(int round = 0; round < 2; ++round)
     {
-        ASSERT_EQ(codec.Encode(page, data, round == 0, 9, nullptr).GetResultCode(), 0);
-        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 0);
+        ASSERT_EQ(codec.Encode(page, data, round == 0, 9, nullptr).GetResultCode(), EResult_OK);
+        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_OK);
         CQVImage back;
-        ASSERT_EQ(codec.Decode(data, back, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(codec.Decode(data, back, nullptr).GetResultCode(), EResult_OK);
         EXPECT_TRUE(PageSamples(back) == PageSamples(page));
     }
 }

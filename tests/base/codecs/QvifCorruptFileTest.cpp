@@ -77,7 +77,7 @@ TEST_P(QvifCorruptForms, TruncatedAnywhere)
             SetFieldAt<long long>(cut, 24, static_cast<long long>(length));
         ExpectSafeDecode(cut, "length " + std::to_string(length));
         CQVImage image;
-        EXPECT_NE(Decoded(cut, image, true), 0) << length;
+        EXPECT_NE(Decoded(cut, image, true), EResult_OK) << length;
     }
 }
 
@@ -113,12 +113,12 @@ TEST(QvifCorruptFileTest, ImageSizeBeyondThePage)
         SetFieldAt<long long>(file, page + 536 + 24, 1 << 20);
         Redigest(file);
         CQVImage read;
-        EXPECT_EQ(Decoded(file, read), 30) << version;
+        EXPECT_EQ(Decoded(file, read), EResult_InvalidFile) << version;
         EXPECT_EQ(read.GetBuffer(), nullptr);
         // An image size that the file cannot hold is refused before any allocation.
         SetFieldAt<long long>(file, page + 536 + 24, LLONG_MAX);
         Redigest(file);
-        EXPECT_EQ(Decoded(file, read), 30) << version;
+        EXPECT_EQ(Decoded(file, read), EResult_InvalidFile) << version;
     }
 }
 
@@ -139,7 +139,7 @@ TEST(QvifCorruptFileTest, ImageSizeBelowTheRows)
             file.replace(information + 40, 32, Sha256(file, page, information + 40 - page));
         Redigest(file);
         CQVImage read;
-        EXPECT_EQ(Decoded(file, read), 30) << version;
+        EXPECT_EQ(Decoded(file, read), EResult_InvalidFile) << version;
         EXPECT_EQ(read.GetPageCount(), 1);
         EXPECT_EQ(read.GetBuffer(), nullptr);
     }
@@ -177,7 +177,7 @@ TEST(QvifCorruptFileTest, ShortExtraDataRecord)
         }
         Redigest(file);
         CQVImage read;
-        ASSERT_EQ(Decoded(file, read), 0);
+        ASSERT_EQ(Decoded(file, read), EResult_OK);
         EXPECT_EQ(read.GetExtraData(EImageExtraDataType_HeightMap, 0), nullptr);
         EXPECT_EQ(read.GetExtraData(EImageExtraDataType_FT, 0), nullptr);
         // An unknown type number is skipped.
@@ -189,7 +189,7 @@ TEST(QvifCorruptFileTest, ShortExtraDataRecord)
             file.replace(page + digest, 32, Sha256(file, page, digest));
         }
         Redigest(file);
-        ASSERT_EQ(Decoded(file, read), 0);
+        ASSERT_EQ(Decoded(file, read), EResult_OK);
         EXPECT_EQ(read.GetExtraDataCount(), 0);
     }
 }
@@ -215,7 +215,7 @@ TEST(QvifCorruptFileTest, TextsWithoutTerminator)
         }
         Redigest(file);
         CQVImage read;
-        ASSERT_EQ(Decoded(file, read), 0) << version;
+        ASSERT_EQ(Decoded(file, read), EResult_OK) << version;
         const std::wstring name = read.GetPageName();
         EXPECT_GE(name.size(), 255u);
         EXPECT_LE(name.size(), 256u);
@@ -242,34 +242,34 @@ TEST(QvifCorruptFileTest, CountsAndLengthsAreCheckedAgainstTheFile)
             Redigest(changed);
             return Decoded(changed, read, false);
         };
-        EXPECT_EQ(decodeWith(44, INT_MAX), 30);
-        EXPECT_EQ(decodeWith(44, -1), 30);
+        EXPECT_EQ(decodeWith(44, INT_MAX), EResult_InvalidFile);
+        EXPECT_EQ(decodeWith(44, -1), EResult_InvalidFile);
         const size_t table = form.version >= 6 ? 84 : 52;
-        EXPECT_EQ(decodeWith(table, static_cast<long long>(file.size()) + 100), 30);
-        EXPECT_EQ(decodeWith(table, -8LL), 30);
-        EXPECT_EQ(decodeWith(table, LLONG_MAX), 30);
+        EXPECT_EQ(decodeWith(table, static_cast<long long>(file.size()) + 100), EResult_InvalidFile);
+        EXPECT_EQ(decodeWith(table, -8LL), EResult_InvalidFile);
+        EXPECT_EQ(decodeWith(table, LLONG_MAX), EResult_InvalidFile);
         if(form.compressed)
         {
             // Head length H, compressed head length K, compressed pixel length.
-            EXPECT_NE(decodeWith(page, INT_MAX), 0);
-            EXPECT_NE(decodeWith(page, -5), 0);
-            EXPECT_NE(decodeWith(page + 4, INT_MAX), 0);
-            EXPECT_NE(decodeWith(page + 4, 0), 0);
+            EXPECT_NE(decodeWith(page, INT_MAX), EResult_OK);
+            EXPECT_NE(decodeWith(page, -5), EResult_OK);
+            EXPECT_NE(decodeWith(page + 4, INT_MAX), EResult_OK);
+            EXPECT_NE(decodeWith(page + 4, 0), EResult_OK);
             continue;
         }
         // Figure and extra data counts (versions 5 and 6 keep the figure count at 536).
         if(form.version >= 5)
         {
-            EXPECT_EQ(decodeWith(page + 536, INT_MAX), 30);
-            EXPECT_EQ(decodeWith(page + 536, -2), 30);
-            EXPECT_EQ(decodeWith(page + 540, LLONG_MAX), 30); // the first figure offset
-            EXPECT_EQ(decodeWith(page + 8, LLONG_MIN), 30);   // the information offset
+            EXPECT_EQ(decodeWith(page + 536, INT_MAX), EResult_InvalidFile);
+            EXPECT_EQ(decodeWith(page + 536, -2), EResult_InvalidFile);
+            EXPECT_EQ(decodeWith(page + 540, LLONG_MAX), EResult_InvalidFile); // the first figure offset
+            EXPECT_EQ(decodeWith(page + 8, LLONG_MIN), EResult_InvalidFile);   // the information offset
         }
         else
         {
             const size_t extraCount = page + 536 + static_cast<size_t>(form.version <= 2 ? 32 : 40);
-            EXPECT_EQ(decodeWith(extraCount, INT_MAX), 30);
-            EXPECT_EQ(decodeWith(extraCount, -3), 30);
+            EXPECT_EQ(decodeWith(extraCount, INT_MAX), EResult_InvalidFile);
+            EXPECT_EQ(decodeWith(extraCount, -3), EResult_InvalidFile);
         }
     }
 }
@@ -283,8 +283,8 @@ TEST(QvifCorruptFileTest, Version6HeaderSizeField)
         std::string changed = file;
         SetFieldAt<long long>(changed, 32, size);
         changed.replace(52, 32, Sha256(changed, 0, 52));
-        EXPECT_EQ(Decoded(changed, read), 103) << size;
-        EXPECT_EQ(Decoded(changed, read, false), 0) << size;
+        EXPECT_EQ(Decoded(changed, read), EResult_BrokenData) << size;
+        EXPECT_EQ(Decoded(changed, read, false), EResult_OK) << size;
     }
 }
 
@@ -301,7 +301,7 @@ TEST(QvifCorruptFileTest, CompressedLengthsThatDoNotMatch)
             std::string changed = file;
             SetFieldAt<int>(changed, page, headLength);
             Redigest(changed);
-            EXPECT_NE(Decoded(changed, read, false), 0) << version << " " << headLength;
+            EXPECT_NE(Decoded(changed, read, false), EResult_OK) << version << " " << headLength;
             EXPECT_EQ(read.GetPageCount(), 1);
         }
     }
@@ -318,7 +318,7 @@ TEST(QvifCorruptFileTest, Version6PixelOffsetOfThePageDigest)
         std::string changed = file;
         SetFieldAt<long long>(changed, page + 16, offset);
         CQVImage read;
-        EXPECT_EQ(Decoded(changed, read, true), 103) << offset;
+        EXPECT_EQ(Decoded(changed, read, true), EResult_BrokenData) << offset;
         EXPECT_EQ(read.GetPageCount(), 1);
     }
 }

@@ -71,7 +71,7 @@ TEST(QvifLayoutTest, AnImageWithoutPagesIs84BytesInEveryVersion)
         }
         // Nothing to decode: 30, and the image keeps one empty page.
         CQVImage read(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
-        EXPECT_EQ(Decoded(file, read), 30);
+        EXPECT_EQ(Decoded(file, read), EResult_InvalidFile);
         EXPECT_EQ(read.GetPageCount(), 1);
         EXPECT_EQ(read.GetBuffer(), nullptr);
     }
@@ -159,18 +159,18 @@ TEST(QvifLayoutTest, HeaderDigestFollowsTheSelectedPage)
     EXPECT_NE(first.substr(52, 32), second.substr(52, 32));
     EXPECT_EQ(second.substr(52, 32), Sha256(second, 0, 52));
     CQVImage read;
-    ASSERT_EQ(Decoded(second, read), 0);
+    ASSERT_EQ(Decoded(second, read), EResult_OK);
     EXPECT_EQ(read.GetSelectedPageIndex(), 2);
     // A selected page beyond the last selects the last.
     std::string beyond = second;
     SetFieldAt<int>(beyond, 48, 40);
     Redigest(beyond);
-    ASSERT_EQ(Decoded(beyond, read), 0);
+    ASSERT_EQ(Decoded(beyond, read), EResult_OK);
     EXPECT_EQ(read.GetSelectedPageIndex(), 2);
 }
 
 // Version 6 checks its header digest and page head digests (103); raw pixels are covered by none.
-TEST(QvifLayoutTest, Version6DigestMismatchGives103)
+TEST(QvifLayoutTest, Version6DigestMismatchGivesBrokenData)
 {
     const CQVImage image = SampleImage();
     for(const bool compressed : {false, true})
@@ -182,18 +182,18 @@ TEST(QvifLayoutTest, Version6DigestMismatchGives103)
 
         std::string header = file;
         header[48] ^= 1;
-        EXPECT_EQ(Decoded(header, read), 103);
+        EXPECT_EQ(Decoded(header, read), EResult_BrokenData);
         EXPECT_EQ(read.GetPageCount(), 1);
-        EXPECT_EQ(Decoded(header, read, false), 0);
+        EXPECT_EQ(Decoded(header, read, false), EResult_OK);
 
         // A changed name byte (a byte of the head stream when compressed).
         std::string name = file;
         name[page + (compressed ? 20 : 24)] ^= 0x20;
-        EXPECT_EQ(Decoded(name, read), 103);
+        EXPECT_EQ(Decoded(name, read), EResult_BrokenData);
         EXPECT_EQ(read.GetPageCount(), 1);
         if(!compressed)
         {
-            ASSERT_EQ(Decoded(name, read, false), 0);
+            ASSERT_EQ(Decoded(name, read, false), EResult_OK);
             read.SelectPage(0);
             EXPECT_EQ(std::wstring(read.GetPageName()), L"One");
 
@@ -201,7 +201,7 @@ TEST(QvifLayoutTest, Version6DigestMismatchGives103)
             std::string pixel = file;
             const size_t pixels = page + static_cast<size_t>(FieldAt<long long>(file, page + 16));
             pixel[pixels + 10] ^= 0xFF;
-            ASSERT_EQ(Decoded(pixel, read), 0);
+            ASSERT_EQ(Decoded(pixel, read), EResult_OK);
             read.SelectPage(0);
             image.SelectPage(0);
             EXPECT_FALSE(SamePixels(read, image));
@@ -210,7 +210,7 @@ TEST(QvifLayoutTest, Version6DigestMismatchGives103)
 }
 
 // Versions 1 to 5 check the file digest of a file held in memory (30); a delay-loaded file is not checked.
-TEST(QvifLayoutTest, FileDigestMismatchGives30)
+TEST(QvifLayoutTest, FileDigestMismatchGivesInvalidFile)
 {
     ScratchFolder folder;
     const CQVImage image = SampleImage();
@@ -226,7 +226,7 @@ TEST(QvifLayoutTest, FileDigestMismatchGives30)
             std::string changed = file;
             changed[at] ^= 0x01;
             CQVImage read;
-            EXPECT_EQ(Decoded(changed, read), 30) << at;
+            EXPECT_EQ(Decoded(changed, read), EResult_InvalidFile) << at;
             EXPECT_EQ(read.GetPageCount(), 1);
         }
         std::string changed = file;
@@ -234,18 +234,19 @@ TEST(QvifLayoutTest, FileDigestMismatchGives30)
         ScratchFolder::WriteBytes(folder.File("changed.qvif"), changed);
         const std::wstring path = folder.WideFile("changed.qvif");
         int count = 0;
-        EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), 30);
+        EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), EResult_InvalidFile);
         EXPECT_EQ(count, 3);
-        EXPECT_EQ(codec.GetPageCount(path.c_str(), count, false).GetResultCode(), 0);
+        EXPECT_EQ(codec.GetPageCount(path.c_str(), count, false).GetResultCode(), EResult_OK);
         CQVArray<int> pages;
         pages.PushBack(1);
         CQVImage read;
-        EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, false).GetResultCode(), 30);
-        EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, true).GetResultCode(), 0);
+        EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, false).GetResultCode(),
+                  EResult_InvalidFile);
+        EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, true).GetResultCode(), EResult_OK);
     }
 }
 
-TEST(QvifLayoutTest, FileSizeOffByOneGives30)
+TEST(QvifLayoutTest, FileSizeOffByOneGivesInvalidFile)
 {
     const CQVImage image = SampleImage();
     for(const SForm& form : EveryForm())
@@ -258,17 +259,17 @@ TEST(QvifLayoutTest, FileSizeOffByOneGives30)
             SetFieldAt<long long>(changed, 24, static_cast<long long>(file.size()) + delta);
             Redigest(changed);
             CQVImage read;
-            EXPECT_EQ(Decoded(changed, read), 30);
-            EXPECT_EQ(Decoded(changed, read, false), 30);
+            EXPECT_EQ(Decoded(changed, read), EResult_InvalidFile);
+            EXPECT_EQ(Decoded(changed, read, false), EResult_InvalidFile);
             EXPECT_EQ(read.GetPageCount(), 1);
         }
         CQVImage read;
-        EXPECT_EQ(Decoded(file.substr(0, file.size() - 1), read, false), 30);
-        EXPECT_EQ(Decoded(file + 'x', read, false), 30);
+        EXPECT_EQ(Decoded(file.substr(0, file.size() - 1), read, false), EResult_InvalidFile);
+        EXPECT_EQ(Decoded(file + 'x', read, false), EResult_InvalidFile);
     }
 }
 
-TEST(QvifLayoutTest, Version7Gives41)
+TEST(QvifLayoutTest, Version7GivesUnsupportedVersion)
 {
     ScratchFolder folder;
     const CQVImageCodecQVIF codec;
@@ -278,26 +279,26 @@ TEST(QvifLayoutTest, Version7Gives41)
     ScratchFolder::WriteBytes(folder.File("seven.qvif"), file);
     const std::wstring path = folder.WideFile("seven.qvif");
     signed char version = 0;
-    EXPECT_EQ(codec.GetFileVersion(path.c_str(), version).GetResultCode(), 0);
+    EXPECT_EQ(codec.GetFileVersion(path.c_str(), version).GetResultCode(), EResult_OK);
     EXPECT_EQ(version, 7);
     int count = 0;
-    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), 0);
+    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), EResult_OK);
     EXPECT_EQ(count, 3);
     CQVImage read;
-    EXPECT_EQ(Decoded(file, read), 41);
-    EXPECT_EQ(codec.DecodeSpecificPage(path.c_str(), 0, read).GetResultCode(), 41);
-    EXPECT_EQ(codec.DecodeOnlyFigures(path.c_str(), read).GetResultCode(), 41);
-    EXPECT_EQ(codec.DecodeOnlyInformation(path.c_str(), read).GetResultCode(), 41);
+    EXPECT_EQ(Decoded(file, read), EResult_UnsupportedVersion);
+    EXPECT_EQ(codec.DecodeSpecificPage(path.c_str(), 0, read).GetResultCode(), EResult_UnsupportedVersion);
+    EXPECT_EQ(codec.DecodeOnlyFigures(path.c_str(), read).GetResultCode(), EResult_UnsupportedVersion);
+    EXPECT_EQ(codec.DecodeOnlyInformation(path.c_str(), read).GetResultCode(), EResult_UnsupportedVersion);
     EXPECT_EQ(read.GetPageCount(), 1);
     for(const int other : {0, -1, 100})
     {
         file[23] = static_cast<char>(other);
-        EXPECT_EQ(Decoded(file, read, false), 41);
+        EXPECT_EQ(Decoded(file, read, false), EResult_UnsupportedVersion);
     }
     // The manager hands such a file to this codec, whose answer stands.
     file[23] = 7;
     CQVImageFileData data = DataOf(file);
-    EXPECT_EQ(CQVImageCodecManager::Decode(data, read, nullptr).GetResultCode(), 41);
+    EXPECT_EQ(CQVImageCodecManager::Decode(data, read, nullptr).GetResultCode(), EResult_UnsupportedVersion);
 }
 
 // A page of width 0 with a pixel format: its information is kept, no buffer is made.
@@ -309,7 +310,7 @@ TEST(QvifLayoutTest, PageOfWidthZeroKeepsItsInformation)
     SetFieldAt<int>(file, information + 16, static_cast<int>(EPixelFormat_C3_U16)); // format
     file.replace(92 + 584, 32, Sha256(file, 92, 584));
     CQVImage read;
-    ASSERT_EQ(Decoded(file, read), 0);
+    ASSERT_EQ(Decoded(file, read), EResult_OK);
     EXPECT_EQ(read.GetBuffer(), nullptr);
     EXPECT_EQ(read.GetWidth(), 0);
     EXPECT_EQ(read.GetHeight(), 5);
@@ -321,13 +322,13 @@ TEST(QvifLayoutTest, SignatureCheck)
 {
     const CQVImageCodecQVIF codec;
     const std::string file = Encoded(SampleImage(), {6, true});
-    EXPECT_EQ(codec.CheckSignature(DataOf(file)).GetResultCode(), 0);
-    EXPECT_EQ(codec.CheckSignature(DataOf(file.substr(0, 23))).GetResultCode(), 0);
-    EXPECT_EQ(codec.CheckSignature(DataOf(file.substr(0, 22))).GetResultCode(), 16);
-    EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), 16);
+    EXPECT_EQ(codec.CheckSignature(DataOf(file)).GetResultCode(), EResult_OK);
+    EXPECT_EQ(codec.CheckSignature(DataOf(file.substr(0, 23))).GetResultCode(), EResult_OK);
+    EXPECT_EQ(codec.CheckSignature(DataOf(file.substr(0, 22))).GetResultCode(), EResult_NoData);
+    EXPECT_EQ(codec.CheckSignature(CQVImageFileData()).GetResultCode(), EResult_NoData);
     std::string other = file;
     other[22] = '?';
-    EXPECT_EQ(codec.CheckSignature(DataOf(other)).GetResultCode(), 51);
+    EXPECT_EQ(codec.CheckSignature(DataOf(other)).GetResultCode(), EResult_DifferentType);
 }
 
 // The page count is delivered before the header digest of version 6 is checked.
@@ -340,17 +341,17 @@ TEST(QvifLayoutTest, PageCountWithVersion6HeaderDigest)
     ScratchFolder::WriteBytes(folder.File("header.qvif"), file);
     const std::wstring path = folder.WideFile("header.qvif");
     int count = 0;
-    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), 30);
+    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, true).GetResultCode(), EResult_InvalidFile);
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, false).GetResultCode(), 0);
+    EXPECT_EQ(codec.GetPageCount(path.c_str(), count, false).GetResultCode(), EResult_OK);
     ScratchFolder::WriteBytes(folder.File("short.qvif"), file.substr(0, 51));
-    EXPECT_EQ(codec.GetPageCount(folder.WideFile("short.qvif").c_str(), count).GetResultCode(), 30);
-    EXPECT_EQ(codec.GetPageCount(folder.WideFile("missing.qvif").c_str(), count).GetResultCode(), 27);
-    EXPECT_EQ(codec.GetPageCount(L"", count).GetResultCode(), 19);
+    EXPECT_EQ(codec.GetPageCount(folder.WideFile("short.qvif").c_str(), count).GetResultCode(), EResult_InvalidFile);
+    EXPECT_EQ(codec.GetPageCount(folder.WideFile("missing.qvif").c_str(), count).GetResultCode(), EResult_FailedToOpen);
+    EXPECT_EQ(codec.GetPageCount(L"", count).GetResultCode(), EResult_EmptyElement);
     // A delay-loaded decode checks the version 6 digests too.
     CQVArray<int> pages;
     pages.PushBack(0);
     CQVImage read;
-    EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, true).GetResultCode(), 103);
-    EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, false, true).GetResultCode(), 0);
+    EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, true, true).GetResultCode(), EResult_BrokenData);
+    EXPECT_EQ(codec.DecodeSpecificPages(path.c_str(), pages, read, false, true).GetResultCode(), EResult_OK);
 }

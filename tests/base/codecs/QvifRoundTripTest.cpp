@@ -77,7 +77,7 @@ TEST_P(QvifForms, EveryPixelFormatComesBack)
         if(i > 0)
             image.SelectPage(image.CreatePage(-1));
         ASSERT_EQ(image.Create(5 + static_cast<long long>(i % 3), 3, CMultiVar<double>(), formats[i]).GetResultCode(),
-                  0)
+                  EResult_OK)
             << formats[i];
         FillPixels(image, static_cast<unsigned>(i));
         image.SetPageName((L"page " + FormatText(formats[i])).c_str());
@@ -89,7 +89,7 @@ TEST_P(QvifForms, EveryPixelFormatComesBack)
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(FieldAt<int>(file, 40), form.compressed ? 1 : 0);
     CQVImage read;
-    ASSERT_EQ(Decoded(file, read), 0);
+    ASSERT_EQ(Decoded(file, read), EResult_OK);
     ASSERT_EQ(read.GetPageCount(), static_cast<int>(formats.size()));
     EXPECT_EQ(read.GetSelectedPageIndex(), 17);
     for(size_t i = 0; i < formats.size(); ++i)
@@ -120,7 +120,7 @@ TEST_P(QvifForms, FigureTextsAndNamesKeepEveryCharacter)
         image.PushBackFigure(text.c_str());
     image.SetPageName(L"\u00c5ngstr\u00f6m \U0001D11E clef");
     CQVImage read;
-    ASSERT_EQ(Decoded(Encoded(image, form), read), 0);
+    ASSERT_EQ(Decoded(Encoded(image, form), read), EResult_OK);
     EXPECT_EQ(std::wstring(read.GetPageName()), L"\u00c5ngstr\u00f6m \U0001D11E clef");
     if(form.version == 1)
     {
@@ -168,10 +168,10 @@ TEST_P(QvifForms, ExtraDataOfEveryKindComesBack)
     xyz.SetXYZSequence(EXYZSequence_ZYX);
     const CQVImageExtraDataBase* blocks[] = {&ft, &rft, &wt, &ct, &st, &heightMap, &radon, &color, &xyz};
     for(const CQVImageExtraDataBase* block : blocks)
-        ASSERT_EQ(image.AddExtraData(block).GetResultCode(), 0);
+        ASSERT_EQ(image.AddExtraData(block).GetResultCode(), EResult_OK);
 
     CQVImage read;
-    ASSERT_EQ(Decoded(Encoded(image, form), read), 0);
+    ASSERT_EQ(Decoded(Encoded(image, form), read), EResult_OK);
     EXPECT_TRUE(SamePixels(read, image));
     EXPECT_EQ(read.GetExtraDataCount(), 9);
     for(const CQVImageExtraDataBase* block : blocks)
@@ -206,7 +206,7 @@ TEST_P(QvifForms, DefaultColourBlocks)
     image.ClearExtraData();
 
     CQVImage read;
-    ASSERT_EQ(Decoded(Encoded(image, form), read), 0);
+    ASSERT_EQ(Decoded(Encoded(image, form), read), EResult_OK);
     ASSERT_EQ(read.GetPageCount(), 4);
     auto sequenceOf = [&](int page) {
         read.SelectPage(page);
@@ -237,7 +237,7 @@ TEST_P(QvifForms, OnlyTheCurrentPage)
     EXPECT_EQ(FieldAt<int>(file, 44), 1);
     EXPECT_EQ(FieldAt<int>(file, 48), 0);
     CQVImage read;
-    ASSERT_EQ(Decoded(file, read), 0);
+    ASSERT_EQ(Decoded(file, read), EResult_OK);
     ASSERT_EQ(read.GetPageCount(), 1);
     EXPECT_EQ(std::wstring(read.GetPageName()), L"page 2");
     EXPECT_EQ(read.GetBuffer()[0], 2);
@@ -252,7 +252,7 @@ TEST_P(QvifForms, OldColourSequencesAreRenumbered)
     color.SetColorSequence(static_cast<EColorSequence>(6));
     image.AddExtraData(color);
     CQVImage read;
-    ASSERT_EQ(Decoded(Encoded(image, form), read), 0);
+    ASSERT_EQ(Decoded(Encoded(image, form), read), EResult_OK);
     const auto* restored = static_cast<const CQVImageExtraDataColor*>(read.GetExtraData(EImageExtraDataType_Color, 0));
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->GetColorSequence(), form.version <= 3 ? EColorSequence_BGRA : EColorSequence_YCbCr444);
@@ -270,7 +270,7 @@ TEST(QvifRoundTripTest, CompressionLevels)
     const CQVImageCodecQVIF codec;
     auto encode = [&](bool compress, int level) {
         CQVImageFileData data;
-        EXPECT_EQ(codec.Encode(image, data, compress, level, nullptr).GetResultCode(), 0);
+        EXPECT_EQ(codec.Encode(image, data, compress, level, nullptr).GetResultCode(), EResult_OK);
         return BytesOf(data);
     };
     const std::string plain = encode(true, 0);
@@ -284,18 +284,18 @@ TEST(QvifRoundTripTest, CompressionLevels)
     EXPECT_EQ(strongest, encode(true, 9));
     EXPECT_NE(strongest, encode(true, 1));
     CQVImage read;
-    ASSERT_EQ(Decoded(strongest, read), 0);
+    ASSERT_EQ(Decoded(strongest, read), EResult_OK);
     EXPECT_TRUE(SamePixels(read, image));
 
     // Versions 1 to 3 never compress; 0, 6 and 9 ask for version 6.
     for(const signed char version : {0, 6, 9})
     {
         CQVImageFileData data;
-        ASSERT_EQ(codec.EncodeSpecificVersion(image, data, false, 0, version).GetResultCode(), 0);
+        ASSERT_EQ(codec.EncodeSpecificVersion(image, data, false, 0, version).GetResultCode(), EResult_OK);
         EXPECT_EQ(BytesOf(data), plain);
     }
     CQVImageFileData three;
-    ASSERT_EQ(codec.EncodeSpecificVersion(image, three, true, 9, 3).GetResultCode(), 0);
+    ASSERT_EQ(codec.EncodeSpecificVersion(image, three, true, 9, 3).GetResultCode(), EResult_OK);
     EXPECT_EQ(BytesOf(three)[23], 3);
     EXPECT_EQ(FieldAt<int>(BytesOf(three), 40), 0);
 }
@@ -305,10 +305,10 @@ TEST(QvifRoundTripTest, EncodingAgainReusesTheBuffer)
     CQVImage image(10, 10, CMultiVar<int>(4), EPixelFormat_C2_U16);
     const CQVImageCodecQVIF codec;
     CQVImageFileData data;
-    ASSERT_EQ(codec.Encode(image, data, false, 0, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(codec.Encode(image, data, false, 0, nullptr).GetResultCode(), EResult_OK);
     const signed char* first = data.GetBuffer();
     const std::string bytes = BytesOf(data);
-    ASSERT_EQ(codec.Encode(image, data, false, 0, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(codec.Encode(image, data, false, 0, nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(data.GetBuffer(), first);
     EXPECT_EQ(BytesOf(data), bytes);
 }
@@ -321,12 +321,12 @@ TEST(QvifRoundTripTest, WorkStatusOfEncodeAndDecode)
     const CQVImageCodecQVIF codec;
     CQVImageFileData data;
     CQVImageFileWorkStatus status;
-    ASSERT_EQ(codec.Encode(image, data, true, 6, &status).GetResultCode(), 0);
+    ASSERT_EQ(codec.Encode(image, data, true, 6, &status).GetResultCode(), EResult_OK);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Encoding);
     EXPECT_EQ(status.GetCurrentNumber(), 2);
     status.Clear();
     CQVImage read;
-    ASSERT_EQ(codec.Decode(data, read, &status).GetResultCode(), 0);
+    ASSERT_EQ(codec.Decode(data, read, &status).GetResultCode(), EResult_OK);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
     EXPECT_EQ(status.GetCurrentNumber(), 2);
     EXPECT_EQ(read.GetSelectedPageIndex(), 1);
@@ -334,12 +334,12 @@ TEST(QvifRoundTripTest, WorkStatusOfEncodeAndDecode)
     // An abort before the first page: 112, and for a decode one empty page.
     status.Clear();
     status.Abort();
-    EXPECT_EQ(codec.Decode(data, read, &status).GetResultCode(), 112);
+    EXPECT_EQ(codec.Decode(data, read, &status).GetResultCode(), EResult_Abort);
     EXPECT_EQ(read.GetPageCount(), 1);
     EXPECT_EQ(read.GetBuffer(), nullptr);
     EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
     CQVImageFileData aborted;
-    EXPECT_EQ(codec.Encode(image, aborted, false, 0, &status).GetResultCode(), 112);
+    EXPECT_EQ(codec.Encode(image, aborted, false, 0, &status).GetResultCode(), EResult_Abort);
     // The buffer keeps its full size and no header digest.
     EXPECT_EQ(aborted.GetBufferSize(), 84 + 2 * (8 + 616 + 64));
     EXPECT_EQ(BytesOf(aborted).substr(52, 32), std::string(32, '\0'));
@@ -372,7 +372,8 @@ TEST(QvifRoundTripTest, ChosenPagesOfAFile)
             pages.PushBack(0);
             pages.PushBack(2);
             CQVImage read;
-            ASSERT_EQ(codec.DecodeSpecificPages(wide.c_str(), pages, read, true, delayLoad).GetResultCode(), 0);
+            ASSERT_EQ(codec.DecodeSpecificPages(wide.c_str(), pages, read, true, delayLoad).GetResultCode(),
+                      EResult_OK);
             ASSERT_EQ(read.GetPageCount(), 3);
             EXPECT_EQ(read.GetSelectedPageIndex(), 0);
             const int expected[] = {20, 0, 20};
@@ -390,20 +391,22 @@ TEST(QvifRoundTripTest, ChosenPagesOfAFile)
             EXPECT_NE(read.GetBuffer(), first);
 
             pages.PushBack(3);
-            EXPECT_EQ(codec.DecodeSpecificPages(wide.c_str(), pages, read, true, delayLoad).GetResultCode(), 12);
+            EXPECT_EQ(codec.DecodeSpecificPages(wide.c_str(), pages, read, true, delayLoad).GetResultCode(),
+                      EResult_InvalidParameter);
             EXPECT_EQ(read.GetPageCount(), 1);
             EXPECT_EQ(read.GetBuffer(), nullptr);
         }
         CQVImage one;
-        ASSERT_EQ(codec.DecodeSpecificPage(wide.c_str(), 1, one, true).GetResultCode(), 0);
+        ASSERT_EQ(codec.DecodeSpecificPage(wide.c_str(), 1, one, true).GetResultCode(), EResult_OK);
         EXPECT_EQ(one.GetBuffer()[0], 10);
-        EXPECT_EQ(codec.DecodeSpecificPages(wide.c_str(), CQVArray<int>(), one).GetResultCode(), 12);
-        EXPECT_EQ(codec.DecodeSpecificPages(L"", CQVArray<int>(), one).GetResultCode(), 19);
-        EXPECT_EQ(codec.DecodeSpecificPages(nullptr, CQVArray<int>(), one).GetResultCode(), 13);
+        EXPECT_EQ(codec.DecodeSpecificPages(wide.c_str(), CQVArray<int>(), one).GetResultCode(),
+                  EResult_InvalidParameter);
+        EXPECT_EQ(codec.DecodeSpecificPages(L"", CQVArray<int>(), one).GetResultCode(), EResult_EmptyElement);
+        EXPECT_EQ(codec.DecodeSpecificPages(nullptr, CQVArray<int>(), one).GetResultCode(), EResult_NullPointer);
 
         // Figures only: versions 5 and 6 leave the names empty.
         CQVImage figures;
-        ASSERT_EQ(codec.DecodeOnlyFigures(wide.c_str(), figures, true, true).GetResultCode(), 0);
+        ASSERT_EQ(codec.DecodeOnlyFigures(wide.c_str(), figures, true, true).GetResultCode(), EResult_OK);
         ASSERT_EQ(figures.GetPageCount(), 3);
         figures.SelectPage(1);
         EXPECT_EQ(figures.GetBuffer(), nullptr);
@@ -413,7 +416,7 @@ TEST(QvifRoundTripTest, ChosenPagesOfAFile)
 
         // Information only: size and format without pixels or figures.
         CQVImage information;
-        ASSERT_EQ(codec.DecodeOnlyInformation(wide.c_str(), information, true, false).GetResultCode(), 0);
+        ASSERT_EQ(codec.DecodeOnlyInformation(wide.c_str(), information, true, false).GetResultCode(), EResult_OK);
         ASSERT_EQ(information.GetPageCount(), 3);
         information.SelectPage(2);
         EXPECT_EQ(information.GetBuffer(), nullptr);
@@ -424,10 +427,10 @@ TEST(QvifRoundTripTest, ChosenPagesOfAFile)
         EXPECT_EQ(information.GetFigureCount(), 0);
 
         int count = 0;
-        EXPECT_EQ(codec.GetPageCount(wide.c_str(), count, true).GetResultCode(), 0);
+        EXPECT_EQ(codec.GetPageCount(wide.c_str(), count, true).GetResultCode(), EResult_OK);
         EXPECT_EQ(count, 3);
         signed char version = 0;
-        EXPECT_EQ(codec.GetFileVersion(wide.c_str(), version).GetResultCode(), 0);
+        EXPECT_EQ(codec.GetFileVersion(wide.c_str(), version).GetResultCode(), EResult_OK);
         EXPECT_EQ(version, form.version);
     }
 }
@@ -443,9 +446,9 @@ TEST(QvifRoundTripTest, SaveAndLoadThroughTheImage)
     const std::wstring path = folder.WideFile("saved.qvif");
     for(const bool compress : {false, true})
     {
-        ASSERT_EQ(image.Save(path.c_str(), false, compress, 6).GetResultCode(), 0);
+        ASSERT_EQ(image.Save(path.c_str(), false, compress, 6).GetResultCode(), EResult_OK);
         CQVImage read;
-        ASSERT_EQ(read.Load(path.c_str()).GetResultCode(), 0);
+        ASSERT_EQ(read.Load(path.c_str()).GetResultCode(), EResult_OK);
         EXPECT_TRUE(SamePixels(read, image));
         EXPECT_EQ(std::wstring(read.GetPageName()), L"saved");
         ASSERT_EQ(read.GetFigureCount(), 1);

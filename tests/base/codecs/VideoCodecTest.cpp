@@ -48,7 +48,7 @@ CQVImageFileData EncodeTenPages(CQVImageCodecVideo::EContainerType container = C
     MakePatternPages(image, 10, Width, Height);
     CQVImageFileData data;
     const CResult result = CQVImageCodecVideo().Encode(image, data, 25, container, codec, nullptr);
-    EXPECT_EQ(result.GetResultCode(), 0);
+    EXPECT_EQ(result.GetResultCode(), EResult_OK);
     return data;
 }
 
@@ -76,7 +76,7 @@ TEST(VideoCodec, TenPagesAsMp4ComeBackAsTenFramesThatFFmpegAgreesWith)
 
     CQVImageFileData input(data);
     CQVImage image;
-    ASSERT_EQ(CQVImageCodecVideo().Decode(input, image, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecVideo().Decode(input, image, nullptr).GetResultCode(), EResult_OK);
     ASSERT_EQ(image.GetPageCount(), 10);
     EXPECT_EQ(image.GetSelectedPageIndex(), 0);
     CQVImage source;
@@ -134,7 +134,7 @@ struct SWriteCase
 {
     CQVImageCodecVideo::EContainerType container;
     CQVImageCodecVideo::ECodecType codec;
-    int expected;
+    EResult expected;
     const char* formatName; // ffprobe's format name (a part of it)
     const char* codecName;
 };
@@ -144,26 +144,28 @@ class VideoWriteCases : public testing::TestWithParam<SWriteCase>
 };
 
 const SWriteCase WriteCases[] = {
-    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_H264, 0, "mp4", "h264"},
-    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_HEVC, 0, "mp4", "hevc"},
-    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_WMV1, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_WMV2, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_WMV3, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_H264, 0, "asf", "h264"},
-    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_HEVC, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_WMV1, 0, "asf", "wmv1"},
-    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_WMV2, 0, "asf", "wmv2"},
-    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_WMV3, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_H264, 0, "3gp", "h264"},
-    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_HEVC, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_WMV1, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_WMV2, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_H264, 0, "mpegts", "h264"},
-    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_HEVC, 0, "mpegts", "hevc"},
-    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_WMV1, 59, "", ""},
-    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_WMV2, 59, "", ""},
-    {static_cast<CQVImageCodecVideo::EContainerType>(9), CQVImageCodecVideo::ECodecType_H264, 0, "mp4", "h264"},
-    {CQVImageCodecVideo::EContainerType_MPEG4, static_cast<CQVImageCodecVideo::ECodecType>(9), 59, "", ""},
+    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_H264, EResult_OK, "mp4", "h264"},
+    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_HEVC, EResult_OK, "mp4", "hevc"},
+    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_WMV1, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_WMV2, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_WMV3, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_H264, EResult_OK, "asf", "h264"},
+    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_HEVC, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_WMV1, EResult_OK, "asf", "wmv1"},
+    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_WMV2, EResult_OK, "asf", "wmv2"},
+    {CQVImageCodecVideo::EContainerType_ASF, CQVImageCodecVideo::ECodecType_WMV3, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_H264, EResult_OK, "3gp", "h264"},
+    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_HEVC, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_WMV1, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_3GP, CQVImageCodecVideo::ECodecType_WMV2, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_H264, EResult_OK, "mpegts", "h264"},
+    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_HEVC, EResult_OK, "mpegts", "hevc"},
+    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_WMV1, EResult_UnsupportedType, "", ""},
+    {CQVImageCodecVideo::EContainerType_MPEG2, CQVImageCodecVideo::ECodecType_WMV2, EResult_UnsupportedType, "", ""},
+    {static_cast<CQVImageCodecVideo::EContainerType>(9), CQVImageCodecVideo::ECodecType_H264, EResult_OK, "mp4",
+     "h264"},
+    {CQVImageCodecVideo::EContainerType_MPEG4, static_cast<CQVImageCodecVideo::ECodecType>(9), EResult_UnsupportedType,
+     "", ""},
 };
 } // namespace
 
@@ -176,14 +178,14 @@ TEST_P(VideoWriteCases, WritesOrRefuses)
     MakePatternPages(image, 4, Width, Height);
     CQVImageFileData data;
     ASSERT_EQ(CQVImageCodecVideo().Encode(image, data, 10, c.container, c.codec, nullptr).GetResultCode(), c.expected);
-    if(c.expected != 0)
+    if(c.expected != EResult_OK)
     {
         EXPECT_TRUE(data.IsEmpty());
         return;
     }
     CQVImage back;
-    ASSERT_EQ(CQVImageCodecVideo().CheckSignature(data).GetResultCode(), 0);
-    ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecVideo().CheckSignature(data).GetResultCode(), EResult_OK);
+    ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
     ASSERT_EQ(back.GetPageCount(), 4);
     for(int f = 0; f < 4; ++f)
         EXPECT_LT(MeanDifference(*back.GetPage(f), image.GetPage(f)->GetBuffer(), image.GetPage(f)->GetWidthStepByte()),
@@ -217,23 +219,23 @@ TEST(VideoCodec, EncodeRefusesPagesItCannotWrite)
                              .Encode(image, data, rate, CQVImageCodecVideo::EContainerType_MPEG4,
                                      CQVImageCodecVideo::ECodecType_H264, nullptr)
                              .GetResultCode();
-        EXPECT_TRUE(code == 0 || data.IsEmpty());
+        EXPECT_TRUE(code == EResult_OK || data.IsEmpty());
         return code;
     };
     CQVImage good;
     MakePatternPages(good, 2, 64, 48);
-    EXPECT_EQ(encode(good, 0), 12);
-    EXPECT_EQ(encode(good, 0x80000000u), 12);
+    EXPECT_EQ(encode(good, 0), EResult_InvalidParameter);
+    EXPECT_EQ(encode(good, 0x80000000u), EResult_InvalidParameter);
 
     CQVImage empty;
-    EXPECT_EQ(encode(empty), 15);
+    EXPECT_EQ(encode(empty), EResult_BufferDoesNotExist);
 
     CQVImage sizes;
     MakePatternPages(sizes, 2, 64, 48);
     sizes.SelectPage(sizes.CreatePage(-1));
     sizes.Create(32, 24, CMultiVar<double>(), EPixelFormat_C3_U8, 4);
     sizes.SelectPage(0);
-    EXPECT_EQ(encode(sizes), 94);
+    EXPECT_EQ(encode(sizes), EResult_DifferentSize);
 
     for(const EPixelFormat format :
         {EPixelFormat_C1_U16, EPixelFormat_C1_S8, EPixelFormat_C1_F32, EPixelFormat_C2_U8, EPixelFormat_C3_U16})
@@ -243,7 +245,7 @@ TEST(VideoCodec, EncodeRefusesPagesItCannotWrite)
         pages.SelectPage(pages.CreatePage(-1));
         pages.Create(64, 48, CMultiVar<double>(), format, 4);
         pages.SelectPage(0);
-        EXPECT_EQ(encode(pages), 47) << format;
+        EXPECT_EQ(encode(pages), EResult_UnsupportedFormat) << format;
     }
 
     // Colour sequences: a YCbCr page cannot be written, nor a three-channel page that claims a
@@ -256,14 +258,14 @@ TEST(VideoCodec, EncodeRefusesPagesItCannotWrite)
         color.SetColorSequence(sequence);
         pages.ClearExtraData();
         pages.AddExtraData(color);
-        EXPECT_EQ(encode(pages), 47) << sequence;
+        EXPECT_EQ(encode(pages), EResult_UnsupportedFormat) << sequence;
     }
 
     CQVImage odd;
     MakePatternPages(odd, 2, 63, 48);
-    EXPECT_EQ(encode(odd), 59);
+    EXPECT_EQ(encode(odd), EResult_UnsupportedType);
     MakePatternPages(odd, 2, 64, 47);
-    EXPECT_EQ(encode(odd), 59);
+    EXPECT_EQ(encode(odd), EResult_UnsupportedType);
 }
 
 // Page row 0 is the top of the video, and the colour order of a page follows its colour sequence;
@@ -316,9 +318,9 @@ TEST(VideoCodec, RowOrderAndChannelOrderSurviveTheRoundTrip)
                       .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
                               CQVImageCodecVideo::ECodecType_H264, nullptr)
                       .GetResultCode(),
-                  0);
+                  EResult_OK);
         CQVImage back;
-        ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), 0);
+        ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
         ASSERT_EQ(back.GetPageCount(), 1);
         unsigned char top[3] = {};
         unsigned char bottom[3] = {};
@@ -343,7 +345,7 @@ TEST(VideoCodec, FrameTimesFollowTheFrameRate)
                   .Encode(image, data, 3, CQVImageCodecVideo::EContainerType_MPEG4, CQVImageCodecVideo::ECodecType_H264,
                           nullptr)
                   .GetResultCode(),
-              0);
+              EResult_OK);
     ScratchFolder folder;
     const std::string path = SaveBytes(folder, "three.mp4", BytesOf(data));
     std::string times;
@@ -406,9 +408,9 @@ TEST(VideoCodec, RefusesImagesSoundAndOtherData)
     CQVImageCodecVideo codec;
     const auto refuses = [&](const std::string& bytes, const char* what) {
         CQVImageFileData data = DataOf(bytes);
-        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 51) << what;
+        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_DifferentType) << what;
         CQVImage image;
-        EXPECT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), 28) << what;
+        EXPECT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), EResult_FailedToRead) << what;
         EXPECT_EQ(image.GetPageCount(), 1) << what;
     };
     refuses(SmallBmp(), "hand-made bmp");
@@ -416,9 +418,9 @@ TEST(VideoCodec, RefusesImagesSoundAndOtherData)
     refuses(std::string("\x00\x00\x01\xba", 4) + std::string(100, '\0'), "a pack start code and nothing else");
 
     CQVImageFileData empty;
-    EXPECT_EQ(codec.CheckSignature(empty).GetResultCode(), 16);
+    EXPECT_EQ(codec.CheckSignature(empty).GetResultCode(), EResult_NoData);
     CQVImage image;
-    EXPECT_EQ(codec.Decode(empty, image, nullptr).GetResultCode(), 16);
+    EXPECT_EQ(codec.Decode(empty, image, nullptr).GetResultCode(), EResult_NoData);
 
     if(!HasFFmpegTools())
         GTEST_SKIP() << "ffmpeg is not installed";
@@ -474,9 +476,9 @@ TEST(VideoCodec, ReadsTheAcceptedContainersAsFFmpegDoes)
         const std::string bytes = MakeWithFFmpeg(folder, video.name, video.arguments);
         ASSERT_FALSE(bytes.empty()) << video.name;
         CQVImageFileData data = DataOf(bytes);
-        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), 0) << video.name;
+        EXPECT_EQ(codec.CheckSignature(data).GetResultCode(), EResult_OK) << video.name;
         CQVImage image;
-        ASSERT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), 0) << video.name;
+        ASSERT_EQ(codec.Decode(data, image, nullptr).GetResultCode(), EResult_OK) << video.name;
         const std::string reference = DecodeWithFFmpeg(folder.File(video.name));
         const size_t frameBytes = 96 * 64 * 3;
         ASSERT_EQ(reference.size(), frameBytes * 6) << video.name;
@@ -497,9 +499,9 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
     // The codec's own MP4 keeps its index at the end: without it nothing can be read.
     const std::string whole = BytesOf(EncodeTenPages());
     CQVImageFileData half = DataOf(whole.substr(0, whole.size() / 2));
-    EXPECT_EQ(codec.CheckSignature(half).GetResultCode(), 51);
+    EXPECT_EQ(codec.CheckSignature(half).GetResultCode(), EResult_DifferentType);
     CQVImage image;
-    EXPECT_EQ(codec.Decode(half, image, nullptr).GetResultCode(), 28);
+    EXPECT_EQ(codec.Decode(half, image, nullptr).GetResultCode(), EResult_FailedToRead);
     EXPECT_EQ(image.GetPageCount(), 1);
     EXPECT_EQ(image.GetBuffer(), nullptr);
 
@@ -526,7 +528,7 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
         ASSERT_FALSE(bytes.empty()) << file.name;
         CQVImageFileData wholeData = DataOf(bytes);
         CQVImage all;
-        ASSERT_EQ(codec.Decode(wholeData, all, nullptr).GetResultCode(), 0) << file.name;
+        ASSERT_EQ(codec.Decode(wholeData, all, nullptr).GetResultCode(), EResult_OK) << file.name;
         ASSERT_EQ(all.GetPageCount(), 10) << file.name;
 
         std::string broken = bytes.substr(0, bytes.size() * 6 / 10);
@@ -538,7 +540,7 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
         }
         CQVImageFileData brokenData = DataOf(broken);
         CQVImage part;
-        ASSERT_EQ(codec.Decode(brokenData, part, nullptr).GetResultCode(), 1) << file.name;
+        ASSERT_EQ(codec.Decode(brokenData, part, nullptr).GetResultCode(), EResult_PartialOK) << file.name;
         EXPECT_GE(part.GetPageCount(), 1) << file.name;
         EXPECT_LT(part.GetPageCount(), 10) << file.name;
         EXPECT_EQ(part.GetSelectedPageIndex(), 0) << file.name;
@@ -553,7 +555,7 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
             continue;
         CQVImageFileData start = DataOf(bytes.substr(0, bytes.size() / 50));
         CQVImage nothing;
-        EXPECT_EQ(codec.Decode(start, nothing, nullptr).GetResultCode(), 28) << file.name;
+        EXPECT_EQ(codec.Decode(start, nothing, nullptr).GetResultCode(), EResult_FailedToRead) << file.name;
         EXPECT_EQ(nothing.GetPageCount(), 1) << file.name;
         EXPECT_EQ(nothing.GetBuffer(), nullptr) << file.name;
     }
@@ -569,7 +571,7 @@ TEST(VideoCodec, ProgressAndAbort)
         CQVImageFileWorkStatus status;
         CQVImageFileData data(ten);
         CQVImage image;
-        ASSERT_EQ(codec.Decode(data, image, &status).GetResultCode(), 0);
+        ASSERT_EQ(codec.Decode(data, image, &status).GetResultCode(), EResult_OK);
         EXPECT_EQ(image.GetPageCount(), 10);
         EXPECT_EQ(status.GetCurrentNumber(), 11); // ten frames and the step that found the end
         EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
@@ -579,7 +581,7 @@ TEST(VideoCodec, ProgressAndAbort)
         CQVImageFileData data(ten);
         CQVImage image;
         MakePatternPages(image, 2, 8, 8);
-        EXPECT_EQ(codec.Decode(data, image, &status).GetResultCode(), 112);
+        EXPECT_EQ(codec.Decode(data, image, &status).GetResultCode(), EResult_Abort);
         EXPECT_EQ(image.GetPageCount(), 1);
         EXPECT_EQ(image.GetBuffer(), nullptr);
         EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
@@ -588,7 +590,7 @@ TEST(VideoCodec, ProgressAndAbort)
         CQVImageFileWorkStatus status;
         CQVImageFileData data;
         CQVImage image;
-        EXPECT_EQ(codec.Decode(data, image, &status).GetResultCode(), 16);
+        EXPECT_EQ(codec.Decode(data, image, &status).GetResultCode(), EResult_NoData);
         EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_None);
     }
     {
@@ -600,7 +602,7 @@ TEST(VideoCodec, ProgressAndAbort)
                       .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
                               CQVImageCodecVideo::ECodecType_H264, &status)
                       .GetResultCode(),
-                  112);
+                  EResult_Abort);
         EXPECT_TRUE(data.IsEmpty());
         EXPECT_EQ(status.GetCurrentAction(), CQVImageFileWorkStatus::EAction_Encoding);
     }
@@ -613,7 +615,7 @@ TEST(VideoCodec, ProgressAndAbort)
                       .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
                               CQVImageCodecVideo::ECodecType_H264, &status)
                       .GetResultCode(),
-                  0);
+                  EResult_OK);
         EXPECT_EQ(status.GetCurrentNumber(), 5);
     }
 }
@@ -627,43 +629,45 @@ TEST(VideoCodec, FilesReadOnDemandAndThroughTheImage)
     const std::wstring widePath = folder.WideFile("ten.mp4");
 
     CQVImageFileData onDemand;
-    ASSERT_EQ(onDemand.Read(CQVString<wchar_t>(widePath.c_str()), 0, nullptr, true).GetResultCode(), 0);
+    ASSERT_EQ(onDemand.Read(CQVString<wchar_t>(widePath.c_str()), 0, nullptr, true).GetResultCode(), EResult_OK);
     ASSERT_TRUE(onDemand.IsDelayLoad());
     CQVImageCodecVideo codec;
-    EXPECT_EQ(codec.CheckSignature(onDemand).GetResultCode(), 0);
+    EXPECT_EQ(codec.CheckSignature(onDemand).GetResultCode(), EResult_OK);
     CQVImageFileWorkStatus status;
     CQVImage image;
-    ASSERT_EQ(codec.Decode(onDemand, image, &status).GetResultCode(), 0);
+    ASSERT_EQ(codec.Decode(onDemand, image, &status).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetPageCount(), 10);
     const long long fileSize = static_cast<long long>(ScratchFolder::ReadBytes(path).size());
     EXPECT_EQ(status.GetCurrentSizeBytes(), fileSize / 10 * 11);
 
     int count = -1;
-    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), &count).GetResultCode(), 0);
+    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), &count).GetResultCode(), EResult_OK);
     EXPECT_EQ(count, 10);
     count = -1;
-    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), count).GetResultCode(), 0);
+    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), count).GetResultCode(), EResult_OK);
     EXPECT_EQ(count, 10);
-    EXPECT_EQ(codec.GetFrameCount(nullptr, &count).GetResultCode(), 13);
-    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), nullptr).GetResultCode(), 13);
+    EXPECT_EQ(codec.GetFrameCount(nullptr, &count).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(codec.GetFrameCount(widePath.c_str(), nullptr).GetResultCode(), EResult_NullPointer);
     ScratchFolder::WriteBytes(folder.File("picture.bmp"), SmallBmp());
-    EXPECT_EQ(codec.GetFrameCount(folder.WideFile("picture.bmp").c_str(), &count).GetResultCode(), 28);
+    EXPECT_EQ(codec.GetFrameCount(folder.WideFile("picture.bmp").c_str(), &count).GetResultCode(),
+              EResult_FailedToRead);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(codec.GetFrameCount(folder.WideFile("missing.mp4").c_str(), &count).GetResultCode(), 28);
+    EXPECT_EQ(codec.GetFrameCount(folder.WideFile("missing.mp4").c_str(), &count).GetResultCode(),
+              EResult_FailedToRead);
 
     for(const bool delayLoad : {false, true})
     {
         CQVImage loaded;
-        ASSERT_EQ(loaded.Load(widePath.c_str(), false, nullptr, delayLoad).GetResultCode(), 0) << delayLoad;
+        ASSERT_EQ(loaded.Load(widePath.c_str(), false, nullptr, delayLoad).GetResultCode(), EResult_OK) << delayLoad;
         EXPECT_EQ(loaded.GetPageCount(), 10) << delayLoad;
     }
 
     CQVImage pages;
     MakePatternPages(pages, 3, 64, 48);
     const std::wstring written = folder.WideFile("written.ts");
-    ASSERT_EQ(pages.SaveVideo(written.c_str(), 12).GetResultCode(), 0);
+    ASSERT_EQ(pages.SaveVideo(written.c_str(), 12).GetResultCode(), EResult_OK);
     CQVImage back;
-    ASSERT_EQ(back.Load(written.c_str()).GetResultCode(), 0);
+    ASSERT_EQ(back.Load(written.c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(back.GetPageCount(), 3);
 }
 
@@ -673,13 +677,13 @@ TEST(VideoCodec, PagesAndTheStillImageEncodeAreNotOffered)
     CQVImageCodecVideo codec;
     const CQVImageCodecBase& base = codec;
     int count = 5;
-    EXPECT_EQ(base.GetPageCount(nullptr, nullptr).GetResultCode(), 46);
-    EXPECT_EQ(base.GetPageCount(L"any.mp4", &count).GetResultCode(), 46);
+    EXPECT_EQ(base.GetPageCount(nullptr, nullptr).GetResultCode(), EResult_DidNotImplement);
+    EXPECT_EQ(base.GetPageCount(L"any.mp4", &count).GetResultCode(), EResult_DidNotImplement);
     EXPECT_EQ(count, 5);
     CQVImage image;
     MakePatternPages(image, 2, 32, 32);
     CQVImageFileData data;
-    EXPECT_EQ(base.Encode(image, data, true, 6, nullptr).GetResultCode(), 46);
+    EXPECT_EQ(base.Encode(image, data, true, 6, nullptr).GetResultCode(), EResult_DidNotImplement);
 
     // Copies and new codecs work on their own.
     std::unique_ptr<CQVBase> copy(codec.DuplicateObject());
@@ -691,7 +695,7 @@ TEST(VideoCodec, PagesAndTheStillImageEncodeAreNotOffered)
         EXPECT_EQ(each->Encode(image, data, 25, CQVImageCodecVideo::EContainerType_3GP,
                                CQVImageCodecVideo::ECodecType_H264, nullptr)
                       .GetResultCode(),
-                  0);
+                  EResult_OK);
 }
 
 // Gray pages at 25 frames per second: every frame gray, and the encoder asked for one bit per pixel
@@ -705,12 +709,12 @@ TEST(VideoCodec, GrayPagesAtOneBitPerPixelAndFrame)
                   .Encode(image, data, 25, CQVImageCodecVideo::EContainerType_MPEG4,
                           CQVImageCodecVideo::ECodecType_H264, nullptr)
                   .GetResultCode(),
-              0);
+              EResult_OK);
     const std::string bytes = BytesOf(data);
     EXPECT_NE(bytes.find("rc=abr"), std::string::npos);
     EXPECT_NE(bytes.find(" bitrate=7680 "), std::string::npos);
     CQVImage back;
-    ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageCodecVideo().Decode(data, back, nullptr).GetResultCode(), EResult_OK);
     ASSERT_EQ(back.GetPageCount(), 10);
     for(int f = 0; f < 10; f += 3)
     {
@@ -719,8 +723,8 @@ TEST(VideoCodec, GrayPagesAtOneBitPerPixelAndFrame)
         for(const long long x : {5LL, 320LL, 600LL})
         {
             unsigned char blue = 0, green = 0, red = 0, gray = 0;
-            ASSERT_EQ(back.GetPixel<unsigned char>(x, 240, blue, green, red).GetResultCode(), 0);
-            ASSERT_EQ(image.GetPixel<unsigned char>(x, 240, gray).GetResultCode(), 0);
+            ASSERT_EQ(back.GetPixel<unsigned char>(x, 240, blue, green, red).GetResultCode(), EResult_OK);
+            ASSERT_EQ(image.GetPixel<unsigned char>(x, 240, gray).GetResultCode(), EResult_OK);
             EXPECT_NEAR(blue, gray, 4) << f << " " << x;
             EXPECT_NEAR(green, gray, 4) << f << " " << x;
             EXPECT_NEAR(red, gray, 4) << f << " " << x;
@@ -740,13 +744,13 @@ TEST(VideoCodec, OneCodecServesSeveralThreads)
         workers.emplace_back([&, t] {
             CQVImageFileData data(ten);
             CQVImage image;
-            if(codec.Decode(data, image, nullptr).GetResultCode() == 0)
+            if(codec.Decode(data, image, nullptr).GetResultCode() == EResult_OK)
                 pages[t] = image.GetPageCount();
             CQVImageFileData output;
             if(codec
                    .Encode(image, output, 25, CQVImageCodecVideo::EContainerType_MPEG2,
                            CQVImageCodecVideo::ECodecType_H264, nullptr)
-                   .GetResultCode() == 0)
+                   .GetResultCode() == EResult_OK)
                 written[t] = output.GetBufferSize() > 0 ? 1 : 0;
         });
     for(std::thread& worker : workers)

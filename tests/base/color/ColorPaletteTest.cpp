@@ -29,7 +29,7 @@ TEST(ColorPaletteTest, ColoursOfIndices)
     {
         EXPECT_EQ(Palette::GetColor(c.index), Packed(c.c0, c.c1, c.c2)) << c.index;
         unsigned char c0 = 0, c1 = 0, c2 = 0;
-        EXPECT_EQ(Palette::GetColor(c.index, c0, c1, c2).GetResultCode(), 0);
+        EXPECT_EQ(Palette::GetColor(c.index, c0, c1, c2).GetResultCode(), EResult_OK);
         EXPECT_EQ(c0, c.c0);
         EXPECT_EQ(c1, c.c1);
         EXPECT_EQ(c2, c.c2);

@@ -28,7 +28,7 @@ TEST(IntensityConverterTest, BufferArgumentsAreChecked)
               EResult_NullPointer);
     EXPECT_EQ(Converter::ConvertLinearToNonLinear_AVX2(static_cast<const double*>(nullptr), 2, nullptr).GetResultCode(),
               EResult_NullPointer);
-    EXPECT_EQ(Converter::ConvertLinearToNonLinear_SSE4(values, 0, values).GetResultCode(), 0);
+    EXPECT_EQ(Converter::ConvertLinearToNonLinear_SSE4(values, 0, values).GetResultCode(), EResult_OK);
     EXPECT_EQ(values[1], 4.0f);
 }
 
@@ -51,16 +51,16 @@ void CheckForms(Form<T> plain, Form<T> sse4, Form<T> avx2)
         if(count > 3)
             source[3] = std::numeric_limits<T>::infinity();
         std::vector<T> expected(source.size()), got(source.size());
-        ASSERT_EQ(plain(source.data(), count, expected.data()).GetResultCode(), 0);
+        ASSERT_EQ(plain(source.data(), count, expected.data()).GetResultCode(), EResult_OK);
         for(Form<T> form : {sse4, avx2})
         {
             if(form == avx2 && !__builtin_cpu_supports("avx2"))
                 continue;
             std::fill(got.begin(), got.end(), T(0));
-            ASSERT_EQ(form(source.data(), count, got.data()).GetResultCode(), 0);
+            ASSERT_EQ(form(source.data(), count, got.data()).GetResultCode(), EResult_OK);
             EXPECT_EQ(std::memcmp(got.data(), expected.data(), sizeof(T) * static_cast<size_t>(count)), 0);
             std::vector<T> inPlace = source;
-            ASSERT_EQ(form(inPlace.data(), count, inPlace.data()).GetResultCode(), 0);
+            ASSERT_EQ(form(inPlace.data(), count, inPlace.data()).GetResultCode(), EResult_OK);
             EXPECT_EQ(std::memcmp(inPlace.data(), expected.data(), sizeof(T) * static_cast<size_t>(count)), 0);
             EXPECT_EQ(got[static_cast<size_t>(count)], T(0)); // nothing written past the end
         }

@@ -127,7 +127,7 @@ TEST(QVBaseTest, FirstUseFromManyThreadsMakesOneMutex)
 TEST(QVBaseTest, SharedMutexLocksBothObjects)
 {
     CTestObject a, b;
-    EXPECT_EQ(b.ShareSynchronizationObject(&a).GetResultCode(), 0);
+    EXPECT_EQ(b.ShareSynchronizationObject(&a).GetResultCode(), EResult_OK);
     EXPECT_TRUE(b.IsSharedSynchronizationObject());
     a.Lock();
     EXPECT_FALSE(b.TryLock());
@@ -136,7 +136,7 @@ TEST(QVBaseTest, SharedMutexLocksBothObjects)
     EXPECT_FALSE(a.TryLock());
     b.Unlock();
 
-    EXPECT_EQ(b.ShareSynchronizationObject(nullptr).GetResultCode(), 0);
+    EXPECT_EQ(b.ShareSynchronizationObject(nullptr).GetResultCode(), EResult_OK);
     EXPECT_FALSE(b.IsSharedSynchronizationObject());
     a.Lock();
     EXPECT_TRUE(b.TryLock());
@@ -158,7 +158,7 @@ TEST(QVBaseTest, SharingWhileLenderIsLockedKeepsItLocked)
 TEST(QVBaseTest, ShareWithNullOnFreshObjectChangesNothing)
 {
     CTestObject object;
-    EXPECT_EQ(object.ShareSynchronizationObject(nullptr).GetResultCode(), 0);
+    EXPECT_EQ(object.ShareSynchronizationObject(nullptr).GetResultCode(), EResult_OK);
     EXPECT_FALSE(object.IsSharedSynchronizationObject());
 }
 
@@ -214,21 +214,21 @@ TEST(QVBaseTest, ClassNames)
 TEST(QVBaseTest, ProcessingUnitBinding)
 {
     CTestObject object;
-    EXPECT_EQ(object.SetProcessingUnit(nullptr).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(object.GetProcessingUnit(), nullptr);
 
     const CProcessingUnitBase unit;
-    EXPECT_EQ(object.SetProcessingUnit(unit).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(unit).GetResultCode(), EResult_OK);
     const CProcessingUnitBase* held = object.GetProcessingUnit();
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, &unit);
 
     // The same kind again keeps the held copy.
-    EXPECT_EQ(object.SetProcessingUnit(CProcessingUnitBase()).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(CProcessingUnitBase()).GetResultCode(), EResult_OK);
     EXPECT_EQ(object.GetProcessingUnit(), held);
 
     // Another kind replaces it.
-    EXPECT_EQ(object.SetProcessingUnit(COtherUnit()).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(COtherUnit()).GetResultCode(), EResult_OK);
     EXPECT_NE(dynamic_cast<const COtherUnit*>(object.GetProcessingUnit()), nullptr);
 
     // A copy that is not a unit: code 11 and no unit left.
@@ -236,7 +236,7 @@ TEST(QVBaseTest, ProcessingUnitBinding)
     EXPECT_EQ(object.GetProcessingUnit(), nullptr);
 
     object.SetProcessingUnit(unit);
-    EXPECT_EQ(object.SetProcessingUnit(nullptr).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(nullptr).GetResultCode(), EResult_OK);
     EXPECT_EQ(object.GetProcessingUnit(), nullptr);
 }
 
@@ -252,7 +252,7 @@ TEST(QVBaseTest, ThrowWritesLogLineAndThrows)
     }
     catch(const CResult& thrown)
     {
-        EXPECT_EQ(thrown.GetResultCode(), 13);
+        EXPECT_EQ(thrown.GetResultCode(), EResult_NullPointer);
     }
     try
     {

@@ -92,30 +92,30 @@ TEST(ImageAssignTest, ListsRangesAndTheSelection)
     auto source = NamedPages(3);
     source->SelectPage(1);
     CQVImage image;
-    EXPECT_EQ(image.Assign(source.get(), List({0, 2})).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(source.get(), List({0, 2})).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"p0", L"p2"}));
     EXPECT_EQ(image.GetSelectedPageIndex(), 0);
 
-    EXPECT_EQ(image.Assign(source.get(), List({0, 1, 2})).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(source.get(), List({0, 1, 2})).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetSelectedPageIndex(), 1);
 
     // An entry that names no page changes nothing.
-    EXPECT_EQ(image.Assign(source.get(), List({0, 3})).GetResultCode(), 61);
+    EXPECT_EQ(image.Assign(source.get(), List({0, 3})).GetResultCode(), EResult_InvalidElement);
     EXPECT_EQ(image.GetPageCount(), 3);
 
-    EXPECT_EQ(image.Assign(source.get(), 1, 10).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(source.get(), 1, 10).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"p1", L"p2"}));
-    EXPECT_EQ(image.Assign(source.get(), 2, -1).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(source.get(), 2, -1).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"p2"}));
-    EXPECT_EQ(image.Assign(source.get(), 3, 1).GetResultCode(), 17);
-    EXPECT_EQ(image.Assign(static_cast<const CQVImage*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(image.Assign(source.get(), 3, 1).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.Assign(static_cast<const CQVImage*>(nullptr)).GetResultCode(), EResult_NullPointer);
 
     // Assigning an image to itself changes nothing, whatever the list.
-    EXPECT_EQ(image.Assign(&image, List({5, 6})).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(&image, List({5, 6})).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"p2"}));
 
     // An empty list leaves one fresh page.
-    EXPECT_EQ(image.Assign(source.get(), CQVArray<int>()).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(source.get(), CQVArray<int>()).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetPageCount(), 1);
     EXPECT_EQ(image.GetBuffer(), nullptr);
 }
@@ -129,7 +129,7 @@ TEST(ImageAssignTest, SecondDeepAssignReusesTheBuffers)
     source->SelectPage(1);
     source->Create(3, 2, CMultiVar<int>(99), EPixelFormat_C1_U8); // same layout, new pixels
     source->SetPageName(L"changed", 1, 1);
-    EXPECT_EQ(image.Assign(*source).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(*source).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetPage(0)->GetBuffer(), first);
     EXPECT_EQ(image.GetPage(1)->GetBuffer(), second);
     EXPECT_EQ(FirstByte(image, 1), 99);
@@ -141,7 +141,7 @@ TEST(ImageAssignTest, ShallowAssignSharesBuffersFiguresAndTheLock)
 {
     auto source = NamedPages(2);
     CQVImage view;
-    ASSERT_EQ(view.Assign(source.get(), false, false).GetResultCode(), 0);
+    ASSERT_EQ(view.Assign(source.get(), false, false).GetResultCode(), EResult_OK);
     EXPECT_TRUE(view.IsSharedSynchronizationObject());
     for(int i = 0; i < 2; ++i)
     {
@@ -207,17 +207,17 @@ TEST(ImageAssignTest, AssignFromAPage)
 {
     auto source = NamedPages(3);
     CQVImage image;
-    EXPECT_EQ(image.Assign(source->GetPage(1)).GetResultCode(), 0);
+    EXPECT_EQ(image.Assign(source->GetPage(1)).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"p1"}));
     EXPECT_EQ(FirstByte(image, 0), 11);
 
     // A null page is refused before anything changes.
-    EXPECT_EQ(image.Assign(static_cast<const CQVImagePage*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(image.Assign(static_cast<const CQVImagePage*>(nullptr)).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"p1"}));
 
     // A page of this very image is taken before the other pages go.
     auto own = NamedPages(3);
-    EXPECT_EQ(own->Assign(own->GetPage(2), true, true).GetResultCode(), 0);
+    EXPECT_EQ(own->Assign(own->GetPage(2), true, true).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(*own), (std::vector<std::wstring>{L"p2"}));
     EXPECT_EQ(FirstByte(*own, 0), 12);
     EXPECT_STREQ(own->GetFigure(0), L"figure2");
@@ -226,7 +226,7 @@ TEST(ImageAssignTest, AssignFromAPage)
     auto reused = NamedPages(3);
     reused->SelectPage(1);
     const unsigned char* buffer = reused->GetBuffer();
-    EXPECT_EQ(reused->Assign(source->GetPage(0)).GetResultCode(), 0);
+    EXPECT_EQ(reused->Assign(source->GetPage(0)).GetResultCode(), EResult_OK);
     EXPECT_EQ(reused->GetPageCount(), 1);
     EXPECT_EQ(reused->GetBuffer(), buffer);
     EXPECT_EQ(FirstByte(*reused, 0), 10);
@@ -237,25 +237,25 @@ TEST(ImageAssignTest, AssignPageWithinTheImageAndAcross)
     auto source = NamedPages(2);
     auto image = NamedPages(3);
     image->SelectPage(2);
-    EXPECT_EQ(image->AssignPage(source.get(), 0, 1).GetResultCode(), 0);
+    EXPECT_EQ(image->AssignPage(source.get(), 0, 1).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(*image), (std::vector<std::wstring>{L"p1", L"p1", L"p2"}));
     EXPECT_EQ(image->GetSelectedPageIndex(), 2);
-    EXPECT_EQ(image->AssignPage(source.get(), 3, 0).GetResultCode(), 17);
-    EXPECT_EQ(image->AssignPage(source.get(), 0, 2).GetResultCode(), 17);
-    EXPECT_EQ(image->AssignPage(static_cast<const CQVImage*>(nullptr)).GetResultCode(), 13);
-    EXPECT_EQ(image->AssignPage(image.get(), 2, 2).GetResultCode(), 0); // onto itself
+    EXPECT_EQ(image->AssignPage(source.get(), 3, 0).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image->AssignPage(source.get(), 0, 2).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image->AssignPage(static_cast<const CQVImage*>(nullptr)).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(image->AssignPage(image.get(), 2, 2).GetResultCode(), EResult_OK); // onto itself
 
     // A differently shaped source gives the destination a new buffer with the computed width step.
     CQVImage wide;
     std::vector<unsigned char> bytes(12 * 2, 5);
     wide.Create(5, 2, bytes.data(), EPixelFormat_C1_U8, 1, 12);
-    ASSERT_EQ(image->AssignPage(&wide, 1, 0).GetResultCode(), 0);
+    ASSERT_EQ(image->AssignPage(&wide, 1, 0).GetResultCode(), EResult_OK);
     EXPECT_EQ(image->GetPage(1)->GetWidthStepByte(), 5);
     EXPECT_EQ(image->GetPage(1)->GetYOffsetTable()[1][4], 5);
 
     // Sharing a page without a buffer is refused and leaves the destination alone.
     CQVImage empty;
-    EXPECT_EQ(image->AssignPage(&empty, 0, 0, false, false).GetResultCode(), 15);
+    EXPECT_EQ(image->AssignPage(&empty, 0, 0, false, false).GetResultCode(), EResult_BufferDoesNotExist);
     EXPECT_STREQ(image->GetPage(0)->GetPageName(), L"p1");
 }
 
@@ -264,37 +264,37 @@ TEST(ImageAssignTest, AddingPagesKeepsTheSelection)
     auto source = NamedPages(3);
     {
         auto image = NamedPages(1);
-        EXPECT_EQ(image->PushBackPages(source.get(), CQVArray<int>()).GetResultCode(), -1);
-        EXPECT_EQ(image->PushBackPages(source.get(), List({0, 4})).GetResultCode(), 61);
+        EXPECT_EQ(image->PushBackPages(source.get(), CQVArray<int>()).GetResultCode(), EResult_UnknownError);
+        EXPECT_EQ(image->PushBackPages(source.get(), List({0, 4})).GetResultCode(), EResult_InvalidElement);
         EXPECT_EQ(image->GetPageCount(), 1);
-        EXPECT_EQ(image->PushBackPages(source.get(), List({2, 0})).GetResultCode(), 0);
+        EXPECT_EQ(image->PushBackPages(source.get(), List({2, 0})).GetResultCode(), EResult_OK);
         EXPECT_EQ(Names(*image), (std::vector<std::wstring>{L"p0", L"p2", L"p0"}));
-        EXPECT_EQ(image->PushBackPage(source.get(), -1).GetResultCode(), 0);
+        EXPECT_EQ(image->PushBackPage(source.get(), -1).GetResultCode(), EResult_OK);
         EXPECT_EQ(image->GetPageCount(), 4);
     }
     {
         auto image = NamedPages(1);
         image->SetPageName(L"own", 0, 1);
-        EXPECT_EQ(image->PushFrontPages(source.get(), List({0, 1, 2})).GetResultCode(), 0);
+        EXPECT_EQ(image->PushFrontPages(source.get(), List({0, 1, 2})).GetResultCode(), EResult_OK);
         EXPECT_EQ(Names(*image), (std::vector<std::wstring>{L"p2", L"p1", L"p0", L"own"}));
         EXPECT_EQ(image->GetSelectedPageIndex(), 3);
     }
     {
         // With this image as the source, entries name the pages as they were before the call.
         auto image = NamedPages(3);
-        EXPECT_EQ(image->PushFrontPages(image.get(), List({0, 2})).GetResultCode(), 0);
+        EXPECT_EQ(image->PushFrontPages(image.get(), List({0, 2})).GetResultCode(), EResult_OK);
         EXPECT_EQ(Names(*image), (std::vector<std::wstring>{L"p2", L"p0", L"p0", L"p1", L"p2"}));
     }
     {
         auto image = NamedPages(3);
         image->SelectPage(2);
-        EXPECT_EQ(image->InsertPages(image.get(), 1, List({0, 2})).GetResultCode(), 0);
+        EXPECT_EQ(image->InsertPages(image.get(), 1, List({0, 2})).GetResultCode(), EResult_OK);
         EXPECT_EQ(Names(*image), (std::vector<std::wstring>{L"p0", L"p0", L"p2", L"p1", L"p2"}));
         EXPECT_EQ(image->GetSelectedPageIndex(), 4);
-        EXPECT_EQ(image->InsertPages(source.get(), 9, List({0})).GetResultCode(), 17);
-        EXPECT_EQ(image->InsertPage(source.get(), 0, 1).GetResultCode(), 0);
+        EXPECT_EQ(image->InsertPages(source.get(), 9, List({0})).GetResultCode(), EResult_OutOfRange);
+        EXPECT_EQ(image->InsertPage(source.get(), 0, 1).GetResultCode(), EResult_OK);
         EXPECT_STREQ(image->GetPage(0)->GetPageName(), L"p1");
-        EXPECT_EQ(image->InsertPages(source.get(), 0, 5, 1).GetResultCode(), 17);
+        EXPECT_EQ(image->InsertPages(source.get(), 0, 5, 1).GetResultCode(), EResult_OutOfRange);
     }
 }
 
@@ -321,7 +321,7 @@ TEST(ImageAssignTest, BlankImagesInEveryFormat)
     for(const EPixelFormat format : formats)
     {
         CQVImage image;
-        ASSERT_EQ(image.AssignBlank(9, 3, 2, CMultiVar<int>(1), format, 4).GetResultCode(), 0) << format;
+        ASSERT_EQ(image.AssignBlank(9, 3, 2, CMultiVar<int>(1), format, 4).GetResultCode(), EResult_OK) << format;
         ASSERT_EQ(image.GetPageCount(), 2);
         const int channels = image.GetChannels();
         const int depth = image.GetDepth();
@@ -357,41 +357,46 @@ TEST(ImageAssignTest, BlankImagesInEveryFormat)
 TEST(ImageAssignTest, BlankFormsAndTheirChecks)
 {
     auto image = NamedPages(3);
-    EXPECT_EQ(image->AssignBlank(0, 4, 1, CMultiVar<int>(0), EPixelFormat_C1_U8).GetResultCode(), 12);
-    EXPECT_EQ(image->AssignBlank(4, 4, 1, CMultiVar<int>(0), static_cast<EPixelFormat>(0)).GetResultCode(), 12);
+    EXPECT_EQ(image->AssignBlank(0, 4, 1, CMultiVar<int>(0), EPixelFormat_C1_U8).GetResultCode(),
+              EResult_InvalidParameter);
+    EXPECT_EQ(image->AssignBlank(4, 4, 1, CMultiVar<int>(0), static_cast<EPixelFormat>(0)).GetResultCode(),
+              EResult_InvalidParameter);
     // A refused fill changes nothing, not even the page count.
-    EXPECT_EQ(image->AssignBlank(4, 4, 1, CMultiVar<int>(1, 2), EPixelFormat_C3_U8).GetResultCode(), 43);
+    EXPECT_EQ(image->AssignBlank(4, 4, 1, CMultiVar<int>(1, 2), EPixelFormat_C3_U8).GetResultCode(),
+              EResult_DifferentChannel);
     EXPECT_EQ(image->GetPageCount(), 3);
     // A page count of 0 keeps the number of pages; figures and old extra data go.
-    EXPECT_EQ(image->AssignBlank(4, 4, 0, CMultiVar<double>(0.5), EPixelFormat_C1_F64).GetResultCode(), 0);
+    EXPECT_EQ(image->AssignBlank(4, 4, 0, CMultiVar<double>(0.5), EPixelFormat_C1_F64).GetResultCode(), EResult_OK);
     EXPECT_EQ(image->GetPageCount(), 3);
     EXPECT_EQ(image->GetFigureCount(), 0);
     EXPECT_EQ(reinterpret_cast<const double*>(image->GetPage(2)->GetBuffer())[15], 0.5);
 
     auto models = NamedPages(3, EPixelFormat_C3_U16);
     CQVImage blank;
-    EXPECT_EQ(blank.AssignBlank(&blank, CMultiVar<int>(1), List({0})).GetResultCode(), 12);
-    EXPECT_EQ(blank.AssignBlank(models.get(), CMultiVar<int>(1), CQVArray<int>()).GetResultCode(), 19);
-    EXPECT_EQ(blank.AssignBlank(models.get(), CMultiVar<int>(1), List({3})).GetResultCode(), 61);
-    EXPECT_EQ(blank.AssignBlank(models.get(), CMultiVar<int>(7, 8, 9), List({2, 0})).GetResultCode(), 0);
+    EXPECT_EQ(blank.AssignBlank(&blank, CMultiVar<int>(1), List({0})).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(blank.AssignBlank(models.get(), CMultiVar<int>(1), CQVArray<int>()).GetResultCode(),
+              EResult_EmptyElement);
+    EXPECT_EQ(blank.AssignBlank(models.get(), CMultiVar<int>(1), List({3})).GetResultCode(), EResult_InvalidElement);
+    EXPECT_EQ(blank.AssignBlank(models.get(), CMultiVar<int>(7, 8, 9), List({2, 0})).GetResultCode(), EResult_OK);
     EXPECT_EQ(blank.GetPageCount(), 2);
     EXPECT_EQ(blank.GetPixelFormat(), EPixelFormat_C3_U16);
     EXPECT_STREQ(blank.GetPageName(), L"No Page Name");
     EXPECT_EQ(reinterpret_cast<const unsigned short*>(blank.GetBuffer())[2], 9);
-    EXPECT_EQ(blank.AssignPagesBlank(models.get(), CMultiVar<int>(1), 1, -1).GetResultCode(), 0);
+    EXPECT_EQ(blank.AssignPagesBlank(models.get(), CMultiVar<int>(1), 1, -1).GetResultCode(), EResult_OK);
     EXPECT_EQ(blank.GetPageCount(), 2);
 
-    EXPECT_EQ(blank.AssignBlank(models->GetPage(1), CMultiVar<int>(4)).GetResultCode(), 0);
+    EXPECT_EQ(blank.AssignBlank(models->GetPage(1), CMultiVar<int>(4)).GetResultCode(), EResult_OK);
     EXPECT_EQ(blank.GetPageCount(), 1);
     EXPECT_EQ(blank.GetWidth(), 3);
-    EXPECT_EQ(blank.AssignPageBlank(models.get(), CMultiVar<unsigned int>(2u), 0, 0).GetResultCode(), 0);
-    EXPECT_EQ(blank.AssignPageBlank(models.get(), CMultiVar<unsigned int>(2u), 1, 0).GetResultCode(), 17);
-    EXPECT_EQ(blank.AssignPageBlank(models->GetPage(0), CMultiVar<float>(1.0f), -1).GetResultCode(), 0);
+    EXPECT_EQ(blank.AssignPageBlank(models.get(), CMultiVar<unsigned int>(2u), 0, 0).GetResultCode(), EResult_OK);
+    EXPECT_EQ(blank.AssignPageBlank(models.get(), CMultiVar<unsigned int>(2u), 1, 0).GetResultCode(),
+              EResult_OutOfRange);
+    EXPECT_EQ(blank.AssignPageBlank(models->GetPage(0), CMultiVar<float>(1.0f), -1).GetResultCode(), EResult_OK);
     EXPECT_EQ(blank.AssignPageBlank(static_cast<const CQVImagePage*>(nullptr), CMultiVar<float>(1.0f)).GetResultCode(),
-              13);
+              EResult_NullPointer);
 
     // A model page without a buffer gives a cleared page.
     CQVImage empty;
-    EXPECT_EQ(blank.AssignBlank(empty.GetPage(0), CMultiVar<int>(1)).GetResultCode(), 0);
+    EXPECT_EQ(blank.AssignBlank(empty.GetPage(0), CMultiVar<int>(1)).GetResultCode(), EResult_OK);
     EXPECT_EQ(blank.GetBuffer(), nullptr);
 }

@@ -57,16 +57,16 @@ TEST_F(ImageLoadTest, FilesThatNoCodecTakes)
 {
     Write("plain.bmp", "not an image at all");
     CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
-    EXPECT_EQ(image.Load(folder.WideFile("plain.bmp").c_str()).GetResultCode(), 37);
+    EXPECT_EQ(image.Load(folder.WideFile("plain.bmp").c_str()).GetResultCode(), EResult_FailedToProcess);
     EXPECT_EQ(image.GetPageCount(), 1);
     EXPECT_EQ(image.GetBuffer(), nullptr);
-    EXPECT_EQ(image.Load(folder.WideFile("missing.bmp").c_str()).GetResultCode(), 12);
-    EXPECT_EQ(image.Load(static_cast<const wchar_t*>(nullptr)).GetResultCode(), 13);
-    EXPECT_EQ(image.Load(L"").GetResultCode(), 24);
-    EXPECT_EQ(image.Load(CQVArray<CQVString<wchar_t>>()).GetResultCode(), 19);
+    EXPECT_EQ(image.Load(folder.WideFile("missing.bmp").c_str()).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(image.Load(static_cast<const wchar_t*>(nullptr)).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(image.Load(L"").GetResultCode(), EResult_ZeroSize);
+    EXPECT_EQ(image.Load(CQVArray<CQVString<wchar_t>>()).GetResultCode(), EResult_EmptyElement);
     // An empty file is empty data: the codec manager refuses it before asking any codec.
     Write("empty.png", "");
-    EXPECT_EQ(image.Load(folder.WideFile("empty.png").c_str()).GetResultCode(), 13);
+    EXPECT_EQ(image.Load(folder.WideFile("empty.png").c_str()).GetResultCode(), EResult_NullPointer);
 }
 
 TEST_F(ImageLoadTest, PagesAreNamedAfterFileAndNumberedFolder)
@@ -77,18 +77,18 @@ TEST_F(ImageLoadTest, PagesAreNamedAfterFileAndNumberedFolder)
     Write("pair.qvif", TestPageFile({8, 9}));
 
     CQVImage image;
-    ASSERT_EQ(image.Load(folder.WideFile("scan.tif").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(folder.WideFile("scan.tif").c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"scan.tif_0", L"scan.tif_1", L"scan.tif_2"}));
     EXPECT_EQ(image.GetSelectedPageIndex(), 0);
     EXPECT_EQ(std::wstring(image.GetFileNameWithPath()), folder.WideFile("scan.tif"));
     image.SelectPage(2);
     EXPECT_EQ(image.GetBuffer()[0], 3);
 
-    ASSERT_EQ(image.Load(folder.WideFile("012_run/scan.tif").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(folder.WideFile("012_run/scan.tif").c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"012_scan.tif_0", L"012_scan.tif_1", L"012_scan.tif_2"}));
-    ASSERT_EQ(image.Load(folder.WideFile("012_run/a.bmp").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(folder.WideFile("012_run/a.bmp").c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"012_a.bmp"}));
-    ASSERT_EQ(image.Load(folder.WideFile("pair.qvif").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(folder.WideFile("pair.qvif").c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"pair_0.qvif", L"pair_1.qvif"}));
 }
 
@@ -101,16 +101,16 @@ TEST_F(ImageLoadTest, FoldersContributeTheirImageFiles)
     Write("set/inner/e.jpeg", TestPageFile({5}));
 
     CQVImage image;
-    ASSERT_EQ(image.Load(folder.WideFile("set").c_str()).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(folder.WideFile("set").c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(NameSet(image), (std::multiset<std::wstring>{L"a.bmp", L"b.PNG"}));
-    ASSERT_EQ(image.Load(folder.WideFile("set").c_str(), true).GetResultCode(), 0);
+    ASSERT_EQ(image.Load(folder.WideFile("set").c_str(), true).GetResultCode(), EResult_OK);
     EXPECT_EQ(NameSet(image), (std::multiset<std::wstring>{L"a.bmp", L"b.PNG", L"d.jpg", L"e.jpeg"}));
 
     // A folder without image files: in a list it contributes nothing; given alone it stays in the list
     // as it is, and a folder cannot be read as a file.
     Write("none/readme.txt", "text");
-    EXPECT_EQ(image.Load(Paths({folder.WideFile("none")})).GetResultCode(), 19);
-    EXPECT_EQ(image.Load(folder.WideFile("none").c_str()).GetResultCode(), 12);
+    EXPECT_EQ(image.Load(Paths({folder.WideFile("none")})).GetResultCode(), EResult_EmptyElement);
+    EXPECT_EQ(image.Load(folder.WideFile("none").c_str()).GetResultCode(), EResult_InvalidParameter);
 }
 
 TEST_F(ImageLoadTest, SomeFilesFailAndProgressIsReported)
@@ -121,7 +121,7 @@ TEST_F(ImageLoadTest, SomeFilesFailAndProgressIsReported)
     CQVImage image;
     CQVImageFileWorkStatus status;
     const auto paths = Paths({folder.WideFile("one.bmp"), folder.WideFile("broken.bmp"), folder.WideFile("three.bmp")});
-    EXPECT_EQ(image.Load(paths, false, &status).GetResultCode(), 1);
+    EXPECT_EQ(image.Load(paths, false, &status).GetResultCode(), EResult_PartialOK);
     EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"one.bmp", L"three.bmp_0", L"three.bmp_1"}));
     EXPECT_FALSE(status.IsBusy());
     EXPECT_EQ(status.GetTotalCountOfFiles(), 3);
@@ -130,7 +130,7 @@ TEST_F(ImageLoadTest, SomeFilesFailAndProgressIsReported)
     EXPECT_EQ(std::wstring(status.GetFilePath().GetString()), folder.WideFile("three.bmp"));
 
     const auto broken = Paths({folder.WideFile("broken.bmp")});
-    EXPECT_EQ(image.Load(broken).GetResultCode(), 77);
+    EXPECT_EQ(image.Load(broken).GetResultCode(), EResult_FailedToDecode);
     EXPECT_EQ(image.GetBuffer(), nullptr);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ImageLoadTest, AbortRequestsEndTheLoad)
     CQVImageFileWorkStatus status;
     // The abort comes while the first file decodes: that file is kept, the rest is not read.
     EXPECT_EQ(image.Load(Paths({folder.WideFile("a.bmp"), folder.WideFile("b.bmp")}), false, &status).GetResultCode(),
-              1);
+              EResult_PartialOK);
     EXPECT_EQ(image.GetPageCount(), 1);
     EXPECT_EQ(image.GetBuffer()[0], 0xAB);
     EXPECT_FALSE(status.IsAbort()); // the bracket's end clears it
@@ -153,7 +153,7 @@ TEST_F(ImageLoadTest, AbortRequestsEndTheLoad)
     public:
         bool IsAbort() const override { return true; }
     } always;
-    EXPECT_EQ(image.Load(Paths({folder.WideFile("b.bmp")}), false, &always).GetResultCode(), 112);
+    EXPECT_EQ(image.Load(Paths({folder.WideFile("b.bmp")}), false, &always).GetResultCode(), EResult_Abort);
     EXPECT_EQ(image.GetBuffer(), nullptr);
 }
 
@@ -162,13 +162,13 @@ TEST_F(ImageLoadTest, LoadingAtAPosition)
     Write("two.bmp", TestPageFile({1, 2}));
     {
         CQVImage image;
-        ASSERT_EQ(image.LoadBack(folder.WideFile("two.bmp").c_str()).GetResultCode(), 0);
+        ASSERT_EQ(image.LoadBack(folder.WideFile("two.bmp").c_str()).GetResultCode(), EResult_OK);
         EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"No Page Name", L"two.bmp_0", L"two.bmp_1"}));
         EXPECT_EQ(image.GetSelectedPageIndex(), 0);
     }
     {
         CQVImage image;
-        ASSERT_EQ(image.LoadFront(Paths({folder.WideFile("two.bmp")})).GetResultCode(), 0);
+        ASSERT_EQ(image.LoadFront(Paths({folder.WideFile("two.bmp")})).GetResultCode(), EResult_OK);
         EXPECT_EQ(Names(image), (std::vector<std::wstring>{L"two.bmp_0", L"two.bmp_1", L"No Page Name"}));
         EXPECT_EQ(image.GetSelectedPageIndex(), 2);
         for(int i = 0; i < image.GetPageCount(); ++i)
@@ -178,11 +178,12 @@ TEST_F(ImageLoadTest, LoadingAtAPosition)
         CQVImage image;
         image.ResizePage(2);
         image.SelectPage(1);
-        ASSERT_EQ(image.LoadInsert(folder.WideFile("two.bmp").c_str(), 1).GetResultCode(), 0);
+        ASSERT_EQ(image.LoadInsert(folder.WideFile("two.bmp").c_str(), 1).GetResultCode(), EResult_OK);
         EXPECT_EQ(image.GetPageCount(), 4);
         EXPECT_EQ(image.GetSelectedPageIndex(), 3);
-        EXPECT_EQ(image.LoadInsert(folder.WideFile("two.bmp").c_str(), 5).GetResultCode(), 17);
-        EXPECT_EQ(image.LoadInsert(folder.WideFile("missing.bmp").c_str(), 0).GetResultCode(), 12);
+        EXPECT_EQ(image.LoadInsert(folder.WideFile("two.bmp").c_str(), 5).GetResultCode(), EResult_OutOfRange);
+        EXPECT_EQ(image.LoadInsert(folder.WideFile("missing.bmp").c_str(), 0).GetResultCode(),
+                  EResult_InvalidParameter);
         EXPECT_EQ(image.GetPageCount(), 4);
     }
 }
@@ -192,19 +193,20 @@ TEST(ImageSaveTest, TargetsAndTheirChecks)
     ScratchFolder folder;
     CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
     CQVImageFileWorkStatus status;
-    EXPECT_EQ(image.Save(folder.WideFile("picture.gif").c_str(), false, true, 6, &status).GetResultCode(), 30);
+    EXPECT_EQ(image.Save(folder.WideFile("picture.gif").c_str(), false, true, 6, &status).GetResultCode(),
+              EResult_InvalidFile);
     EXPECT_FALSE(status.IsBusy());
     EXPECT_EQ(status.GetTotalCountOfFiles(), 1);
-    EXPECT_EQ(image.Save(folder.WideFile("nodot").c_str()).GetResultCode(), 29);
-    EXPECT_EQ(image.Save(nullptr).GetResultCode(), 29); // no path recorded yet
-    EXPECT_EQ(image.SavePage(folder.WideFile("a.bmp").c_str(), 1).GetResultCode(), 17);
-    EXPECT_EQ(image.SavePage(folder.WideFile("a.bmp").c_str(), 0, 1).GetResultCode(), 17);
-    EXPECT_EQ(image.SaveVideo(folder.WideFile("clip.gif").c_str()).GetResultCode(), 30);
+    EXPECT_EQ(image.Save(folder.WideFile("nodot").c_str()).GetResultCode(), EResult_FailedToWrite);
+    EXPECT_EQ(image.Save(nullptr).GetResultCode(), EResult_FailedToWrite); // no path recorded yet
+    EXPECT_EQ(image.SavePage(folder.WideFile("a.bmp").c_str(), 1).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.SavePage(folder.WideFile("a.bmp").c_str(), 0, 1).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.SaveVideo(folder.WideFile("clip.gif").c_str()).GetResultCode(), EResult_InvalidFile);
 
     CQVImage two;
     two.ResizePage(2);
-    EXPECT_EQ(two.SavePage(folder.WideFile("a.bmp").c_str(), 1, 0).GetResultCode(), 12);
+    EXPECT_EQ(two.SavePage(folder.WideFile("a.bmp").c_str(), 1, 0).GetResultCode(), EResult_InvalidParameter);
     // The raster formats need a buffer on the selected page.
-    EXPECT_EQ(two.Save(folder.WideFile("a.bmp").c_str()).GetResultCode(), 15);
-    EXPECT_EQ(two.Save(folder.WideFile("a.JPG").c_str()).GetResultCode(), 15);
+    EXPECT_EQ(two.Save(folder.WideFile("a.bmp").c_str()).GetResultCode(), EResult_BufferDoesNotExist);
+    EXPECT_EQ(two.Save(folder.WideFile("a.JPG").c_str()).GetResultCode(), EResult_BufferDoesNotExist);
 }

@@ -17,27 +17,27 @@ TEST(ImagePageContentTest, PageNames)
     CQVImagePage& page = const_cast<CQVImagePage&>(*image.GetSelectedPage());
 
     const std::wstring longName(300, L'x');
-    EXPECT_EQ(page.SetPageName(longName.c_str()).GetResultCode(), 0);
+    EXPECT_EQ(page.SetPageName(longName.c_str()).GetResultCode(), EResult_OK);
     EXPECT_EQ(std::wstring(page.GetPageName()), std::wstring(255, L'x'));
-    EXPECT_EQ(page.SetPageName(nullptr).GetResultCode(), 0);
+    EXPECT_EQ(page.SetPageName(nullptr).GetResultCode(), EResult_OK);
     EXPECT_STREQ(page.GetPageName(), L"");
 
     page.SetPageName(L"scan");
-    EXPECT_EQ(page.InsertPageName(L"_end", -1).GetResultCode(), 0);
+    EXPECT_EQ(page.InsertPageName(L"_end", -1).GetResultCode(), EResult_OK);
     EXPECT_STREQ(page.GetPageName(), L"scan_end");
     page.InsertPageName(L"front_", 0);
     EXPECT_STREQ(page.GetPageName(), L"front_scan_end");
     page.InsertPageName(L"!", 1000);
     EXPECT_STREQ(page.GetPageName(), L"front_scan_end!");
-    EXPECT_EQ(page.InsertPageName(nullptr, 0).GetResultCode(), 13);
+    EXPECT_EQ(page.InsertPageName(nullptr, 0).GetResultCode(), EResult_NullPointer);
 
     page.SetPageName(L"aaa");
-    EXPECT_EQ(page.ReplacePageName(L"aa", L"b").GetResultCode(), 0);
+    EXPECT_EQ(page.ReplacePageName(L"aa", L"b").GetResultCode(), EResult_OK);
     EXPECT_STREQ(page.GetPageName(), L"ba");
-    EXPECT_EQ(page.ReplacePageName(L"", L"z").GetResultCode(), 0);
+    EXPECT_EQ(page.ReplacePageName(L"", L"z").GetResultCode(), EResult_OK);
     EXPECT_STREQ(page.GetPageName(), L"ba");
-    EXPECT_EQ(page.ReplacePageName(nullptr, L"z").GetResultCode(), 13);
-    EXPECT_EQ(page.ReplacePageName(L"a", nullptr).GetResultCode(), 13);
+    EXPECT_EQ(page.ReplacePageName(nullptr, L"z").GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(page.ReplacePageName(L"a", nullptr).GetResultCode(), EResult_NullPointer);
 }
 
 TEST(ImagePageContentTest, FigureTexts)
@@ -46,7 +46,7 @@ TEST(ImagePageContentTest, FigureTexts)
     EXPECT_EQ(image.GetFigures(), nullptr);
     EXPECT_EQ(image.PushBackFigure(nullptr), -1);
     EXPECT_EQ(image.PushBackFigure(L""), -1);
-    EXPECT_EQ(image.DeleteFigureAt(0).GetResultCode(), 13);
+    EXPECT_EQ(image.DeleteFigureAt(0).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(image.PushBackFigure(L"a"), 0);
     EXPECT_EQ(image.PushBackFigure(L"c"), 1);
     EXPECT_EQ(image.InsertFigureAt(1, L"b"), 1);
@@ -59,8 +59,8 @@ TEST(ImagePageContentTest, FigureTexts)
     EXPECT_EQ(image.SetFigureAt(4, L"C"), -1);
     EXPECT_EQ(image.SetFigureAt(0, L""), -1);
     EXPECT_STREQ(image.GetFigure(2), L"C");
-    EXPECT_EQ(image.DeleteFigureAt(4).GetResultCode(), 17);
-    EXPECT_EQ(image.DeleteFigureAt(0).GetResultCode(), 0);
+    EXPECT_EQ(image.DeleteFigureAt(4).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.DeleteFigureAt(0).GetResultCode(), EResult_OK);
     EXPECT_STREQ(image.GetFigure(0), L"b");
     EXPECT_EQ(image.GetFigure(3), nullptr);
 
@@ -70,9 +70,9 @@ TEST(ImagePageContentTest, FigureTexts)
     text[0] = L'X';
     EXPECT_STREQ(image.GetFigure(3), L"own");
 
-    EXPECT_EQ(image.ClearFigures(-2).GetResultCode(), 17);
-    EXPECT_EQ(image.ClearFigures(1).GetResultCode(), 17);
-    EXPECT_EQ(image.ClearFigures(-1).GetResultCode(), 0);
+    EXPECT_EQ(image.ClearFigures(-2).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.ClearFigures(1).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.ClearFigures(-1).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetFigureCount(), 0);
 }
 
@@ -81,10 +81,11 @@ TEST(ImagePageContentTest, ExtraDataKeepsOneBlockPerClass)
     CQVImage image;
     CQVImageExtraDataColor color;
     color.SetColorSequence(EColorSequence_RGB);
-    EXPECT_EQ(image.AddExtraData(static_cast<const CQVImageExtraDataBase*>(nullptr)).GetResultCode(), 13);
-    EXPECT_EQ(image.AddExtraData(color).GetResultCode(), 0);
+    EXPECT_EQ(image.AddExtraData(static_cast<const CQVImageExtraDataBase*>(nullptr)).GetResultCode(),
+              EResult_NullPointer);
+    EXPECT_EQ(image.AddExtraData(color).GetResultCode(), EResult_OK);
     color.SetColorSequence(EColorSequence_HSV);
-    EXPECT_EQ(image.AddExtraData(&color).GetResultCode(), 0);
+    EXPECT_EQ(image.AddExtraData(&color).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetExtraDataCount(), 1);
     const auto* held = dynamic_cast<const CQVImageExtraDataColor*>(image.GetExtraData(0));
     ASSERT_NE(held, nullptr);
@@ -95,8 +96,8 @@ TEST(ImagePageContentTest, ExtraDataKeepsOneBlockPerClass)
     EXPECT_EQ(image.GetExtraData(EImageExtraDataType_Color, 1), nullptr);
     EXPECT_EQ(image.GetExtraData(EImageExtraDataType_FT, 0), nullptr);
     EXPECT_EQ(image.GetExtraData(1), nullptr);
-    EXPECT_EQ(image.DeleteExtraData(1).GetResultCode(), 17);
-    EXPECT_EQ(image.DeleteExtraData(0).GetResultCode(), 0);
+    EXPECT_EQ(image.DeleteExtraData(1).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.DeleteExtraData(0).GetResultCode(), EResult_OK);
     EXPECT_FALSE(image.IsColor());
 }
 
@@ -108,7 +109,7 @@ TEST(ImagePageContentTest, SpecEqualityComparesLayoutNotPixels)
     EXPECT_TRUE(a.IsPageSpecEqual(b.GetPage(0)));
 
     // Bit 21 is not compared.
-    ASSERT_EQ(b.SetPixelFormat(EPixelFormat_C1_F32_Unlimited).GetResultCode(), 0);
+    ASSERT_EQ(b.SetPixelFormat(EPixelFormat_C1_F32_Unlimited).GetResultCode(), EResult_OK);
     EXPECT_TRUE(a.IsSpecEqual(&b));
 
     // Differing extra data, align byte or missing buffers are.
@@ -127,7 +128,7 @@ TEST(ImagePageContentTest, FileNameOfTheSelectedPage)
 {
     CQVImage image;
     EXPECT_STREQ(image.GetFileName(), L"");
-    EXPECT_EQ(image.SetFileNameWithPath(nullptr).GetResultCode(), 13);
+    EXPECT_EQ(image.SetFileNameWithPath(nullptr).GetResultCode(), EResult_NullPointer);
     struct Case
     {
         const wchar_t* path;

@@ -60,7 +60,7 @@ TEST(ImagePageCopyTest, DeepAssignReproducesTheWidthStepAndEveryRow)
     CQVImage image(7, 7, CMultiVar<int>(1, 2, 3), EPixelFormat_C3_U8);
     CQVImagePage& page = PageOf(image);
 
-    ASSERT_EQ(page.Assign(from).GetResultCode(), 0);
+    ASSERT_EQ(page.Assign(from).GetResultCode(), EResult_OK);
     EXPECT_NE(page.GetBuffer(), from.GetBuffer());
     EXPECT_EQ(page.GetWidthStepByte(), 12);
     EXPECT_EQ(page.GetAlignByte(), 1);
@@ -78,20 +78,20 @@ TEST(ImagePageCopyTest, DeepAssignReproducesTheWidthStepAndEveryRow)
     // The same layout again: the pixels are copied over the buffer the page already owns.
     const unsigned char* buffer = page.GetBuffer();
     const_cast<unsigned char*>(from.GetBuffer())[13] = 200;
-    ASSERT_EQ(page.Assign(&from, true, true).GetResultCode(), 0);
+    ASSERT_EQ(page.Assign(&from, true, true).GetResultCode(), EResult_OK);
     EXPECT_EQ(page.GetBuffer(), buffer);
     EXPECT_EQ(page.GetYOffsetTable()[1][1], 200);
     EXPECT_EQ(page.GetFigureCount(), 1);
 
     // A null page is refused and the page keeps what it has.
-    EXPECT_EQ(page.Assign(static_cast<const CQVImagePage*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(page.Assign(static_cast<const CQVImagePage*>(nullptr)).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(page.GetBuffer(), buffer);
     EXPECT_STREQ(page.GetPageName(), L"wide");
 
     // A deep copy of a page without a buffer takes its geometry and description, and no pixels.
     CQVImage empty;
     empty.SetPageName(L"geometry only");
-    ASSERT_EQ(page.Assign(empty.GetSelectedPage(), true, true).GetResultCode(), 0);
+    ASSERT_EQ(page.Assign(empty.GetSelectedPage(), true, true).GetResultCode(), EResult_OK);
     EXPECT_EQ(page.GetBuffer(), nullptr);
     EXPECT_EQ(page.GetWidth(), 0);
     EXPECT_STREQ(page.GetPageName(), L"geometry only");
@@ -105,7 +105,7 @@ TEST(ImagePageCopyTest, ShallowAssignSharesPixelsAndFigures)
     auto copy = std::make_unique<CQVImage>();
     CQVImagePage& page = PageOf(*copy);
 
-    ASSERT_EQ(page.Assign(from, false, false).GetResultCode(), 0);
+    ASSERT_EQ(page.Assign(from, false, false).GetResultCode(), EResult_OK);
     EXPECT_EQ(page.GetBuffer(), from.GetBuffer());
     EXPECT_FALSE(page.IsAutoDestroyBuffer());
     EXPECT_FALSE(page.IsAutoDestroyFigures());
@@ -129,15 +129,15 @@ TEST(ImagePageCopyTest, ShallowAssignSharesPixelsAndFigures)
     // A copy of a copy names the owning page as its source.
     CQVImage first;
     CQVImage second;
-    ASSERT_EQ(PageOf(first).Assign(from, false, true).GetResultCode(), 0);
-    ASSERT_EQ(PageOf(second).Assign(*first.GetSelectedPage(), false, true).GetResultCode(), 0);
+    ASSERT_EQ(PageOf(first).Assign(from, false, true).GetResultCode(), EResult_OK);
+    ASSERT_EQ(PageOf(second).Assign(*first.GetSelectedPage(), false, true).GetResultCode(), EResult_OK);
     EXPECT_EQ(second.GetSelectedPage()->GetSourceObject(), &from);
 
     // Sharing a page without a buffer takes its geometry only: neither name nor figures.
     CQVImage empty;
     empty.SetPageName(L"no pixels");
     empty.PushBackFigure(L"lonely");
-    ASSERT_EQ(PageOf(first).Assign(empty.GetSelectedPage(), false, false).GetResultCode(), 0);
+    ASSERT_EQ(PageOf(first).Assign(empty.GetSelectedPage(), false, false).GetResultCode(), EResult_OK);
     EXPECT_EQ(first.GetBuffer(), nullptr);
     EXPECT_STREQ(first.GetPageName(), L"No Page Name");
     EXPECT_EQ(first.GetFigureCount(), 0);
@@ -152,7 +152,7 @@ TEST(ImagePageCopyTest, AssignBlankTakesTheLayoutOnly)
     image.PushBackFigure(L"mine");
     CQVImagePage& page = PageOf(image);
 
-    ASSERT_EQ(page.AssignBlank(*source->GetSelectedPage(), CMultiVar<int>(9)).GetResultCode(), 0);
+    ASSERT_EQ(page.AssignBlank(*source->GetSelectedPage(), CMultiVar<int>(9)).GetResultCode(), EResult_OK);
     EXPECT_EQ(page.GetWidth(), 5);
     EXPECT_EQ(page.GetHeight(), 3);
     EXPECT_EQ(page.GetPixelFormat(), EPixelFormat_C1_U8);
@@ -163,13 +163,14 @@ TEST(ImagePageCopyTest, AssignBlankTakesTheLayoutOnly)
     EXPECT_EQ(page.GetExtraDataCount(), 0);
 
     // A refused value leaves the page as it was.
-    EXPECT_EQ(page.AssignBlank(*source->GetSelectedPage(), CMultiVar<int>(300)).GetResultCode(), 17);
+    EXPECT_EQ(page.AssignBlank(*source->GetSelectedPage(), CMultiVar<int>(300)).GetResultCode(), EResult_OutOfRange);
     EXPECT_EQ(page.GetYOffsetTable()[2][4], 9);
-    EXPECT_EQ(page.AssignBlank(static_cast<const CQVImagePage*>(nullptr), CMultiVar<int>(1)).GetResultCode(), 13);
+    EXPECT_EQ(page.AssignBlank(static_cast<const CQVImagePage*>(nullptr), CMultiVar<int>(1)).GetResultCode(),
+              EResult_NullPointer);
     EXPECT_NE(page.GetBuffer(), nullptr);
     // A model without a buffer clears the page.
     CQVImage empty;
-    EXPECT_EQ(page.AssignBlank(*empty.GetSelectedPage(), CMultiVar<int>(1)).GetResultCode(), 0);
+    EXPECT_EQ(page.AssignBlank(*empty.GetSelectedPage(), CMultiVar<int>(1)).GetResultCode(), EResult_OK);
     EXPECT_EQ(page.GetBuffer(), nullptr);
 }
 
@@ -182,7 +183,7 @@ TEST(ImagePageCopyTest, SwapExchangesContentsAndOwnership)
     CQVImagePage& b = PageOf(other);
     const unsigned char* buffer = a.GetBuffer();
 
-    ASSERT_EQ(a.Swap(b).GetResultCode(), 0);
+    ASSERT_EQ(a.Swap(b).GetResultCode(), EResult_OK);
     EXPECT_EQ(b.GetBuffer(), buffer);
     EXPECT_TRUE(b.IsAutoDestroyBuffer());
     EXPECT_EQ(b.GetSourceObject(), &b);
@@ -195,13 +196,13 @@ TEST(ImagePageCopyTest, SwapExchangesContentsAndOwnership)
     // Each page stays with its image.
     EXPECT_EQ(a.GetParentObject(), owner.get());
     EXPECT_EQ(b.GetParentObject(), &other);
-    EXPECT_EQ(a.Swap(static_cast<CQVImagePage*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(a.Swap(static_cast<CQVImagePage*>(nullptr)).GetResultCode(), EResult_NullPointer);
 
     // A page and a shallow copy of it exchange places: the owner is the page that now holds the
     // owning contents, and the buffer is released once, when both are gone.
     CQVImage view(other, false, false);
     CQVImagePage& shown = PageOf(view);
-    ASSERT_EQ(b.Swap(shown).GetResultCode(), 0);
+    ASSERT_EQ(b.Swap(shown).GetResultCode(), EResult_OK);
     EXPECT_TRUE(shown.IsAutoDestroyBuffer());
     EXPECT_FALSE(b.IsAutoDestroyBuffer());
     EXPECT_EQ(b.GetSourceObject(), &shown);

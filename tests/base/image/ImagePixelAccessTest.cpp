@@ -51,25 +51,25 @@ TEST(ImagePixelAccessTest, GetPixelChecksPositionAndChannels)
     const CQVImage empty;
     unsigned char value = 77;
     for(auto [x, y] : {std::pair{0LL, 0LL}, std::pair{-1LL, 0LL}, std::pair{3LL, 3LL}})
-        EXPECT_EQ(empty.GetPixel(x, y, value).GetResultCode(), 17);
+        EXPECT_EQ(empty.GetPixel(x, y, value).GetResultCode(), EResult_OutOfRange);
     EXPECT_EQ(value, 77);
 
     CQVImage image(4, 3, CMultiVar<int>(1, 2, 3), EPixelFormat_C3_U8);
     unsigned char a = 0, b = 0, c = 0;
-    EXPECT_EQ(image.GetPixel(3, 2, a, b, c).GetResultCode(), 0);
+    EXPECT_EQ(image.GetPixel(3, 2, a, b, c).GetResultCode(), EResult_OK);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
     EXPECT_EQ(c, 3);
-    EXPECT_EQ(image.GetPixel(4, 0, a, b, c).GetResultCode(), 17);
-    EXPECT_EQ(image.GetPixel(0, -1, a, b, c).GetResultCode(), 17);
-    EXPECT_EQ(image.GetPixel(0, 0, value).GetResultCode(), 39);
+    EXPECT_EQ(image.GetPixel(4, 0, a, b, c).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.GetPixel(0, -1, a, b, c).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.GetPixel(0, 0, value).GetResultCode(), EResult_UnsupportedChannels);
     // A wider type than the samples would read past the last pixel.
     unsigned int wide = 0;
-    EXPECT_EQ(image.GetPixel(3, 2, wide).GetResultCode(), 59);
+    EXPECT_EQ(image.GetPixel(3, 2, wide).GetResultCode(), EResult_UnsupportedType);
 
     CQVImage gray(4, 3, CMultiVar<int>(9), EPixelFormat_C1_U8);
-    EXPECT_EQ(gray.GetPixel(0, 0, a, b, c).GetResultCode(), 39);
-    EXPECT_EQ(gray.GetPixel(3, 2, value).GetResultCode(), 0);
+    EXPECT_EQ(gray.GetPixel(0, 0, a, b, c).GetResultCode(), EResult_UnsupportedChannels);
+    EXPECT_EQ(gray.GetPixel(3, 2, value).GetResultCode(), EResult_OK);
     EXPECT_EQ(value, 9);
 }
 
@@ -77,7 +77,7 @@ TEST(ImagePixelAccessTest, PlanesListsAndUncheckedReads)
 {
     CQVImage planes(5, 4, CMultiVar<int>(100, -200, 300), EPixelFormat_C3_S16_SEPARATED);
     short first = 0, second = 0, third = 0;
-    ASSERT_EQ(planes.GetPixel(4, 3, first, second, third).GetResultCode(), 0);
+    ASSERT_EQ(planes.GetPixel(4, 3, first, second, third).GetResultCode(), EResult_OK);
     EXPECT_EQ(first, 100);
     EXPECT_EQ(second, -200);
     EXPECT_EQ(third, 300);
@@ -88,7 +88,7 @@ TEST(ImagePixelAccessTest, PlanesListsAndUncheckedReads)
     CQVImage four(2, 2, CMultiVar<double>(0.5, 1.5, 2.5, 3.5), EPixelFormat_C4_F64);
     CQVArray<double> values;
     values.PushBack(-1.0);
-    ASSERT_EQ(four.GetPixel(1, 1, values).GetResultCode(), 0);
+    ASSERT_EQ(four.GetPixel(1, 1, values).GetResultCode(), EResult_OK);
     ASSERT_EQ(values.GetCount(), 4);
     EXPECT_EQ(values.GetAt(0), 0.5);
     EXPECT_EQ(values.GetAt(3), 3.5);
@@ -99,7 +99,7 @@ TEST(ImagePixelAccessTest, PlanesListsAndUncheckedReads)
     // On packed pages the value is the byte that holds the pixel.
     CQVImage bits(10, 1, CMultiVar<int>(1), EPixelFormat_C1_U1);
     unsigned char byte = 0;
-    ASSERT_EQ(bits.GetPixel(9, 0, byte).GetResultCode(), 0);
+    ASSERT_EQ(bits.GetPixel(9, 0, byte).GetResultCode(), EResult_OK);
     EXPECT_EQ(byte, 0x03);
 }
 
@@ -108,30 +108,31 @@ TEST(ImagePixelAccessTest, SubPixelEdgeCases)
     const CQVImage image = ImageOf<unsigned char>(3, 2, EPixelFormat_C1_U8, {10, 20, 40, 50, 60, 80});
     int whole = 0;
     double real = 0.0;
-    EXPECT_EQ(image.GetSubPixel(0.5f, 0.0f, whole).GetResultCode(), 0);
+    EXPECT_EQ(image.GetSubPixel(0.5f, 0.0f, whole).GetResultCode(), EResult_OK);
     EXPECT_EQ(whole, 15);
-    EXPECT_EQ(image.GetSubPixel(0.25f, 0.0f, whole).GetResultCode(), 0);
+    EXPECT_EQ(image.GetSubPixel(0.25f, 0.0f, whole).GetResultCode(), EResult_OK);
     EXPECT_EQ(whole, 12);
-    EXPECT_EQ(image.GetSubPixel(0.25f, 0.0f, real).GetResultCode(), 0);
+    EXPECT_EQ(image.GetSubPixel(0.25f, 0.0f, real).GetResultCode(), EResult_OK);
     EXPECT_EQ(real, 12.5);
-    EXPECT_EQ(image.GetSubPixel(2.0f, 1.0f, real).GetResultCode(), 0); // the corner itself
+    EXPECT_EQ(image.GetSubPixel(2.0f, 1.0f, real).GetResultCode(), EResult_OK); // the corner itself
     EXPECT_EQ(real, 80.0);
 
     real = -1.0;
     for(auto [x, y] : {std::pair{2.5f, 0.0f}, std::pair{-0.001f, 0.0f}, std::pair{0.0f, 1.01f},
                        std::pair{std::nanf(""), 0.0f}, std::pair{0.0f, std::numeric_limits<float>::infinity()}})
-        EXPECT_EQ(image.GetSubPixel(x, y, real).GetResultCode(), 17) << x << " " << y;
+        EXPECT_EQ(image.GetSubPixel(x, y, real).GetResultCode(), EResult_OutOfRange) << x << " " << y;
     EXPECT_EQ(real, -1.0);
 
     unsigned char a = 0, b = 0, c = 0;
-    EXPECT_EQ(image.GetSubPixel(0.5f, 0.5f, a, b, c).GetResultCode(), 46);
+    EXPECT_EQ(image.GetSubPixel(0.5f, 0.5f, a, b, c).GetResultCode(), EResult_DidNotImplement);
     EXPECT_EQ(CQVImage(4, 4, CMultiVar<int>(1, 2, 3), EPixelFormat_C3_U8).GetSubPixel(0.5f, 0.5f, real).GetResultCode(),
-              47);
-    EXPECT_EQ(CQVImage(8, 4, CMultiVar<int>(1), EPixelFormat_C1_U1).GetSubPixel(0.5f, 0.5f, real).GetResultCode(), 47);
+              EResult_UnsupportedFormat);
+    EXPECT_EQ(CQVImage(8, 4, CMultiVar<int>(1), EPixelFormat_C1_U1).GetSubPixel(0.5f, 0.5f, real).GetResultCode(),
+              EResult_UnsupportedFormat);
 
     // A 12-bit page reads 16-bit samples.
     const CQVImage twelve = ImageOf<unsigned short>(2, 1, EPixelFormat_C1_U12, {4000, 4090});
-    EXPECT_EQ(twelve.GetSubPixel(0.5f, 0.0f, real).GetResultCode(), 0);
+    EXPECT_EQ(twelve.GetSubPixel(0.5f, 0.0f, real).GetResultCode(), EResult_OK);
     EXPECT_EQ(real, 4045.0);
 }
 
@@ -156,7 +157,7 @@ void CheckAgainstReference(EPixelFormat format, double low, double high, double 
         const float x = i == 0 ? static_cast<float>(width - 1) : px(random);
         const float y = i == 0 ? static_cast<float>(height - 1) : py(random);
         double value = 0.0;
-        ASSERT_EQ(image.GetSubPixel(x, y, value).GetResultCode(), 0);
+        ASSERT_EQ(image.GetSubPixel(x, y, value).GetResultCode(), EResult_OK);
         const long double expected = Bilinear(grid, width, height, x, y);
         EXPECT_NEAR(value, static_cast<double>(expected), tolerance * std::max({1.0, std::fabs(low), std::fabs(high)}))
             << format << " at " << x << ", " << y;
@@ -183,7 +184,7 @@ TEST(ImagePixelAccessTest, SubPixelOnDoublePagesIsComputedInDouble)
     // Values that single precision cannot hold apart.
     const CQVImage image = ImageOf<double>(2, 1, EPixelFormat_C1_F64, {1.0, 1.0 + 1e-12});
     double value = 0.0;
-    ASSERT_EQ(image.GetSubPixel(0.5f, 0.0f, value).GetResultCode(), 0);
+    ASSERT_EQ(image.GetSubPixel(0.5f, 0.0f, value).GetResultCode(), EResult_OK);
     EXPECT_DOUBLE_EQ(value, 1.0 + 0.5e-12);
     EXPECT_NE(value, 1.0);
 }

@@ -51,14 +51,14 @@ TEST(ImageRawFilesTest, PagesFollowFromSizesHeaderAndFooter)
     const std::wstring path = folder.WideFile("frames.raw");
 
     CQVImage image;
-    ASSERT_EQ(image.LoadRaw(path.c_str(), 10, 0, EPixelFormat_C1_U8, 4, 0, 40).GetResultCode(), 0);
+    ASSERT_EQ(image.LoadRaw(path.c_str(), 10, 0, EPixelFormat_C1_U8, 4, 0, 40).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetPageCount(), 1);
     EXPECT_EQ(image.GetHeight(), 80);
     EXPECT_EQ(image.GetWidthStepByte(), 12);
     EXPECT_STREQ(image.GetPageName(), L"frames.raw");
     EXPECT_EQ(std::wstring(image.GetFileNameWithPath()), path);
 
-    ASSERT_EQ(image.LoadRaw(path.c_str(), 10, 20, EPixelFormat_C1_U8, 4, 0, 40).GetResultCode(), 0);
+    ASSERT_EQ(image.LoadRaw(path.c_str(), 10, 20, EPixelFormat_C1_U8, 4, 0, 40).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetPageCount(), 4);
     EXPECT_EQ(image.GetSelectedPageIndex(), 0);
     const std::string bytes = ScratchFolder::ReadBytes(file);
@@ -66,7 +66,7 @@ TEST(ImageRawFilesTest, PagesFollowFromSizesHeaderAndFooter)
     EXPECT_EQ(std::memcmp(image.GetBuffer(), bytes.data() + 3 * 240, 240), 0);
 
     // With a header: the pages start after it.
-    ASSERT_EQ(image.LoadRaw(path.c_str(), 10, 0, EPixelFormat_C1_U8, 4, 16, 24).GetResultCode(), 0);
+    ASSERT_EQ(image.LoadRaw(path.c_str(), 10, 0, EPixelFormat_C1_U8, 4, 16, 24).GetResultCode(), EResult_OK);
     EXPECT_EQ(std::memcmp(image.GetBuffer(), bytes.data() + 16, 960), 0);
 
     struct Case
@@ -78,24 +78,24 @@ TEST(ImageRawFilesTest, PagesFollowFromSizesHeaderAndFooter)
         EPixelFormat format;
         long long header;
         long long footer;
-        int code;
+        EResult code;
     };
     const std::wstring missing = folder.WideFile("missing.raw");
     ScratchFolder::WriteBytes(folder.File("empty.raw"), "");
     const std::wstring empty = folder.WideFile("empty.raw");
     const std::wstring folderPath = folder.Wide();
     const Case cases[] = {
-        {"1000 is no multiple of 12", path.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, 113},
-        {"height that divides nothing", path.c_str(), 10, 7, EPixelFormat_C1_U8, 0, 40, 113},
-        {"null path", nullptr, 10, 0, EPixelFormat_C1_U8, 0, 0, 13},
-        {"zero width", path.c_str(), 0, 0, EPixelFormat_C1_U8, 0, 0, 12},
-        {"zero format", path.c_str(), 10, 0, static_cast<EPixelFormat>(0), 0, 0, 12},
-        {"missing file", missing.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, 27},
-        {"folder", folderPath.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, 27},
-        {"empty file", empty.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, 113},
-        {"header and footer eat the file", path.c_str(), 10, 0, EPixelFormat_C1_U8, 600, 400, 12},
-        {"negative header", path.c_str(), 10, 0, EPixelFormat_C1_U8, -4, 0, 17},
-        {"eleven channels", path.c_str(), 1, 0, static_cast<EPixelFormat>(0xA008), 0, 40, 39},
+        {"1000 is no multiple of 12", path.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, EResult_InvalidSize},
+        {"height that divides nothing", path.c_str(), 10, 7, EPixelFormat_C1_U8, 0, 40, EResult_InvalidSize},
+        {"null path", nullptr, 10, 0, EPixelFormat_C1_U8, 0, 0, EResult_NullPointer},
+        {"zero width", path.c_str(), 0, 0, EPixelFormat_C1_U8, 0, 0, EResult_InvalidParameter},
+        {"zero format", path.c_str(), 10, 0, static_cast<EPixelFormat>(0), 0, 0, EResult_InvalidParameter},
+        {"missing file", missing.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, EResult_FailedToOpen},
+        {"folder", folderPath.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, EResult_FailedToOpen},
+        {"empty file", empty.c_str(), 10, 0, EPixelFormat_C1_U8, 0, 0, EResult_InvalidSize},
+        {"header and footer eat the file", path.c_str(), 10, 0, EPixelFormat_C1_U8, 600, 400, EResult_InvalidParameter},
+        {"negative header", path.c_str(), 10, 0, EPixelFormat_C1_U8, -4, 0, EResult_OutOfRange},
+        {"eleven channels", path.c_str(), 1, 0, static_cast<EPixelFormat>(0xA008), 0, 40, EResult_UnsupportedChannels},
     };
     for(const Case& c : cases)
     {
@@ -130,13 +130,14 @@ TEST(ImageRawFilesTest, SavePageRawAndLoadRawRoundTrip)
         const std::wstring path = folder.WideFile("page" + std::to_string(number++) + ".raw");
 
         CQVImageFileWorkStatus status;
-        ASSERT_EQ(source.SavePageRaw(path.c_str(), -1, &status).GetResultCode(), 0);
+        ASSERT_EQ(source.SavePageRaw(path.c_str(), -1, &status).GetResultCode(), EResult_OK);
         EXPECT_FALSE(status.IsBusy());
         EXPECT_EQ(status.GetCurrentSizeBytes(), source.GetImageSizeByte());
         EXPECT_EQ(status.GetCurrentNumberOfFiles(), 1);
 
         CQVImage loaded;
-        ASSERT_EQ(loaded.LoadRaw(path.c_str(), c.width, c.height, c.format, c.align, 0, 0, &status).GetResultCode(), 0)
+        ASSERT_EQ(loaded.LoadRaw(path.c_str(), c.width, c.height, c.format, c.align, 0, 0, &status).GetResultCode(),
+                  EResult_OK)
             << c.format;
         EXPECT_EQ(status.GetTotalCount(), 1);
         EXPECT_EQ(status.GetCurrentNumber(), 1);
@@ -156,12 +157,12 @@ TEST(ImageRawFilesTest, SavePageRawAndLoadRawRoundTrip)
         two.Create(6, 2, CMultiVar<int>(page + 1), EPixelFormat_C1_U16);
     }
     const std::string first = folder.File("first.raw");
-    ASSERT_EQ(two.SavePageRaw(folder.WideFile("first.raw").c_str(), 0).GetResultCode(), 0);
-    ASSERT_EQ(two.SavePageRaw(folder.WideFile("second.raw").c_str(), 1).GetResultCode(), 0);
+    ASSERT_EQ(two.SavePageRaw(folder.WideFile("first.raw").c_str(), 0).GetResultCode(), EResult_OK);
+    ASSERT_EQ(two.SavePageRaw(folder.WideFile("second.raw").c_str(), 1).GetResultCode(), EResult_OK);
     ScratchFolder::WriteBytes(folder.File("both.raw"),
                               ScratchFolder::ReadBytes(first) + ScratchFolder::ReadBytes(folder.File("second.raw")));
     CQVImage both;
-    ASSERT_EQ(both.LoadRaw(folder.WideFile("both.raw").c_str(), 6, 2, EPixelFormat_C1_U16).GetResultCode(), 0);
+    ASSERT_EQ(both.LoadRaw(folder.WideFile("both.raw").c_str(), 6, 2, EPixelFormat_C1_U16).GetResultCode(), EResult_OK);
     ASSERT_EQ(both.GetPageCount(), 2);
     both.SelectPage(1);
     unsigned short value = 0;
@@ -175,12 +176,12 @@ TEST(ImageRawFilesTest, SavePageRawRefusals)
     CQVImage image(4, 4, CMultiVar<int>(3), EPixelFormat_C1_U8);
     image.CreatePage(-1);
     const std::wstring path = folder.WideFile("out.raw");
-    EXPECT_EQ(image.SavePageRaw(path.c_str(), 2).GetResultCode(), 17);
-    EXPECT_EQ(image.SavePageRaw(path.c_str(), 1).GetResultCode(), 13); // no buffer
-    EXPECT_EQ(image.SavePageRaw(nullptr, 0).GetResultCode(), 13);
-    EXPECT_EQ(image.SavePageRaw(folder.Wide().c_str(), 0).GetResultCode(), 27);
+    EXPECT_EQ(image.SavePageRaw(path.c_str(), 2).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(image.SavePageRaw(path.c_str(), 1).GetResultCode(), EResult_NullPointer); // no buffer
+    EXPECT_EQ(image.SavePageRaw(nullptr, 0).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(image.SavePageRaw(folder.Wide().c_str(), 0).GetResultCode(), EResult_FailedToOpen);
     CAbortAfter abort(0);
-    EXPECT_EQ(image.SavePageRaw(path.c_str(), 0, &abort).GetResultCode(), 112);
+    EXPECT_EQ(image.SavePageRaw(path.c_str(), 0, &abort).GetResultCode(), EResult_Abort);
     EXPECT_FALSE(abort.IsBusy());
 }
 
@@ -195,13 +196,13 @@ TEST(ImageRawFilesTest, AbortDuringLoadRawKeepsNothing)
     CAbortAfter abort(3);
     EXPECT_EQ(image.LoadRaw(folder.WideFile("big.raw").c_str(), width, height, EPixelFormat_C1_U8, 4, 0, 0, &abort)
                   .GetResultCode(),
-              112);
+              EResult_Abort);
     EXPECT_TRUE(EmptyImage(image));
     EXPECT_FALSE(abort.IsBusy());
     EXPECT_EQ(abort.GetCurrentSizeBytes(), 1048576 + 524288 + 1048576); // page 0 whole, one chunk of page 1
 }
 
-TEST(ImageRawFilesTest, PageTooLargeForMemoryFailsWith14)
+TEST(ImageRawFilesTest, PageTooLargeForMemoryFailsWithNotEnoughMemory)
 {
     // A sparse file whose one page no allocator can give: the load reports 14 and the process goes on.
     ScratchFolder folder;
@@ -212,12 +213,13 @@ TEST(ImageRawFilesTest, PageTooLargeForMemoryFailsWith14)
     if(error)
         GTEST_SKIP() << "the temporary folder holds no sparse files";
     CQVImage image;
-    EXPECT_EQ(image.LoadRaw(folder.WideFile("huge.raw").c_str(), 1 << 20, 0, EPixelFormat_C1_U8).GetResultCode(), 14);
+    EXPECT_EQ(image.LoadRaw(folder.WideFile("huge.raw").c_str(), 1 << 20, 0, EPixelFormat_C1_U8).GetResultCode(),
+              EResult_NotEnoughMemory);
     EXPECT_TRUE(EmptyImage(image));
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
-TEST(ImageRawFilesDeathTest, CreateBeyondTheAddressSpaceFailsWith14)
+TEST(ImageRawFilesDeathTest, CreateBeyondTheAddressSpaceFailsWithNotEnoughMemory)
 {
     // In a child process limited to 1 GiB of address space, a 1.6 GB page (within the size limit)
     // cannot be allocated: Create reports 14 instead of ending the process.
@@ -226,12 +228,12 @@ TEST(ImageRawFilesDeathTest, CreateBeyondTheAddressSpaceFailsWith14)
         setrlimit(RLIMIT_AS, &limit);
         CQVImage image(8, 8, CMultiVar<int>(5), EPixelFormat_C1_U8);
         const int code = image.Create(40000, 40000, CMultiVar<int>(0), EPixelFormat_C1_U8, 4).GetResultCode();
-        std::exit(code == 14 && image.GetBuffer()[63] == 5 ? 14 : 1);
+        std::exit(code == EResult_NotEnoughMemory && image.GetBuffer()[63] == 5 ? EResult_NotEnoughMemory : 1);
     };
-    EXPECT_EXIT(createInSmallAddressSpace(), ::testing::ExitedWithCode(14), "");
+    EXPECT_EXIT(createInSmallAddressSpace(), ::testing::ExitedWithCode(EResult_NotEnoughMemory), "");
 }
 
-TEST(ImageRawFilesDeathTest, RawPageBeyondTheAddressSpaceFailsWith14)
+TEST(ImageRawFilesDeathTest, RawPageBeyondTheAddressSpaceFailsWithNotEnoughMemory)
 {
     // A raw file holding one 50000 x 50000 page (2.5 GB, sparse), read in a child process limited to
     // 1 GiB of address space: LoadRaw reports 14, keeps nothing, and the process goes on.
@@ -248,8 +250,8 @@ TEST(ImageRawFilesDeathTest, RawPageBeyondTheAddressSpaceFailsWith14)
         setrlimit(RLIMIT_AS, &limit);
         CQVImage image(8, 8, CMultiVar<int>(5), EPixelFormat_C1_U8);
         const int code = image.LoadRaw(path.c_str(), 50000, 50000, EPixelFormat_C1_U8, 4).GetResultCode();
-        std::exit(code == 14 && EmptyImage(image) ? 14 : 1);
+        std::exit(code == EResult_NotEnoughMemory && EmptyImage(image) ? EResult_NotEnoughMemory : 1);
     };
-    EXPECT_EXIT(loadInSmallAddressSpace(), ::testing::ExitedWithCode(14), "");
+    EXPECT_EXIT(loadInSmallAddressSpace(), ::testing::ExitedWithCode(EResult_NotEnoughMemory), "");
 }
 #endif

@@ -98,15 +98,16 @@ TEST(LogTest, LinesAndFilesHaveTheirExactForms)
 
     const CNamedObject object;
     const CProcessingUnitBase unit;
-    EXPECT_EQ(CLog::Write("narrow %d %s %S", 7, "text", L"wide").GetResultCode(), 0);
-    EXPECT_EQ(CLog::Write(&object, L"wide %s %c %.2f", L"\u00e9t\u00e9", L'x', 1.5).GetResultCode(), 0);
-    EXPECT_EQ(CLog::Write(&unit, "unit").GetResultCode(), 0);
-    EXPECT_EQ(CLog::Write(L"%I64d %hs %ls %5.2s| 100%%", -5000000000LL, "nar", L"wid", L"abc").GetResultCode(), 0);
-    EXPECT_EQ(CLog::Write(static_cast<const CQVBase*>(nullptr), "no object").GetResultCode(), 0);
-    EXPECT_EQ(CLog::WriteByCategory("vision", "in %s", "category").GetResultCode(), 0);
-    EXPECT_EQ(CLog::WriteWithColorByCategory(&object, L"Grab1", 0xFF0000u, L"coloured").GetResultCode(), 0);
-    EXPECT_EQ(CLog::WriteWithColor(0x00FF00u, "line\nbreak").GetResultCode(), 0);
-    EXPECT_EQ(CLog::Write(L"count %d%n stays text", 5, nullptr).GetResultCode(), 0);
+    EXPECT_EQ(CLog::Write("narrow %d %s %S", 7, "text", L"wide").GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::Write(&object, L"wide %s %c %.2f", L"\u00e9t\u00e9", L'x', 1.5).GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::Write(&unit, "unit").GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::Write(L"%I64d %hs %ls %5.2s| 100%%", -5000000000LL, "nar", L"wid", L"abc").GetResultCode(),
+              EResult_OK);
+    EXPECT_EQ(CLog::Write(static_cast<const CQVBase*>(nullptr), "no object").GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::WriteByCategory("vision", "in %s", "category").GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::WriteWithColorByCategory(&object, L"Grab1", 0xFF0000u, L"coloured").GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::WriteWithColor(0x00FF00u, "line\nbreak").GetResultCode(), EResult_OK);
+    EXPECT_EQ(CLog::Write(L"count %d%n stays text", 5, nullptr).GetResultCode(), EResult_OK);
     CLog::Terminate();
 
     const std::string stamp = "[240305 070809.045]";
@@ -276,32 +277,32 @@ TEST(LogTest, WritesAfterTerminateAreRefusedWithTheirCodes)
     CLog::SetLogPath(folder.Wide().c_str());
     EXPECT_TRUE(CLog::Write("running").IsStrictOK());
     EXPECT_TRUE(CLog::IsInitialized());
-    EXPECT_EQ(CLog::Terminate().GetResultCode(), 0);
+    EXPECT_EQ(CLog::Terminate().GetResultCode(), EResult_OK);
     EXPECT_FALSE(CLog::IsInitialized());
 
     const CNamedObject object;
     struct Case
     {
         CResult result;
-        int code;
+        EResult code;
     };
     const Case cases[] = {
-        {CLog::Write("x"), 4},
-        {CLog::Write(&object, "x"), 4},
-        {CLog::Write(L"x"), 2},
-        {CLog::Write(&object, L"x"), 4},
-        {CLog::WriteWithColor(1u, "x"), 2},
-        {CLog::WriteWithColor(&object, 1u, "x"), 4},
-        {CLog::WriteWithColor(1u, L"x"), 2},
-        {CLog::WriteWithColor(&object, 1u, L"x"), 4},
-        {CLog::WriteByCategory("c", "x"), 2},
-        {CLog::WriteByCategory(&object, "c", "x"), 2},
-        {CLog::WriteByCategory(L"c", L"x"), 2},
-        {CLog::WriteByCategory(&object, L"c", L"x"), 2},
-        {CLog::WriteWithColorByCategory("c", 1u, "x"), 2},
-        {CLog::WriteWithColorByCategory(&object, "c", 1u, "x"), 2},
-        {CLog::WriteWithColorByCategory(L"c", 1u, L"x"), 2},
-        {CLog::WriteWithColorByCategory(&object, L"c", 1u, L"x"), 2},
+        {CLog::Write("x"), EResult_NeedToInitialize},
+        {CLog::Write(&object, "x"), EResult_NeedToInitialize},
+        {CLog::Write(L"x"), EResult_FailedToInitialize},
+        {CLog::Write(&object, L"x"), EResult_NeedToInitialize},
+        {CLog::WriteWithColor(1u, "x"), EResult_FailedToInitialize},
+        {CLog::WriteWithColor(&object, 1u, "x"), EResult_NeedToInitialize},
+        {CLog::WriteWithColor(1u, L"x"), EResult_FailedToInitialize},
+        {CLog::WriteWithColor(&object, 1u, L"x"), EResult_NeedToInitialize},
+        {CLog::WriteByCategory("c", "x"), EResult_FailedToInitialize},
+        {CLog::WriteByCategory(&object, "c", "x"), EResult_FailedToInitialize},
+        {CLog::WriteByCategory(L"c", L"x"), EResult_FailedToInitialize},
+        {CLog::WriteByCategory(&object, L"c", L"x"), EResult_FailedToInitialize},
+        {CLog::WriteWithColorByCategory("c", 1u, "x"), EResult_FailedToInitialize},
+        {CLog::WriteWithColorByCategory(&object, "c", 1u, "x"), EResult_FailedToInitialize},
+        {CLog::WriteWithColorByCategory(L"c", 1u, L"x"), EResult_FailedToInitialize},
+        {CLog::WriteWithColorByCategory(&object, L"c", 1u, L"x"), EResult_FailedToInitialize},
     };
     for(size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i)
         EXPECT_EQ(cases[i].result.GetResultCode(), cases[i].code) << "case " << i;
@@ -319,16 +320,17 @@ TEST(LogTest, NullArgumentsAndBufferSize)
 {
     ScratchFolder folder;
     CLog::SetLogPath(folder.Wide().c_str());
-    EXPECT_EQ(CLog::Write(static_cast<const char*>(nullptr)).GetResultCode(), 13);
-    EXPECT_EQ(CLog::Write(static_cast<const wchar_t*>(nullptr)).GetResultCode(), 13);
-    EXPECT_EQ(CLog::WriteByCategory(static_cast<const char*>(nullptr), "x").GetResultCode(), 13);
-    EXPECT_EQ(CLog::WriteWithColorByCategory(static_cast<const wchar_t*>(nullptr), 0u, L"x").GetResultCode(), 13);
+    EXPECT_EQ(CLog::Write(static_cast<const char*>(nullptr)).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(CLog::Write(static_cast<const wchar_t*>(nullptr)).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(CLog::WriteByCategory(static_cast<const char*>(nullptr), "x").GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(CLog::WriteWithColorByCategory(static_cast<const wchar_t*>(nullptr), 0u, L"x").GetResultCode(),
+              EResult_NullPointer);
 
     EXPECT_EQ(CLog::GetLogBufferSize(), 65536);
-    EXPECT_EQ(CLog::SetLogBufferSize(0).GetResultCode(), 17);
-    EXPECT_EQ(CLog::SetLogBufferSize(-5).GetResultCode(), 17);
+    EXPECT_EQ(CLog::SetLogBufferSize(0).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(CLog::SetLogBufferSize(-5).GetResultCode(), EResult_OutOfRange);
     EXPECT_EQ(CLog::GetLogBufferSize(), 65536);
-    EXPECT_EQ(CLog::SetLogBufferSize(4).GetResultCode(), 0);
+    EXPECT_EQ(CLog::SetLogBufferSize(4).GetResultCode(), EResult_OK);
     EXPECT_EQ(CLog::GetLogBufferSize(), 4);
 
     // A text longer than the buffer is kept whole.
@@ -370,9 +372,9 @@ TEST(LogTest, FirstWriteMakesTheFolderAndSecondInitializeRepeatsTheStartLines)
     SetClock(2021, 6, 7, 8, 9, 10, 11);
     const std::wstring nested = folder.Wide() + L"/a/b/Log";
     CLog::SetLogPath(nested.c_str());
-    EXPECT_EQ(CLog::Write("one").GetResultCode(), 0);
+    EXPECT_EQ(CLog::Write("one").GetResultCode(), EResult_OK);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "a/b/Log"));
-    EXPECT_EQ(CLog::Initialize().GetResultCode(), 0);
+    EXPECT_EQ(CLog::Initialize().GetResultCode(), EResult_OK);
     EXPECT_TRUE(CLog::IsInitialized());
     CLog::Terminate();
 

@@ -49,46 +49,47 @@ TEST(KDTreeGroupTest, ExcludedGroupsAreInvisible)
     Fixture f;
     CKDTreeGroup<TPoint, double> tree;
     tree.AddExcludedGroupNumber(7); // before the build: emptied by it
-    ASSERT_EQ(tree.Build(f.points, f.groups).GetResultCode(), 0);
+    ASSERT_EQ(tree.Build(f.points, f.groups).GetResultCode(), EResult_OK);
 
     CQVArray<unsigned int> indices;
     CQVArray<TPoint<double>> points;
     EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(TPoint<double>(0.0, 0.0), 2, points, indices).GetResultCode(),
-              0);
+              EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{0, 1}));
 
-    EXPECT_EQ(tree.AddExcludedGroupNumber(7).GetResultCode(), 0);
-    EXPECT_EQ(tree.AddExcludedGroupNumber(7).GetResultCode(), 0);
+    EXPECT_EQ(tree.AddExcludedGroupNumber(7).GetResultCode(), EResult_OK);
+    EXPECT_EQ(tree.AddExcludedGroupNumber(7).GetResultCode(), EResult_OK);
     EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(TPoint<double>(0.0, 0.0), 2, points, indices).GetResultCode(),
-              0);
+              EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1}));
     EXPECT_EQ(points[0].x, 1.0);
     EXPECT_EQ(tree.GetCount(), 3);
 
-    EXPECT_EQ(tree.AddExcludedGroupNumber(8).GetResultCode(), 0);
-    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(0.0, 0.0), 3, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.AddExcludedGroupNumber(8).GetResultCode(), EResult_OK);
+    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(0.0, 0.0), 3, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
-    EXPECT_EQ(tree.GetIndicesInRadius(TPoint<double>(0.0, 0.0), 100.0, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRadius(TPoint<double>(0.0, 0.0), 100.0, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
-    EXPECT_EQ(tree.GetIndicesInRange(TPoint<double>(-1.0, -1.0), TPoint<double>(9.0, 9.0), indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRange(TPoint<double>(-1.0, -1.0), TPoint<double>(9.0, 9.0), indices).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
     // Outside the bounding box the scan filters as well.
-    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(-9.0, 3.0), 3, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(-9.0, 3.0), 3, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
 
-    EXPECT_EQ(tree.RemoveExcludedGroupNumber(99).GetResultCode(), 0);
-    EXPECT_EQ(tree.RemoveExcludedGroupNumber(8).GetResultCode(), 0);
-    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(-9.0, 3.0), 3, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.RemoveExcludedGroupNumber(99).GetResultCode(), EResult_OK);
+    EXPECT_EQ(tree.RemoveExcludedGroupNumber(8).GetResultCode(), EResult_OK);
+    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(-9.0, 3.0), 3, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1}));
-    EXPECT_EQ(tree.ClearExcludedGroupNumbers().GetResultCode(), 0);
-    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(-9.0, 3.0), 3, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.ClearExcludedGroupNumbers().GetResultCode(), EResult_OK);
+    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<double>(-9.0, 3.0), 3, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{0, 1, 2}));
 
     // A copy keeps the excluded set; the original's changes do not reach it.
     tree.AddExcludedGroupNumber(8);
     const CKDTreeGroup<TPoint, double> copy(tree);
     tree.ClearExcludedGroupNumbers();
-    EXPECT_EQ(copy.GetNearestNeighborsIndices(TPoint<double>(1.0, 0.0), 1, indices).GetResultCode(), 0);
+    EXPECT_EQ(copy.GetNearestNeighborsIndices(TPoint<double>(1.0, 0.0), 1, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{0}));
 }
 
@@ -110,7 +111,7 @@ TEST(KDTreeGroupTest, MaximumCountCountsCollectedPointsOnly)
         if(index % 3 != all[0] % 3)
             visible.push_back(index);
     CQVArray<unsigned int> first;
-    EXPECT_EQ(tree.GetIndicesInRadius(TPoint<int>(4, 0), 10, first, 1).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRadius(TPoint<int>(4, 0), 10, first, 1).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(first), std::vector<unsigned long long>{visible.front()});
     tree.GetIndicesInRadius(TPoint<int>(4, 0), 10, first, 4);
     EXPECT_EQ(ToVector(first), std::vector<unsigned long long>(visible.begin(), visible.begin() + 4));
@@ -153,7 +154,7 @@ TEST(KDTreeGroupTest, RandomQueriesMatchBruteForceWithExclusions)
         }
         std::sort(visible.begin(), visible.end());
         CQVArray<unsigned long long> indices;
-        ASSERT_EQ(tree.GetNearestNeighborsIndices(q, 6, indices).GetResultCode(), 0);
+        ASSERT_EQ(tree.GetNearestNeighborsIndices(q, 6, indices).GetResultCode(), EResult_OK);
         ASSERT_EQ(static_cast<size_t>(indices.GetCount()), std::min<size_t>(6, visible.size()));
         for(long long i = 0; i < indices.GetCount(); ++i)
             EXPECT_EQ(indices[i], visible[static_cast<size_t>(i)].second);

@@ -40,7 +40,7 @@ TEST(KDTreeTest, EmptyTreeAnswersNoData)
 {
     CKDTree<TPoint3, double> tree;
     const CQVArray<TPoint3<double>> none;
-    EXPECT_EQ(tree.Build(none).GetResultCode(), 0);
+    EXPECT_EQ(tree.Build(none).GetResultCode(), EResult_OK);
     EXPECT_EQ(tree.GetCount(), 0);
     EXPECT_EQ(tree.GetNearestIndex(P3(1, 2, 3)), 0xFFFFFFFFu);
     EXPECT_TRUE(std::isnan(tree.GetNearestPoint(P3(1, 2, 3)).x));
@@ -92,13 +92,13 @@ TEST(KDTreeTest, NearestNeighborsRunFromNearestToFarthest)
     CQVArray<unsigned int> indices;
     CQVArray<unsigned long long> wide;
     CQVArray<TPoint3<double>> points;
-    EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(P3(0.9, 0, 0), 10, points, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetNearestNeighborsPointsAndIndices(P3(0.9, 0, 0), 10, points, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1, 3, 2, 4, 0}));
     ASSERT_EQ(points.GetCount(), 5);
     EXPECT_EQ(points[0].x, 1.0);
     EXPECT_EQ(points[4].x, 5.0);
 
-    EXPECT_EQ(tree.GetNearestNeighborsIndices(P3(3.2, 0, 0), 2, wide).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetNearestNeighborsIndices(P3(3.2, 0, 0), 2, wide).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(wide), (std::vector<unsigned long long>{2, 4}));
 
     for(const long long k : {0LL, -1LL})
@@ -118,7 +118,7 @@ TEST(KDTreeTest, IntegerNeighborsCompareExactSquaredDistances)
     points.PushBack(TPoint<int>(1, 2));
     const CKDTree<TPoint, int> tree(points);
     CQVArray<unsigned int> indices;
-    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<int>(0, 0), 1, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetNearestNeighborsIndices(TPoint<int>(0, 0), 1, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1}));
 
     // Differences whose squares overflow 32 and 64 bits.
@@ -129,7 +129,7 @@ TEST(KDTreeTest, IntegerNeighborsCompareExactSquaredDistances)
     far.PushBack(TPoint<int>(2147483647, -2147483647 - 1));
     const CKDTree<TPoint, int> farTree(far);
     EXPECT_EQ(farTree.GetNearestIndex(TPoint<int>(0, 0)), 2u);
-    EXPECT_EQ(farTree.GetNearestNeighborsIndices(TPoint<int>(0, 0), 2, indices).GetResultCode(), 0);
+    EXPECT_EQ(farTree.GetNearestNeighborsIndices(TPoint<int>(0, 0), 2, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices[0], 2u);
 
     CQVArray<TPoint3<long long>> huge;
@@ -139,7 +139,7 @@ TEST(KDTreeTest, IntegerNeighborsCompareExactSquaredDistances)
     const CKDTree<TPoint3, long long> hugeTree(huge);
     EXPECT_EQ(hugeTree.GetNearestNeighborsIndices(TPoint3<long long>(LLONG_MAX - 1, LLONG_MIN + 1, 1), 3, indices)
                   .GetResultCode(),
-              0);
+              EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{2, 0, 1}));
 }
 
@@ -147,17 +147,17 @@ TEST(KDTreeTest, RadiusQueries)
 {
     const CKDTree<TPoint3, double> tree(Points3<double>({{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {3, 0, 0}, {0, 0, -1}}));
     CQVArray<unsigned int> indices;
-    EXPECT_EQ(tree.GetIndicesInRadius(P3(0, 2, 0), 0.0, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRadius(P3(0, 2, 0), 0.0, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{2}));
     // Exactly at distance r is inside.
-    EXPECT_EQ(tree.GetIndicesInRadius(P3(0, 0, 0), 1.0, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRadius(P3(0, 0, 0), 1.0, indices).GetResultCode(), EResult_OK);
     const std::vector<unsigned long long> near = ToVector(indices);
     EXPECT_EQ(std::set<unsigned long long>(near.begin(), near.end()), (std::set<unsigned long long>{0, 1, 4}));
 
     CQVArray<unsigned int> all;
     tree.GetIndicesInRadius(P3(0, 0, 0), 10.0, all, -1);
     EXPECT_EQ(all.GetCount(), 5);
-    EXPECT_EQ(tree.GetIndicesInRadius(P3(0, 0, 0), 10.0, indices, 0).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRadius(P3(0, 0, 0), 10.0, indices, 0).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
     tree.GetIndicesInRadius(P3(0, 0, 0), 10.0, indices, 1);
     ASSERT_EQ(indices.GetCount(), 1);
@@ -176,22 +176,22 @@ TEST(KDTreeTest, RangeQueriesAndTransforms)
     CKDTree<TPoint3, double> tree(Points3<double>({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
     CQVArray<unsigned int> indices;
     CQVArray<TPoint3<double>> points;
-    EXPECT_EQ(tree.GetPointsAndIndicesInRange(P3(2, 2, 2), P3(2, 2, 2), points, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetPointsAndIndicesInRange(P3(2, 2, 2), P3(2, 2, 2), points, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{2}));
     EXPECT_EQ(points[0].z, 2.0);
-    EXPECT_EQ(tree.GetIndicesInRange(P3(5, 5, 5), P3(6, 6, 6), indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRange(P3(5, 5, 5), P3(6, 6, 6), indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
     // Corners the wrong way round find nothing.
-    EXPECT_EQ(tree.GetIndicesInRange(P3(3, 3, 3), P3(0, 0, 0), indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRange(P3(3, 3, 3), P3(0, 0, 0), indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
     tree.GetIndicesInRange(P3(0.5, 0.5, 0.5), P3(3, 3, 3), indices);
     EXPECT_EQ(indices.GetCount(), 3);
 
     const unsigned int before = tree.GetNearestIndex(P3(1.2, 0.9, 1));
-    EXPECT_EQ(tree.OperateAdd(P3(1, 1, 1)).GetResultCode(), 0);
+    EXPECT_EQ(tree.OperateAdd(P3(1, 1, 1)).GetResultCode(), EResult_OK);
     EXPECT_EQ(tree.GetNearestIndex(P3(2.2, 1.9, 2)), before);
     EXPECT_EQ(tree.GetNearestPoint(P3(2.2, 1.9, 2)).x, 2.0);
-    EXPECT_EQ(tree.OperateMultiply(P3(2, 1, 1)).GetResultCode(), 0);
+    EXPECT_EQ(tree.OperateMultiply(P3(2, 1, 1)).GetResultCode(), EResult_OK);
     EXPECT_EQ(tree.GetNearestPoint(P3(4.1, 2, 2)).x, 4.0);
     tree.GetIndicesInRange(P3(1.5, 0.5, 0.5), P3(4.5, 2.5, 2.5), indices);
     const std::vector<unsigned long long> moved = ToVector(indices);
@@ -271,7 +271,7 @@ void CheckAgainstBruteForce(T low, T high, T radius, int count, unsigned seed)
 
         const long long k = 1 + static_cast<long long>(random() % 12);
         CQVArray<unsigned int> indices;
-        ASSERT_EQ(tree.GetNearestNeighborsIndices(q, k, indices).GetResultCode(), 0);
+        ASSERT_EQ(tree.GetNearestNeighborsIndices(q, k, indices).GetResultCode(), EResult_OK);
         ASSERT_EQ(indices.GetCount(), std::min<long long>(k, count));
         for(long long i = 0; i < indices.GetCount(); ++i)
             EXPECT_EQ(d[indices[i]], sorted[static_cast<size_t>(i)]) << "k-nearest rank " << i;
@@ -377,7 +377,7 @@ TEST(KDTreeTest, MatchesScipyReference)
 
         CQVArray<unsigned long long> indices;
         CQVArray<TPoint3<double>> found;
-        ASSERT_EQ(tree.GetNearestNeighborsPointsAndIndices(P3(x, y, z), k, found, indices).GetResultCode(), 0);
+        ASSERT_EQ(tree.GetNearestNeighborsPointsAndIndices(P3(x, y, z), k, found, indices).GetResultCode(), EResult_OK);
         EXPECT_EQ(ToVector(indices), neighbours) << "query " << qi;
         for(int i = 0; i < k; ++i)
             EXPECT_NEAR(std::sqrt(Distance2(found[i], P3(x, y, z))), distances[static_cast<size_t>(i)], 1e-12);

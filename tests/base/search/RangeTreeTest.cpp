@@ -24,13 +24,13 @@ TEST(RangeTreeTest, EmptyAndNull)
     CQVArray<unsigned int> indices;
     EXPECT_EQ(tree.GetIndicesInRange(Box(0, 0, 1, 1), indices).GetResultCode(), EResult_NoData);
     const CQVArray<TRange<double>> none;
-    EXPECT_EQ(tree.Build(none).GetResultCode(), 0);
+    EXPECT_EQ(tree.Build(none).GetResultCode(), EResult_OK);
     EXPECT_EQ(tree.GetCount(), 0);
     EXPECT_EQ(tree.GetIndicesInRange(Box(0, 0, 1, 1), indices).GetResultCode(), EResult_NoData);
 
     CQVArray<TRange<double>> boxes;
     boxes.PushBack(Box(0, 0, 1, 1));
-    EXPECT_EQ(tree.Build(boxes).GetResultCode(), 0);
+    EXPECT_EQ(tree.Build(boxes).GetResultCode(), EResult_OK);
     EXPECT_EQ(tree.GetCount(), 1);
     EXPECT_EQ(tree.Build(nullptr).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(tree.GetCount(), 0);
@@ -49,11 +49,11 @@ TEST(RangeTreeTest, SplitsAtTheCentreOfTheExtent)
     CQVArray<unsigned int> indices;
     CQVArray<unsigned long long> wide;
     CQVArray<TRange<double>> found;
-    EXPECT_EQ(tree.GetObjectsAndIndicesInRange(Box(-1, -1, 6, 2), found, indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetObjectsAndIndicesInRange(Box(-1, -1, 6, 2), found, indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1, 0, 2}));
     EXPECT_EQ(found[0].lower.x, 2.0);
     EXPECT_EQ(found[2].upper.x, 5.0);
-    EXPECT_EQ(tree.GetIndicesInRange(Box(0, 0, 0.5, 1), wide).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRange(Box(0, 0, 0.5, 1), wide).GetResultCode(), EResult_OK);
     EXPECT_EQ(ToVector(wide), (std::vector<unsigned long long>{0}));
 
     // Touching an edge or a corner counts; missing everything is OK and empty.
@@ -61,7 +61,7 @@ TEST(RangeTreeTest, SplitsAtTheCentreOfTheExtent)
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{1}));
     tree.GetIndicesInRange(Box(5, 1, 6, 2), indices);
     EXPECT_EQ(ToVector(indices), (std::vector<unsigned long long>{2}));
-    EXPECT_EQ(tree.GetIndicesInRange(Box(1.5, -3, 1.7, 9), indices).GetResultCode(), 0);
+    EXPECT_EQ(tree.GetIndicesInRange(Box(1.5, -3, 1.7, 9), indices).GetResultCode(), EResult_OK);
     EXPECT_EQ(indices.GetCount(), 0);
 
     // Identical boxes: the node is the middle entry.
@@ -128,7 +128,7 @@ void CheckAgainstBruteForce(T low, T high, T maxSize, int count, unsigned seed)
                 expected.insert(static_cast<unsigned long long>(i));
         CQVArray<unsigned int> indices;
         CQVArray<unsigned long long> wide;
-        ASSERT_EQ(tree.GetIndicesInRange(query, indices).GetResultCode(), 0);
+        ASSERT_EQ(tree.GetIndicesInRange(query, indices).GetResultCode(), EResult_OK);
         tree.GetIndicesInRange(query, wide);
         const std::vector<unsigned long long> found = ToVector(indices);
         EXPECT_EQ(found.size(), expected.size());

@@ -38,7 +38,7 @@ std::set<std::wstring> Matching(const ScratchFolder& folder, std::initializer_li
     CList files;
     EXPECT_EQ(
         CFileSystemUtilities::GetFileListInDirectory(folder.Wide().c_str(), Filters(filters), files).GetResultCode(),
-        0);
+        EResult_OK);
     std::set<std::wstring> names;
     for(const std::wstring& path : Texts(files))
         names.insert(std::filesystem::path(path).filename().wstring());
@@ -55,14 +55,14 @@ TEST(FileSystemUtilitiesTest, FolderListsInDepthFirstOrder)
     const std::wstring a = folder.Wide();
 
     CList flat;
-    ASSERT_EQ(CFileSystemUtilities::GetDirectoryList(a.c_str(), flat).GetResultCode(), 0);
+    ASSERT_EQ(CFileSystemUtilities::GetDirectoryList(a.c_str(), flat).GetResultCode(), EResult_OK);
     std::vector<std::wstring> texts = Texts(flat);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], a);
     EXPECT_EQ(std::set<std::wstring>(texts.begin() + 1, texts.end()), (std::set<std::wstring>{a + L"/x", a + L"/z"}));
 
     CList deep;
-    ASSERT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(a.c_str(), deep).GetResultCode(), 0);
+    ASSERT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(a.c_str(), deep).GetResultCode(), EResult_OK);
     texts = Texts(deep);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], a);
@@ -86,20 +86,22 @@ TEST(FileSystemUtilitiesTest, ListingRefusals)
     ScratchFolder folder;
     ScratchFolder::WriteBytes(folder.File("file.txt"), "f");
     CList list;
-    EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(nullptr, list).GetResultCode(), 13);
-    EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(folder.WideFile("file.txt").c_str(), list).GetResultCode(), 12);
-    EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(folder.WideFile("missing").c_str(), list).GetResultCode(), 48);
+    EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(nullptr, list).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(folder.WideFile("file.txt").c_str(), list).GetResultCode(),
+              EResult_InvalidParameter);
+    EXPECT_EQ(CFileSystemUtilities::GetDirectoryList(folder.WideFile("missing").c_str(), list).GetResultCode(),
+              EResult_FileNotFound);
     EXPECT_EQ(
         CFileSystemUtilities::GetFileListInDirectory(folder.WideFile("missing").c_str(), CList(), list).GetResultCode(),
-        48);
+        EResult_FileNotFound);
     EXPECT_TRUE(list.IsEmpty());
 
     bool abort = true;
     EXPECT_EQ(
         CFileSystemUtilities::GetFileListInDirectory(folder.Wide().c_str(), CList(), list, &abort).GetResultCode(),
-        112);
+        EResult_Abort);
     EXPECT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(folder.Wide().c_str(), list, &abort).GetResultCode(),
-              112);
+              EResult_Abort);
     EXPECT_EQ(list.GetCount(), 1); // the folder itself was listed before the walk
 }
 
@@ -125,7 +127,7 @@ TEST(FileSystemUtilitiesTest, FiltersByNameAndExtension)
     CList deep;
     ASSERT_EQ(CFileSystemUtilities::GetFileListInDirectoryRecursively(folder.Wide().c_str(), Filters({L"bmp"}), deep)
                   .GetResultCode(),
-              0);
+              EResult_OK);
     EXPECT_EQ(deep.GetCount(), 3);
 }
 
@@ -136,12 +138,13 @@ TEST(FileSystemUtilitiesTest, LinkedFoldersAreNotWalkedForever)
     std::filesystem::create_directory_symlink(folder.Path(), folder.Path() / "a" / "loop");
     ScratchFolder::WriteBytes(folder.File("a/f.bmp"), "");
     CList folders;
-    EXPECT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(folder.Wide().c_str(), folders).GetResultCode(), 0);
+    EXPECT_EQ(CFileSystemUtilities::GetDirectoryListRecursively(folder.Wide().c_str(), folders).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(folders.GetCount(), 3); // the folder, a, and the link listed once
     CList files;
     EXPECT_EQ(
         CFileSystemUtilities::GetFileListInDirectoryRecursively(folder.Wide().c_str(), CList(), files).GetResultCode(),
-        0);
+        EResult_OK);
     EXPECT_EQ(files.GetCount(), 1);
 }
 
@@ -149,14 +152,16 @@ TEST(FileSystemUtilitiesTest, CreateFolderWithItsParents)
 {
     ScratchFolder folder;
     const std::wstring deep = folder.Wide() + L"/t/u/v/";
-    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(deep.c_str()).GetResultCode(), 0);
+    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(deep.c_str()).GetResultCode(), EResult_OK);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "t" / "u" / "v"));
-    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(deep.c_str()).GetResultCode(), 0);
+    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(deep.c_str()).GetResultCode(), EResult_OK);
     ScratchFolder::WriteBytes(folder.File("file"), "");
-    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(folder.WideFile("file").c_str()).GetResultCode(), 12);
-    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(folder.WideFile("file/below").c_str()).GetResultCode(), 65);
-    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(L"").GetResultCode(), 12);
-    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(nullptr).GetResultCode(), 13);
+    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(folder.WideFile("file").c_str()).GetResultCode(),
+              EResult_InvalidParameter);
+    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(folder.WideFile("file/below").c_str()).GetResultCode(),
+              EResult_FailedToCreate);
+    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(L"").GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(CFileSystemUtilities::CreateFolderMultiDepth(nullptr).GetResultCode(), EResult_NullPointer);
 }
 
 TEST(FileSystemUtilitiesTest, AbsolutePaths)
@@ -177,21 +182,21 @@ TEST(FileSystemUtilitiesTest, AbsoluteToRelative)
     {
         const wchar_t* path;
         const wchar_t* base;
-        int code;
+        EResult code;
         const wchar_t* relative;
     };
     const Case cases[] = {
-        {L"C:\\a\\b\\c", L"C:\\a", 0, L".\\b\\c"},
-        {L"C:\\a", L"C:\\a\\b\\c", 0, L"..\\.."},
-        {L"c:\\A\\x", L"C:\\a\\b", 0, L"..\\x"},
-        {L"C:\\a\\b", L"C:\\a\\b", 0, L"."},
-        {L"C:\\a\\b\\", L"C:\\a", 0, L".\\b\\"},
-        {L"D:\\a", L"C:\\a", 51, L""},
-        {L"\\a\\b", L"C:\\a", 0, L".\\b"},
-        {L"/home/user/data/x.png", L"/home/user/work", 0, L"../data/x.png"},
-        {L"/a/./b/../c", L"/a", 0, L"./c"},
-        {L"/a", L"C:\\a", 51, L""},
-        {L"a\\b", L"C:\\a", 26, L""},
+        {L"C:\\a\\b\\c", L"C:\\a", EResult_OK, L".\\b\\c"},
+        {L"C:\\a", L"C:\\a\\b\\c", EResult_OK, L"..\\.."},
+        {L"c:\\A\\x", L"C:\\a\\b", EResult_OK, L"..\\x"},
+        {L"C:\\a\\b", L"C:\\a\\b", EResult_OK, L"."},
+        {L"C:\\a\\b\\", L"C:\\a", EResult_OK, L".\\b\\"},
+        {L"D:\\a", L"C:\\a", EResult_DifferentType, L""},
+        {L"\\a\\b", L"C:\\a", EResult_OK, L".\\b"},
+        {L"/home/user/data/x.png", L"/home/user/work", EResult_OK, L"../data/x.png"},
+        {L"/a/./b/../c", L"/a", EResult_OK, L"./c"},
+        {L"/a", L"C:\\a", EResult_DifferentType, L""},
+        {L"a\\b", L"C:\\a", EResult_InvalidData, L""},
     };
     for(const Case& c : cases)
     {
@@ -202,7 +207,8 @@ TEST(FileSystemUtilitiesTest, AbsoluteToRelative)
         EXPECT_STREQ(relative.GetString() ? relative.GetString() : L"", c.relative) << c.path;
     }
     CQVString<wchar_t> out;
-    EXPECT_EQ(CFileSystemUtilities::ConvertAbsolutePathToRelativePath(nullptr, L"C:\\a", out).GetResultCode(), 13);
+    EXPECT_EQ(CFileSystemUtilities::ConvertAbsolutePathToRelativePath(nullptr, L"C:\\a", out).GetResultCode(),
+              EResult_NullPointer);
 }
 
 TEST(FileSystemUtilitiesTest, RelativeToAbsolute)
@@ -211,16 +217,16 @@ TEST(FileSystemUtilitiesTest, RelativeToAbsolute)
     {
         const wchar_t* relative;
         const wchar_t* base;
-        int code;
+        EResult code;
         const wchar_t* path;
     };
     const Case cases[] = {
-        {L"..\\c", L"C:\\a\\b", 0, L"C:\\a\\c"},
-        {L"..\\..\\..\\x", L"C:\\a", 0, L"C:\\x"},
-        {L"sub\\", L"C:\\a", 0, L"C:\\a\\sub\\"},
-        {L"../data/x.png", L"/home/user/work", 0, L"/home/user/data/x.png"},
-        {L"C:\\x", L"C:\\a", 26, L""},
-        {L"x", L"relative", 26, L""},
+        {L"..\\c", L"C:\\a\\b", EResult_OK, L"C:\\a\\c"},
+        {L"..\\..\\..\\x", L"C:\\a", EResult_OK, L"C:\\x"},
+        {L"sub\\", L"C:\\a", EResult_OK, L"C:\\a\\sub\\"},
+        {L"../data/x.png", L"/home/user/work", EResult_OK, L"/home/user/data/x.png"},
+        {L"C:\\x", L"C:\\a", EResult_InvalidData, L""},
+        {L"x", L"relative", EResult_InvalidData, L""},
     };
     for(const Case& c : cases)
     {

@@ -50,14 +50,15 @@ TEST(ProcessUtilitiesTest, ModuleNamesOfTheExecutableAndTheLibrary)
     EXPECT_EQ(std::wstring(CProcessUtilities::GetModuleFileNameWithPath(library).GetString()), folder + L"/" + name);
 
     wchar_t buffer[CProcessUtilities::PathLength];
-    EXPECT_EQ(CProcessUtilities::GetModuleFileNameStr(buffer, library).GetResultCode(), 0);
+    EXPECT_EQ(CProcessUtilities::GetModuleFileNameStr(buffer, library).GetResultCode(), EResult_OK);
     EXPECT_EQ(std::wstring(buffer), name);
-    EXPECT_EQ(CProcessUtilities::GetModulePathName(buffer).GetResultCode(), 0);
-    EXPECT_EQ(CProcessUtilities::GetModuleFileNameWithPath(nullptr, library).GetResultCode(), 13);
+    EXPECT_EQ(CProcessUtilities::GetModulePathName(buffer).GetResultCode(), EResult_OK);
+    EXPECT_EQ(CProcessUtilities::GetModuleFileNameWithPath(nullptr, library).GetResultCode(), EResult_NullPointer);
 
     // An address that no module holds.
     int onTheStack = 0;
-    EXPECT_EQ(CProcessUtilities::GetModuleFileNameWithPath(buffer, &onTheStack).GetResultCode(), 91);
+    EXPECT_EQ(CProcessUtilities::GetModuleFileNameWithPath(buffer, &onTheStack).GetResultCode(),
+              EResult_CouldNotFindModules);
     EXPECT_STREQ(buffer, L"");
 }
 
@@ -65,13 +66,13 @@ TEST(ProcessUtilitiesTest, VersionTextsComeFromTheVersionNote)
 {
     const void* library = reinterpret_cast<const void*>(&CProcessUtilities::IsX64Process);
     CQVString<wchar_t> version(L"old");
-    EXPECT_EQ(CProcessUtilities::GetModuleFileVersion(version, library).GetResultCode(), 0);
+    EXPECT_EQ(CProcessUtilities::GetModuleFileVersion(version, library).GetResultCode(), EResult_OK);
     EXPECT_EQ(std::wstring(version.GetString()), Wide(PIXORIALIB_FILE_VERSION_TEXT));
     EXPECT_EQ(std::wstring(CProcessUtilities::GetModuleProductVersion(library).GetString()),
               Wide(PIXORIALIB_PRODUCT_VERSION_TEXT));
 
     // The test program carries no version note: empty texts, code 0.
-    EXPECT_EQ(CProcessUtilities::GetModuleFileVersion(version).GetResultCode(), 0);
+    EXPECT_EQ(CProcessUtilities::GetModuleFileVersion(version).GetResultCode(), EResult_OK);
     EXPECT_TRUE(version.IsEmpty());
     EXPECT_TRUE(CProcessUtilities::GetModuleProductVersion().IsEmpty());
 }

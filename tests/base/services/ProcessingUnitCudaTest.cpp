@@ -150,7 +150,7 @@ TEST(ProcessingUnitCudaTest, WithoutARuntimeNothingIsTouched)
     SetGpuRuntimeLoaderForTesting(EGpuRuntime::Hip, NoRuntime);
     EXPECT_EQ(Cuda::IsCudaAvailable().GetResultCode(), EResult_CouldNotFindModules);
     EXPECT_EQ(CProcessingUnitHip::IsHipAvailable().GetResultCode(), EResult_CouldNotFindModules);
-    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), -1);
+    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), EResult_UnknownError);
     EXPECT_EQ(Cuda::GetAvailableCudaDeviceCount(), 0);
     EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(0).GetResultCode(), EResult_CouldNotFindModules);
     EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(64).GetResultCode(), EResult_OutOfRange);
@@ -169,18 +169,18 @@ TEST(ProcessingUnitCudaTest, FactsOfTwoDevices)
 {
     SetGpuRuntimeLoaderForTesting(EGpuRuntime::Cuda, LoadFakeCuda);
     SetNvmlLoaderForTesting(LoadFakeNvml);
-    EXPECT_EQ(Cuda::IsCudaAvailable().GetResultCode(), 0);
+    EXPECT_EQ(Cuda::IsCudaAvailable().GetResultCode(), EResult_OK);
     EXPECT_EQ(Cuda::GetAvailableCudaDeviceCount(), 2);
-    EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(0).GetResultCode(), 0);
-    EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(1).GetResultCode(), 0);
-    EXPECT_EQ(Cuda::IsCudaDeepLearningAvailable(0).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(0).GetResultCode(), EResult_OK);
+    EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(1).GetResultCode(), EResult_OK);
+    EXPECT_EQ(Cuda::IsCudaDeepLearningAvailable(0).GetResultCode(), EResult_OK);
     EXPECT_EQ(Cuda::IsCudaDeepLearningAvailable(1).GetResultCode(), EResult_UnsupportedDevice);
     EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(64).GetResultCode(), EResult_OutOfRange);
     EXPECT_EQ(Cuda::IsCudaDeepLearningAvailable(-1).GetResultCode(), EResult_OutOfRange);
 
     int major = -1;
     int minor = -1;
-    EXPECT_EQ(Cuda::GetCudaComputeCapability(1, major, minor).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::GetCudaComputeCapability(1, major, minor).GetResultCode(), EResult_OK);
     EXPECT_EQ(major, 5);
     EXPECT_EQ(minor, 6);
     EXPECT_EQ(Cuda::GetCudaComputeCapability(5, major, minor).GetResultCode(), EResult_CouldNotFindDevice);
@@ -195,34 +195,34 @@ TEST(ProcessingUnitCudaTest, FactsOfTwoDevices)
     EXPECT_EQ(g_runtime.calls, calls);
 
     int version = 0;
-    EXPECT_EQ(Cuda::GetCudaDriverVersion(version).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::GetCudaDriverVersion(version).GetResultCode(), EResult_OK);
     EXPECT_EQ(version, 12080);
 
     EXPECT_EQ(Cuda::SetDeviceIndex(2).GetResultCode(), EResult_OutOfRange);
-    EXPECT_EQ(Cuda::SetDeviceIndex(1).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::SetDeviceIndex(1).GetResultCode(), EResult_OK);
     int device = -1;
-    EXPECT_EQ(Cuda::GetDeviceIndex(device).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::GetDeviceIndex(device).GetResultCode(), EResult_OK);
     EXPECT_EQ(device, 1);
     int bus = 0;
-    EXPECT_EQ(Cuda::GetBusID(bus).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::GetBusID(bus).GetResultCode(), EResult_OK);
     EXPECT_EQ(bus, 0x41);
 
     // Memory in 64 bits, capped by the vendor's own figure of the same GPU (bus 0x41: 48 GiB).
     unsigned long long bytes = 0;
-    EXPECT_EQ(Cuda::GetTotalCudaMemory(bytes).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::GetTotalCudaMemory(bytes).GetResultCode(), EResult_OK);
     EXPECT_EQ(bytes, 40ull << 30);
-    EXPECT_EQ(Cuda::SetDeviceIndex(0).GetResultCode(), 0);
-    EXPECT_EQ(Cuda::GetTotalCudaMemory(bytes).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::SetDeviceIndex(0).GetResultCode(), EResult_OK);
+    EXPECT_EQ(Cuda::GetTotalCudaMemory(bytes).GetResultCode(), EResult_OK);
     EXPECT_EQ(bytes, 24ull << 30);
-    EXPECT_EQ(Cuda::GetAvailableCudaMemory(bytes).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::GetAvailableCudaMemory(bytes).GetResultCode(), EResult_OK);
     EXPECT_EQ(bytes, 10ull << 30);
 }
 
 TEST(ProcessingUnitCudaTest, WarmUpRunsOnce)
 {
     SetGpuRuntimeLoaderForTesting(EGpuRuntime::Cuda, LoadFakeCuda);
-    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), 0);
-    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), 0);
+    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), EResult_OK);
+    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), EResult_OK);
     EXPECT_EQ(g_runtime.allocations, 1);
     EXPECT_EQ(g_runtime.fills, 1);
     EXPECT_EQ(g_runtime.releases, 1);
@@ -234,26 +234,26 @@ TEST(ProcessingUnitCudaTest, AnOldDriverIsRefused)
     SetGpuRuntimeLoaderForTesting(EGpuRuntime::Cuda, LoadFakeCuda);
     EXPECT_EQ(Cuda::IsCudaAvailable().GetResultCode(), EResult_CudaVersionMismatched);
     EXPECT_EQ(Cuda::IsCudaImageProcessingAvailable(0).GetResultCode(), EResult_CudaVersionMismatched);
-    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), -1);
+    EXPECT_EQ(Cuda::WarmUp().GetResultCode(), EResult_UnknownError);
 }
 
 TEST(ProcessingUnitCudaTest, InvolvedAndPermittedDevices)
 {
     SetGpuRuntimeLoaderForTesting(EGpuRuntime::Cuda, LoadFakeCuda);
     EXPECT_EQ(Values(Cuda::GetPermittedCudaDeviceIndices()), (std::vector<unsigned int>{0, 1}));
-    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({5, 1, 1, 0})).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({5, 1, 1, 0})).GetResultCode(), EResult_OK);
     EXPECT_EQ(Values(Cuda::GetInvolvedCudaDeviceIndices()), (std::vector<unsigned int>{5, 1, 1, 0}));
     EXPECT_EQ(Values(Cuda::GetPermittedCudaDeviceIndices()), (std::vector<unsigned int>{0, 1}));
-    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({1, 7})).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({1, 7})).GetResultCode(), EResult_OK);
     EXPECT_EQ(Values(Cuda::GetPermittedCudaDeviceIndices()), (std::vector<unsigned int>{1}));
 
-    EXPECT_EQ(Cuda::UnlockToModifyInvolvedCudaDeviceIndices().GetResultCode(), -1);
-    EXPECT_EQ(Cuda::LockToModifyInvolvedCudaDeviceIndices().GetResultCode(), 0);
-    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({0})).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::UnlockToModifyInvolvedCudaDeviceIndices().GetResultCode(), EResult_UnknownError);
+    EXPECT_EQ(Cuda::LockToModifyInvolvedCudaDeviceIndices().GetResultCode(), EResult_OK);
+    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({0})).GetResultCode(), EResult_OK);
     EXPECT_EQ(Values(Cuda::GetInvolvedCudaDeviceIndices()), (std::vector<unsigned int>{1, 7}));
-    EXPECT_EQ(Cuda::ClearInvolvedCudaDeviceIndices().GetResultCode(), 0);
+    EXPECT_EQ(Cuda::ClearInvolvedCudaDeviceIndices().GetResultCode(), EResult_OK);
     EXPECT_TRUE(Values(Cuda::GetInvolvedCudaDeviceIndices()).empty());
-    EXPECT_EQ(Cuda::UnlockToModifyInvolvedCudaDeviceIndices().GetResultCode(), 0);
-    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({0})).GetResultCode(), 0);
+    EXPECT_EQ(Cuda::UnlockToModifyInvolvedCudaDeviceIndices().GetResultCode(), EResult_OK);
+    EXPECT_EQ(Cuda::SetInvolvedCudaDeviceIndices(Array({0})).GetResultCode(), EResult_OK);
     EXPECT_EQ(Values(Cuda::GetInvolvedCudaDeviceIndices()), (std::vector<unsigned int>{0}));
 }

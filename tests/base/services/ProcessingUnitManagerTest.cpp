@@ -58,7 +58,7 @@ TEST(ProcessingUnitManagerTest, TheUnitIsReplacedByACopyBetweenTwoBroadcasts)
     CChannelRecorder recorder;
     CProcessingUnitCPUMulti multi;
     multi.SetInstruction(CProcessingUnitCPU::EInstruction_SSE4);
-    EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(multi).GetResultCode(), 0);
+    EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(multi).GetResultCode(), EResult_OK);
     const auto* held = dynamic_cast<const CProcessingUnitCPUMulti*>(CProcessingUnitManager::GetProcessingUnit());
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, &multi);
@@ -68,7 +68,7 @@ TEST(ProcessingUnitManagerTest, TheUnitIsReplacedByACopyBetweenTwoBroadcasts)
 
     // The very unit already held: 0, nothing changes, both broadcasts still go out.
     recorder.channels.clear();
-    EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(*held).GetResultCode(), 0);
+    EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(*held).GetResultCode(), EResult_OK);
     EXPECT_EQ(CProcessingUnitManager::GetProcessingUnit(), held);
     EXPECT_EQ(recorder.channels, kBothChannels);
 
@@ -92,7 +92,7 @@ TEST(ProcessingUnitManagerTest, ThreadLimitIsCutToTheProcessorsAndRefusedWhileLo
     } cases[] = {{1, 1}, {0, processors}, {-3, processors}, {processors + 5, processors}, {processors, processors}};
     for(const auto& c : cases)
     {
-        EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(c.limit).GetResultCode(), 0) << c.limit;
+        EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(c.limit).GetResultCode(), EResult_OK) << c.limit;
         EXPECT_EQ(CProcessingUnitManager::GetMaxThreadLimit(), c.expected) << c.limit;
     }
 
@@ -107,6 +107,6 @@ TEST(ProcessingUnitManagerTest, ThreadLimitIsCutToTheProcessorsAndRefusedWhileLo
     CProcessingUnitManager::UnlockMaxThreadLimit();
     // An unlock without a lock leaves the counter at 0: the setting is free.
     CProcessingUnitManager::UnlockMaxThreadLimit();
-    EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(processors).GetResultCode(), 0);
+    EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(processors).GetResultCode(), EResult_OK);
     EXPECT_EQ(CProcessingUnitManager::GetMaxThreadLimit(), processors);
 }

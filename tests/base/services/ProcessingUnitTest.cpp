@@ -40,7 +40,7 @@ TEST(ProcessingUnitTest, AssignmentAndCopies)
     source.SetInstruction(CProcessingUnitCPU::EInstruction_AVX2);
     CProcessingUnitCPU target;
     EXPECT_EQ(target.GetInstruction(), CProcessingUnitCPU::EInstruction_Auto);
-    EXPECT_EQ(target.Assign(source).GetResultCode(), 0);
+    EXPECT_EQ(target.Assign(source).GetResultCode(), EResult_OK);
     EXPECT_EQ(target.GetInstruction(), CProcessingUnitCPU::EInstruction_AVX2);
     EXPECT_EQ(target.Assign(static_cast<const CProcessingUnitCPU*>(nullptr)).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(target.Assign(static_cast<const CProcessingUnitBase*>(nullptr)).GetResultCode(), EResult_NullPointer);
@@ -74,15 +74,15 @@ TEST(ProcessingUnitTest, ObjectKeepsAnEqualHeldUnit)
     CProcessingUnitCPU object; // any CQVBase object
     CProcessingUnitCPU unit;
     unit.SetInstruction(CProcessingUnitCPU::EInstruction_SSE4);
-    EXPECT_EQ(object.SetProcessingUnit(unit).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(unit).GetResultCode(), EResult_OK);
     const CProcessingUnitBase* held = object.GetProcessingUnit();
     ASSERT_NE(held, nullptr);
     CProcessingUnitCPU same;
     same.SetInstruction(CProcessingUnitCPU::EInstruction_SSE4);
-    EXPECT_EQ(object.SetProcessingUnit(same).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(same).GetResultCode(), EResult_OK);
     EXPECT_EQ(object.GetProcessingUnit(), held);
     same.SetInstruction(CProcessingUnitCPU::EInstruction_AVX2);
-    EXPECT_EQ(object.SetProcessingUnit(same).GetResultCode(), 0);
+    EXPECT_EQ(object.SetProcessingUnit(same).GetResultCode(), EResult_OK);
     ASSERT_NE(dynamic_cast<const CProcessingUnitCPU*>(object.GetProcessingUnit()), nullptr);
     EXPECT_EQ(dynamic_cast<const CProcessingUnitCPU*>(object.GetProcessingUnit())->GetInstruction(),
               CProcessingUnitCPU::EInstruction_AVX2);

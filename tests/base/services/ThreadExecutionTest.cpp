@@ -15,30 +15,30 @@ TEST(ThreadExecutionTest, ExecuteNeedsARunningWorker)
 {
     CThreadExecution execution;
     EXPECT_FALSE(execution.IsInitialized());
-    EXPECT_EQ(execution.Execute([] { return CResult(EResult_OK); }).GetResultCode(), 4);
+    EXPECT_EQ(execution.Execute([] { return CResult(EResult_OK); }).GetResultCode(), EResult_NeedToInitialize);
 
-    EXPECT_EQ(execution.Initialize().GetResultCode(), 0);
+    EXPECT_EQ(execution.Initialize().GetResultCode(), EResult_OK);
     EXPECT_TRUE(execution.IsInitialized());
-    EXPECT_EQ(execution.Initialize().GetResultCode(), 0); // a second start does nothing
-    EXPECT_EQ(execution.Execute([] { return CResult(EResult_PartialOK); }).GetResultCode(), 1);
+    EXPECT_EQ(execution.Initialize().GetResultCode(), EResult_OK); // a second start does nothing
+    EXPECT_EQ(execution.Execute([] { return CResult(EResult_PartialOK); }).GetResultCode(), EResult_PartialOK);
 
-    EXPECT_EQ(execution.Terminate().GetResultCode(), 0);
+    EXPECT_EQ(execution.Terminate().GetResultCode(), EResult_OK);
     EXPECT_FALSE(execution.IsInitialized());
-    EXPECT_EQ(execution.Execute([] { return CResult(EResult_OK); }).GetResultCode(), 4);
+    EXPECT_EQ(execution.Execute([] { return CResult(EResult_OK); }).GetResultCode(), EResult_NeedToInitialize);
 
     // It can be started again.
     execution.Initialize();
-    EXPECT_EQ(execution.Execute([] { return CResult(EResult_InvalidData); }).GetResultCode(), 26);
+    EXPECT_EQ(execution.Execute([] { return CResult(EResult_InvalidData); }).GetResultCode(), EResult_InvalidData);
 }
 
 TEST(ThreadExecutionTest, EmptyAndThrowingFunctionsAreAnswered)
 {
     CThreadExecution execution;
     execution.Initialize();
-    EXPECT_EQ(execution.Execute(std::function<CResult()>()).GetResultCode(), -1);
+    EXPECT_EQ(execution.Execute(std::function<CResult()>()).GetResultCode(), EResult_UnknownError);
     EXPECT_EQ(execution.Execute([]() -> CResult { throw std::runtime_error("fails"); }).GetResultCode(),
               EResult_FailedToExecute);
-    EXPECT_EQ(execution.Execute([] { return CResult(EResult_OK); }).GetResultCode(), 0);
+    EXPECT_EQ(execution.Execute([] { return CResult(EResult_OK); }).GetResultCode(), EResult_OK);
 }
 
 TEST(ThreadExecutionTest, ConcurrentCallersGetTheirOwnResultsWithoutOverlap)
@@ -118,8 +118,8 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
     for(std::thread& thread : queued)
         thread.join();
 
-    EXPECT_EQ(firstResult, 0);
+    EXPECT_EQ(firstResult, EResult_OK);
     EXPECT_EQ(queuedRuns.load(), 0);
     for(int result : queuedResults)
-        EXPECT_EQ(result, 4);
+        EXPECT_EQ(result, EResult_NeedToInitialize);
 }

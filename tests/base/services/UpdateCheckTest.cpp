@@ -167,7 +167,7 @@ TEST(UpdateCheckTest, TheServersAnswerDecides)
     {
         const char* status;
         const char* body;
-        int expected;
+        EResult expected;
     } cases[] = {
         {"200 OK", "65535.0.0.0", EResult_NeedToUpdate},
         {"200 OK", "65535.1.2.3\r\n", EResult_NeedToUpdate},
@@ -189,7 +189,7 @@ TEST(UpdateCheckTest, TheServersAnswerDecides)
 
     server.Answer("200 OK", "2.5.0.17\n");
     WString latest;
-    EXPECT_EQ(CLibraryUtilities::GetLatestVersion(latest).GetResultCode(), 0);
+    EXPECT_EQ(CLibraryUtilities::GetLatestVersion(latest).GetResultCode(), EResult_OK);
     EXPECT_EQ(Str(latest), L"2.5.0.17\n");
 
     // Every request: the fixed path on the configured port, a numbered user agent, no credentials.
@@ -232,7 +232,8 @@ TEST(UpdateCheckTest, BodyIsReadAsUtf8)
     server.Answer("200 OK", "Gr\xC3\xBC\xC3\x9F"
                             "e \xF0\x9F\x98\x80");
     WString response;
-    EXPECT_EQ(CHttpUtilities::RequestGet(L"localhost", response, L"/any/path.txt", server.Port()).GetResultCode(), 0);
+    EXPECT_EQ(CHttpUtilities::RequestGet(L"localhost", response, L"/any/path.txt", server.Port()).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(Str(response), L"Gr\u00FC\u00DFe \U0001F600");
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].rfind("GET /any/path.txt HTTP/1.1\r\n", 0), 0u);

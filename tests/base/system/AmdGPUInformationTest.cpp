@@ -53,7 +53,7 @@ TEST(AmdGPUInformationTest, CardsFromTheDriverFiles)
     EXPECT_EQ(CAmdGPUInformation::GetTemperature(1), 0);
 
     unsigned int index = 99;
-    EXPECT_EQ(CAmdGPUInformation::GetPhysicalGPUIndexByBusID(11, index).GetResultCode(), 0);
+    EXPECT_EQ(CAmdGPUInformation::GetPhysicalGPUIndexByBusID(11, index).GetResultCode(), EResult_OK);
     EXPECT_EQ(index, 1u);
     EXPECT_EQ(CAmdGPUInformation::GetPhysicalGPUIndexByBusID(5, index).GetResultCode(), EResult_CouldNotFindDevice);
     EXPECT_EQ(CAmdGPUInformation::GetPhysicalGPUIndexByBusID(-2, index).GetResultCode(), EResult_InvalidParameter);

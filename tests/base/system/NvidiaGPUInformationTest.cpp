@@ -134,7 +134,7 @@ TEST(NvidiaGPUInformationTest, WithoutTheLibraryEverythingFallsBack)
     EXPECT_EQ(CNvidiaGPUInformation::GetBusID(0), -1);
     unsigned int index = 77;
     EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(-1, index).GetResultCode(), EResult_InvalidParameter);
-    EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(1, index).GetResultCode(), -1);
+    EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(1, index).GetResultCode(), EResult_UnknownError);
     EXPECT_EQ(index, 77u);
     EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(-1).GetResultCode(), EResult_InvalidParameter);
     EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(0).GetResultCode(), EResult_InvalidParameter);
@@ -158,9 +158,9 @@ TEST(NvidiaGPUInformationTest, FactsAsTheLibraryReportsThem)
     EXPECT_EQ(CNvidiaGPUInformation::GetTemperature(0), 61);
     EXPECT_EQ(CNvidiaGPUInformation::GetBusID(1), 7);
     unsigned int index = 0;
-    EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(7, index).GetResultCode(), 0);
+    EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(7, index).GetResultCode(), EResult_OK);
     EXPECT_EQ(index, 1u);
-    EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(3, index).GetResultCode(), -1);
+    EXPECT_EQ(CNvidiaGPUInformation::GetPhysicalGPUIndexByBusID(3, index).GetResultCode(), EResult_UnknownError);
     // The bus number is asked once and kept.
     g_devices[1].bus = 9;
     EXPECT_EQ(CNvidiaGPUInformation::GetBusID(1), 7);
@@ -171,21 +171,21 @@ TEST(NvidiaGPUInformationTest, ClockLockingNeedsRootAndUsesBoostAndHighestMemory
     SetNvmlLoaderForTesting(LoadFakeNvml);
     SetElevationCheckForTesting([] { return g_elevated; });
     g_elevated = false;
-    EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(1).GetResultCode(), -1);
-    EXPECT_EQ(CNvidiaGPUInformation::RestoreMaxClockSpeed(1).GetResultCode(), -1);
+    EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(1).GetResultCode(), EResult_UnknownError);
+    EXPECT_EQ(CNvidiaGPUInformation::RestoreMaxClockSpeed(1).GetResultCode(), EResult_UnknownError);
     EXPECT_TRUE(g_calls.gpuLocks.empty());
     EXPECT_EQ(g_calls.gpuResets, 0);
 
     g_elevated = true;
     const int initsBefore = g_calls.inits;
-    EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(1).GetResultCode(), 0);
+    EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(1).GetResultCode(), EResult_OK);
     ASSERT_EQ(g_calls.gpuLocks.size(), 1u);
     EXPECT_EQ(g_calls.gpuLocks[0], std::make_pair(2100u, 2100u));
     ASSERT_EQ(g_calls.memoryLocks.size(), 1u);
     EXPECT_EQ(g_calls.memoryLocks[0], std::make_pair(9501u, 9501u));
     // The library is opened and shut down for the one lock.
     EXPECT_EQ(g_calls.inits, initsBefore + 1);
-    EXPECT_EQ(CNvidiaGPUInformation::RestoreMaxClockSpeed(1).GetResultCode(), 0);
+    EXPECT_EQ(CNvidiaGPUInformation::RestoreMaxClockSpeed(1).GetResultCode(), EResult_OK);
     EXPECT_EQ(g_calls.gpuResets, 1);
     EXPECT_EQ(g_calls.memoryResets, 1);
     EXPECT_EQ(CNvidiaGPUInformation::FixMaxClockSpeed(2).GetResultCode(), EResult_InvalidParameter);

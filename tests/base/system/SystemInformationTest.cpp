@@ -244,23 +244,24 @@ TEST(SystemInformationTest, QueryClient)
     CWQL::Instances instances;
     EXPECT_FALSE(wql.IsConnected());
     EXPECT_EQ(wql.GetClassProperties(L"Win32_Processor", instances).GetResultCode(), EResult_NeedToInitialize);
-    EXPECT_EQ(wql.Connect().GetResultCode(), 0);
+    EXPECT_EQ(wql.Connect().GetResultCode(), EResult_OK);
     EXPECT_TRUE(wql.IsConnected());
 
-    EXPECT_EQ(wql.GetClassProperties(L"Win32_Processor", instances, L"Name, NumberOfCores").GetResultCode(), 0);
+    EXPECT_EQ(wql.GetClassProperties(L"Win32_Processor", instances, L"Name, NumberOfCores").GetResultCode(),
+              EResult_OK);
     ASSERT_EQ(instances.size(), 2u);
     EXPECT_EQ(instances[1].size(), 2u);
     EXPECT_EQ(instances[1].at(L"Name"), L"Second Processor");
     EXPECT_EQ(instances[1].at(L"NumberOfCores"), L"2");
-    EXPECT_EQ(wql.GetClassProperties(L"Win32_Processor", instances).GetResultCode(), 0);
+    EXPECT_EQ(wql.GetClassProperties(L"Win32_Processor", instances).GetResultCode(), EResult_OK);
     EXPECT_EQ(instances[0].at(L"NumberOfLogicalProcessors"), L"4");
     EXPECT_EQ(instances[0].at(L"CurrentClockSpeed"), L"2400");
 
-    EXPECT_EQ(wql.RunWQL(L"select BankLabel from win32_physicalmemory", instances).GetResultCode(), 0);
+    EXPECT_EQ(wql.RunWQL(L"select BankLabel from win32_physicalmemory", instances).GetResultCode(), EResult_OK);
     ASSERT_EQ(instances.size(), 3u);
     EXPECT_EQ(instances[2].at(L"BankLabel"), L"P0 CHANNEL B");
 
-    EXPECT_EQ(wql.GetClassProperties(L"Win32_DMAChannel", instances, L"DMAChannel").GetResultCode(), 0);
+    EXPECT_EQ(wql.GetClassProperties(L"Win32_DMAChannel", instances, L"DMAChannel").GetResultCode(), EResult_OK);
     EXPECT_EQ(instances.size(), 1024u);
     EXPECT_EQ(wql.GetClassProperties(L"Win32_Bogus", instances).GetResultCode(), EResult_FailedToExecute);
     EXPECT_EQ(wql.RunWQL(L"delete from Win32_Processor", instances).GetResultCode(), EResult_FailedToExecute);
@@ -269,7 +270,7 @@ TEST(SystemInformationTest, QueryClient)
     SetSystemFactsFilesForTesting(&empty);
     EXPECT_EQ(wql.GetClassProperties(L"Win32_PhysicalMemory", instances).GetResultCode(), EResult_NoResult);
     EXPECT_TRUE(instances.empty());
-    EXPECT_EQ(wql.Close().GetResultCode(), 0);
+    EXPECT_EQ(wql.Close().GetResultCode(), EResult_OK);
     EXPECT_FALSE(wql.IsConnected());
     SetSystemFactsFilesForTesting(nullptr);
 }

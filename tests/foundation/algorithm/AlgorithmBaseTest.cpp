@@ -72,7 +72,7 @@ TEST_F(AlgorithmBaseTest, ModeFollowsTheUnitThatApplies)
     const unsigned int best = ProcessorLevel();
     const int threads = omp_get_max_threads();
     CAlgorithmBase algorithm;
-    EXPECT_EQ(algorithm.DecideExecutionMode(false).GetResultCode(), 0);
+    EXPECT_EQ(algorithm.DecideExecutionMode(false).GetResultCode(), EResult_OK);
     EXPECT_EQ(algorithm.GetExecutionFlags(), 0x2000001u | best);
     EXPECT_EQ(algorithm.GetThreadCount(), threads);
 
@@ -101,14 +101,14 @@ TEST_F(AlgorithmBaseTest, ModeFollowsTheUnitThatApplies)
         // On the object itself, and as the process's unit for an object without one.
         CAlgorithmBase own;
         own.SetProcessingUnit(c.unit.get());
-        EXPECT_EQ(own.DecideExecutionMode(true).GetResultCode(), 0) << c.name;
+        EXPECT_EQ(own.DecideExecutionMode(true).GetResultCode(), EResult_OK) << c.name;
         EXPECT_EQ(own.GetExecutionFlags(), c.flags) << c.name;
         EXPECT_EQ(own.GetThreadCount(), c.threads) << c.name;
         EXPECT_FALSE(own.IsOptimalProcessingUnit());
 
         CProcessingUnitManager::SetProcessingUnit(*c.unit);
         CAlgorithmBase plain;
-        EXPECT_EQ(plain.DecideExecutionMode(true).GetResultCode(), 0) << c.name;
+        EXPECT_EQ(plain.DecideExecutionMode(true).GetResultCode(), EResult_OK) << c.name;
         EXPECT_EQ(plain.GetExecutionFlags(), c.flags) << c.name;
         CProcessingUnitManager::ResetProcessingUnit();
     }
@@ -125,7 +125,7 @@ TEST_F(AlgorithmBaseTest, ModeFollowsTheUnitThatApplies)
     CAlgorithmBase copy(gpu);
     EXPECT_NE(dynamic_cast<const CProcessingUnitHip*>(copy.GetProcessingUnit()), nullptr);
     EXPECT_EQ(copy.GetExecutionFlags(), gpu.GetExecutionFlags());
-    EXPECT_EQ(copy.Clear().GetResultCode(), 0);
+    EXPECT_EQ(copy.Clear().GetResultCode(), EResult_OK);
     EXPECT_EQ(copy.GetExecutionFlags(), 0u);
     EXPECT_EQ(copy.GetThreadCount(), 1);
 }
@@ -146,24 +146,24 @@ TEST_F(AlgorithmBaseTest, OneThreadInsideAParallelRegion)
 TEST_F(AlgorithmBaseTest, ARunLocksItsSourceAndTheThreadLimit)
 {
     CQVImage source;
-    ASSERT_EQ(source.AssignBlank(16, 8, 3, CMultiVar<int>(7), EPixelFormat_C1_U8, 4).GetResultCode(), 0);
+    ASSERT_EQ(source.AssignBlank(16, 8, 3, CMultiVar<int>(7), EPixelFormat_C1_U8, 4).GetResultCode(), EResult_OK);
     CAlgorithmFeatureBase feature;
     EXPECT_EQ(feature.GetElapsedMilliseconds(), -1.0);
     EXPECT_EQ(feature.GetRequiredMemorySize(), 0u);
-    EXPECT_EQ(feature.SetSourceImage(source).GetResultCode(), 0);
+    EXPECT_EQ(feature.SetSourceImage(source).GetResultCode(), EResult_OK);
     EXPECT_EQ(feature.GetSourceImage(), &source);
     EXPECT_EQ(feature.GetRequiredMemorySize(), 3u * 16u * 8u);
 
-    EXPECT_EQ(feature.BeginExecution().GetResultCode(), 0);
+    EXPECT_EQ(feature.BeginExecution().GetResultCode(), EResult_OK);
     EXPECT_TRUE(feature.IsSourceLocked());
     EXPECT_FALSE(LockableElsewhere(source));
     EXPECT_EQ(feature.GetWorkingImage().GetPageCount(), 3);
     EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(1).GetResultCode(), EResult_Busy);
-    EXPECT_EQ(feature.EndExecution().GetResultCode(), 0);
+    EXPECT_EQ(feature.EndExecution().GetResultCode(), EResult_OK);
     EXPECT_FALSE(feature.IsSourceLocked());
     EXPECT_TRUE(LockableElsewhere(source));
     EXPECT_GE(feature.GetElapsedMilliseconds(), 0.0);
-    EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(1).GetResultCode(), 0);
+    EXPECT_EQ(CProcessingUnitManager::SetMaxThreadLimit(1).GetResultCode(), EResult_OK);
 
     // An excluded source, or one with locking off, is not locked.
     feature.GetExclusions().PushBack(&source);
@@ -195,7 +195,7 @@ TEST_F(AlgorithmBaseTest, FeatureSettingsCopyAndClear)
     feature.SetProcessingUnit(CProcessingUnitCPUMulti());
 
     CAlgorithmFeatureBase copy;
-    EXPECT_EQ(copy.Assign(feature).GetResultCode(), 0);
+    EXPECT_EQ(copy.Assign(feature).GetResultCode(), EResult_OK);
     EXPECT_EQ(copy.GetSourceImage(), &source);
     EXPECT_FALSE(copy.IsLockSourceImage());
     EXPECT_TRUE(copy.GetFourthSetting());
@@ -207,7 +207,7 @@ TEST_F(AlgorithmBaseTest, FeatureSettingsCopyAndClear)
     EXPECT_EQ(copy.SetReference(source).GetResultCode(), EResult_DidNotImplement);
     EXPECT_EQ(copy.GetResult(source).GetResultCode(), EResult_DidNotImplement);
 
-    EXPECT_EQ(copy.Clear().GetResultCode(), 0);
+    EXPECT_EQ(copy.Clear().GetResultCode(), EResult_OK);
     EXPECT_EQ(copy.GetSourceImage(), nullptr);
     EXPECT_TRUE(copy.IsLockSourceImage());
     EXPECT_FALSE(copy.GetSecondSetting());

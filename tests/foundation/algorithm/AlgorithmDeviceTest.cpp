@@ -92,28 +92,28 @@ TEST(AlgorithmDeviceTest, AnOptimalUnitMovesToTheGpuWhenItsMemorySuffices)
 {
     SetGpuRuntimeLoaderForTesting(EGpuRuntime::Cuda, LoadOneCudaDevice);
     SetNvmlLoaderForTesting(LoadOneNvidiaGpu);
-    ASSERT_EQ(CProcessingUnitCuda::IsCudaAvailable().GetResultCode(), 0);
+    ASSERT_EQ(CProcessingUnitCuda::IsCudaAvailable().GetResultCode(), EResult_OK);
     CProcessingUnitManager::ResetProcessingUnit();
 
     // 1.05 x the need must fit into the free memory.
     CCudaAlgorithm fits(static_cast<unsigned long long>(kFreeDeviceMemory / 1.05) - 1024);
-    EXPECT_EQ(fits.DecideExecutionMode(true).GetResultCode(), 0);
+    EXPECT_EQ(fits.DecideExecutionMode(true).GetResultCode(), EResult_OK);
     EXPECT_EQ(fits.GetExecutionFlags() & CAlgorithmBase::EExecutionFlag_Cuda, CAlgorithmBase::EExecutionFlag_Cuda);
 
     CCudaAlgorithm tooLarge(static_cast<unsigned long long>(kFreeDeviceMemory / 1.05) + 1024);
-    EXPECT_EQ(tooLarge.DecideExecutionMode(true).GetResultCode(), 0);
+    EXPECT_EQ(tooLarge.DecideExecutionMode(true).GetResultCode(), EResult_OK);
     EXPECT_EQ(tooLarge.GetExecutionFlags() & CAlgorithmBase::EExecutionFlag_Cuda, 0u);
     EXPECT_EQ(tooLarge.GetExecutionFlags() & CAlgorithmBase::EExecutionFlag_ThreadMask,
               static_cast<unsigned int>(CAlgorithmBase::EExecutionFlag_MultiThread));
 
     // Without permission to use a device the flags keep the defaults.
     CCudaAlgorithm processorOnly(0);
-    EXPECT_EQ(processorOnly.DecideExecutionMode(false).GetResultCode(), 0);
+    EXPECT_EQ(processorOnly.DecideExecutionMode(false).GetResultCode(), EResult_OK);
     EXPECT_EQ(processorOnly.GetExecutionFlags(), processorOnly.GetDefaultExecutionFlags());
 
     // A CUDA unit runs on the device alone.
     CAlgorithmBase onDevice;
     onDevice.SetProcessingUnit(CProcessingUnitCuda());
-    EXPECT_EQ(onDevice.DecideExecutionMode(false).GetResultCode(), 0);
+    EXPECT_EQ(onDevice.DecideExecutionMode(false).GetResultCode(), EResult_OK);
     EXPECT_EQ(onDevice.GetExecutionFlags(), static_cast<unsigned int>(CAlgorithmBase::EExecutionFlag_Cuda));
 }

@@ -38,7 +38,7 @@ TEST(BlockAveragingTest, IntegerMeansTruncateOnce)
     page.SetPixel<unsigned char>(0, 1, {255});
     page.SetPixel<unsigned char>(1, 1, {255});
     CTestView view = Reduced(1, 1, 0.5, 0.5);
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 127);
 
     CTestPage signedPage(2, 2, 1, 8, true);
@@ -46,7 +46,7 @@ TEST(BlockAveragingTest, IntegerMeansTruncateOnce)
     signedPage.SetPixel<signed char>(1, 0, {-128});
     signedPage.SetPixel<signed char>(0, 1, {127});
     signedPage.SetPixel<signed char>(1, 1, {127});
-    ASSERT_EQ(Convert(signedPage, view), 0);
+    ASSERT_EQ(Convert(signedPage, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 128); // the mean -0.5 truncates to 0
 
     // 12-bit samples of 4095 show 255, interleaved and channel-separated.
@@ -54,7 +54,7 @@ TEST(BlockAveragingTest, IntegerMeansTruncateOnce)
     {
         CTestPage twelve = FilledPage<unsigned short>(4, 4, 2, 12, false, false, separated, 4095);
         CTestView reduced = Reduced(2, 2, 0.5, 0.5, sBufferFormat(true, false, true));
-        ASSERT_EQ(Convert(twelve, reduced), 0);
+        ASSERT_EQ(Convert(twelve, reduced), EResult_OK);
         EXPECT_EQ(reduced.BGR(1, 1), (std::vector<int>{255, 255, 255})) << separated;
     }
 }
@@ -68,13 +68,13 @@ TEST(BlockAveragingTest, FloatingPagesMapAndAverageInTheirOrder)
         page.SetPixel<double>(0, 0, {-1.0, -1.0});
         page.SetPixel<double>(1, 0, {1.0, 1.0});
         CTestView view = Reduced(1, 1, 0.5, 1.0);
-        ASSERT_EQ(Convert(page, view), 0);
+        ASSERT_EQ(Convert(page, view), EResult_OK);
         EXPECT_EQ(view.Gray(0, 0), separated ? 0 : 127);
     }
     // 300 pixels that all show 255 do not wrap.
     CTestPage bright = FilledPage<float>(20, 15, 1, 32, false, true, false, 2.0f);
     CTestView view = Reduced(1, 1, 0.05, 1.0 / 15.0);
-    ASSERT_EQ(Convert(bright, view), 0);
+    ASSERT_EQ(Convert(bright, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 255);
 }
 
@@ -86,7 +86,7 @@ TEST(BlockAveragingTest, EveryVisiblePixelIsWritten)
         for(int x = 0; x < 4; ++x)
             page.Set<unsigned char>(x, y, 0, static_cast<unsigned char>(10 * x + 100 * y));
     CTestView view = Reduced(3, 3, 0.5, 0.5);
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), (0 + 10 + 100 + 110) / 4);
     EXPECT_EQ(view.Gray(1, 0), (20 + 30 + 120 + 130) / 4);
     EXPECT_EQ(view.Gray(0, 1), (200 + 210 + 300 % 256 + 310 % 256) / 4);
@@ -97,13 +97,13 @@ TEST(BlockAveragingTest, EveryVisiblePixelIsWritten)
     CTestPage single(1, 1, 1, 8);
     single.Set<unsigned char>(0, 0, 0, 77);
     CTestView one = Reduced(2, 2, 0.25, 0.25);
-    ASSERT_EQ(Convert(single, one), 0);
+    ASSERT_EQ(Convert(single, one), EResult_OK);
     EXPECT_EQ(one.Gray(0, 0), 77);
     EXPECT_EQ(one.Gray(1, 0), 0xCD);
 
     // A view one column wide writes its column.
     CTestView column = Reduced(1, 2, 0.5, 0.5);
-    ASSERT_EQ(Convert(page, column), 0);
+    ASSERT_EQ(Convert(page, column), EResult_OK);
     EXPECT_EQ(column.Gray(0, 0), 55);
     EXPECT_EQ(column.Gray(0, 1), (200 + 210 + 300 % 256 + 310 % 256) / 4);
 }
@@ -113,19 +113,19 @@ TEST(BlockAveragingTest, EmptyBlocksWhenOneAxisZoomsIn)
     // Zoom 2 across and 0.5 down: every second destination column covers no source column.
     CTestPage page = FilledPage<unsigned char>(2, 4, 1, 8, false, false, false, 200);
     CTestView view = Reduced(4, 2, 2.0, 0.5);
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 0);
     EXPECT_EQ(view.Gray(1, 0), 200);
     EXPECT_EQ(view.Gray(2, 1), 0);
     EXPECT_EQ(view.Gray(3, 1), 200);
     // Signed pages show 128 for an empty block.
     CTestPage signedPage = FilledPage<signed char>(2, 4, 1, 8, true, false, false, 72);
-    ASSERT_EQ(Convert(signedPage, view), 0);
+    ASSERT_EQ(Convert(signedPage, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 128);
     EXPECT_EQ(view.Gray(1, 0), 200);
     // Without reduction interpolation the same zoom samples the nearest pixel everywhere.
     view.view.reductionInterpolation = false;
-    ASSERT_EQ(Convert(signedPage, view), 0);
+    ASSERT_EQ(Convert(signedPage, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 200);
 }
 
@@ -140,7 +140,7 @@ TEST(BlockAveragingTest, ColourComponentsAreAveragedApart)
     for(bool bgr : {true, false})
     {
         CTestView view = Reduced(1, 1, 0.5, 0.5, sBufferFormat(true, bgr, true));
-        ASSERT_EQ(Convert(page, view), 0);
+        ASSERT_EQ(Convert(page, view), EResult_OK);
         EXPECT_EQ(view.BGR(0, 0), (std::vector<int>{32, 21, 11})) << bgr;
     }
     // Label colours of a one-channel page: the mean of each component.
@@ -149,6 +149,6 @@ TEST(BlockAveragingTest, ColourComponentsAreAveragedApart)
     labels.SetPixel<unsigned short>(1, 0, {1006}); // 1006 mod 1001 = 5: (128, 0, 128)
     CTestView view = Reduced(1, 1, 0.5, 1.0);
     view.view.pixelSegmentationMode = true;
-    ASSERT_EQ(Convert(labels, view), 0);
+    ASSERT_EQ(Convert(labels, view), EResult_OK);
     EXPECT_EQ(view.BGR(0, 0), (std::vector<int>{64, 0, 128}));
 }

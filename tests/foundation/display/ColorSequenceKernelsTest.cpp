@@ -22,7 +22,7 @@ Color DrawPixel(std::initializer_list<T> samples, int sequence, int depth, bool 
     page.SetColorSequence(sequence);
     CTestView view(1, 1, sBufferFormat(true, bgrOrder, true));
     view.Range(rangeMin, rangeMax);
-    EXPECT_EQ(Convert(page, view), 0);
+    EXPECT_EQ(Convert(page, view), EResult_OK);
     return view.BGR(0, 0);
 }
 
@@ -147,12 +147,12 @@ TEST(ColorSequenceKernelsTest, MultiChannelGrayMean)
     CTestPage page(1, 1, 3, 64, false, true);
     page.SetPixel<double>(0, 0, {0.2, 0.4, 0.9});
     CTestView view(1, 1);
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 127);
     // Ten 16-bit channels of 4095 at depth 12.
     CTestPage ten(1, 1, 10, 12, false, false, true);
     for(int k = 0; k < 10; ++k)
         ten.Set<unsigned short>(0, 0, k, 4095);
-    ASSERT_EQ(Convert(ten, view), 0);
+    ASSERT_EQ(Convert(ten, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 255);
 }

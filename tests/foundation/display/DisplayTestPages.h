@@ -19,6 +19,8 @@
 
 namespace DisplayTest
 {
+// Result codes by name in every display test.
+using namespace PixoriaLib;
 using PixoriaLib::Foundation::sBufferFormat;
 using PixoriaLib::Foundation::sDisplayView;
 

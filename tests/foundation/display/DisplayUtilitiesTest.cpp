@@ -22,7 +22,7 @@ std::unique_ptr<CQVImage> ColourImage(int channels, int sequence)
     EXPECT_EQ(
         image->Create(2, 2, CMultiVar<double>(), CQVImage::MakePixelFormat(channels, 8, EValueType_Unsigned, false), 4)
             .GetResultCode(),
-        0);
+        EResult_OK);
     image->ClearExtraData();
     if(sequence != -2)
     {
@@ -57,7 +57,7 @@ TEST(DisplayUtilitiesTest, ColourSequencesFitTheirChannelCounts)
     EXPECT_FALSE(CQVImageDisplayUtilities::IsColorSequence(nullptr));
     // A new three-channel image carries "BGR".
     CQVImage image;
-    ASSERT_EQ(image.Create(1, 1, CMultiVar<double>(), EPixelFormat_C3_U8, 4).GetResultCode(), 0);
+    ASSERT_EQ(image.Create(1, 1, CMultiVar<double>(), EPixelFormat_C3_U8, 4).GetResultCode(), EResult_OK);
     EXPECT_TRUE(CQVImageDisplayUtilities::IsColorSequence(&image));
 }
 
@@ -162,33 +162,33 @@ TEST(DisplayUtilitiesTest, EntryChecksTheImage)
     EXPECT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(nullptr, buffer.data(), 4, 2, &offset, 1.0, 1.0, 0.0,
                                                                1.0, false, false)
                   .GetResultCode(),
-              -1);
+              EResult_UnknownError);
     // A page without pixels.
     CQVImage empty;
     EXPECT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(empty, buffer.data(), 4, 2, &offset, 1.0, 1.0, 0.0, 1.0,
                                                                false, false)
                   .GetResultCode(),
-              15);
+              EResult_BufferDoesNotExist);
     for(unsigned char b : buffer)
         EXPECT_EQ(b, 0xCD);
 
     // The selected page is drawn, with the default buffer format (bottom-up, blue first).
     CQVImage image;
-    ASSERT_EQ(image.Create(1, 1, CMultiVar<double>(10.0), EPixelFormat_C1_U8, 4).GetResultCode(), 0);
+    ASSERT_EQ(image.Create(1, 1, CMultiVar<double>(10.0), EPixelFormat_C1_U8, 4).GetResultCode(), EResult_OK);
     ASSERT_EQ(image.CreatePage(), 1);
     image.SelectPage(1);
-    ASSERT_EQ(image.Create(1, 1, CMultiVar<double>(20.0), EPixelFormat_C3_U8, 4).GetResultCode(), 0);
+    ASSERT_EQ(image.Create(1, 1, CMultiVar<double>(20.0), EPixelFormat_C3_U8, 4).GetResultCode(), EResult_OK);
     EXPECT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(image, buffer.data(), 4, 2, nullptr, 1.0, 1.0, 0.0, 1.0,
                                                                false, false)
                   .GetResultCode(),
-              0);
+              EResult_OK);
     EXPECT_EQ(buffer[12], 20);
     EXPECT_EQ(buffer[0], 0xCD);
     image.SelectPage(0);
     EXPECT_EQ(CQVImageDisplayUtilities::ConvertQVImageToBuffer(image, buffer.data(), 4, 2, nullptr, 1.0, 1.0, 0.0, 1.0,
                                                                false, false, sBufferFormat(true, true, false))
                   .GetResultCode(),
-              0);
+              EResult_OK);
     EXPECT_EQ(buffer[0], 10);
 }
 

@@ -38,7 +38,7 @@ void ExpectSameAtEveryLevel(const CTestPage& page, const CTestView& prototype, c
         SetDisplayInstructionLevelForTesting(level);
         CTestView view = prototype;
         view.view.buffer = view.bytes.data();
-        ASSERT_EQ(Convert(page, view), 0) << what;
+        ASSERT_EQ(Convert(page, view), EResult_OK) << what;
         if(level == 0)
             plain = view.bytes;
         else
@@ -151,7 +151,7 @@ TEST(DisplayVectorPathsTest, NotANumberIsBlackOnEveryPath)
             SetDisplayInstructionLevelForTesting(level);
             CTestView view(40, 1);
             view.Range(0.0, rangeMax);
-            ASSERT_EQ(Convert(page, view), 0);
+            ASSERT_EQ(Convert(page, view), EResult_OK);
             for(int x = 0; x < 40; ++x)
                 EXPECT_EQ(view.Gray(x, 0), 0) << level << " " << x;
         }

@@ -21,7 +21,7 @@ std::vector<int> GrayLevels(std::vector<T> samples, int depth, bool isSigned, bo
         page.Set<T>(static_cast<long long>(i), 0, 0, samples[i]);
     CTestView view(static_cast<long long>(samples.size()), 1);
     view.Range(rangeMin, rangeMax);
-    EXPECT_EQ(Convert(page, view), 0);
+    EXPECT_EQ(Convert(page, view), EResult_OK);
     std::vector<int> levels;
     for(size_t i = 0; i < samples.size(); ++i)
     {
@@ -48,7 +48,7 @@ std::vector<std::vector<int>> LabelColors(std::vector<T> samples, int depth, boo
         page.Set<T>(static_cast<long long>(i), 0, 0, samples[i]);
     CTestView view(static_cast<long long>(samples.size()), 1, sBufferFormat(true, bgrOrder, true));
     view.view.pixelSegmentationMode = true;
-    EXPECT_EQ(Convert(page, view), 0);
+    EXPECT_EQ(Convert(page, view), EResult_OK);
     std::vector<std::vector<int>> colors;
     for(size_t i = 0; i < samples.size(); ++i)
         colors.push_back(view.BGR(static_cast<long long>(i), 0));
@@ -121,25 +121,25 @@ TEST(GrayKernelsTest, TwoChannelsShowTheirMean)
         CTestPage page(1, 1, 2, 8, true);
         page.SetPixel<signed char>(0, 0, {c.c0, c.c1});
         CTestView view(1, 1);
-        ASSERT_EQ(Convert(page, view), 0);
+        ASSERT_EQ(Convert(page, view), EResult_OK);
         EXPECT_EQ(view.Gray(0, 0), c.level) << int(c.c0) << " " << int(c.c1);
     }
     // Unsigned 12-bit samples are shifted before they are added.
     CTestPage twelve(1, 1, 2, 12, false, false, true);
     twelve.SetPixel<unsigned short>(0, 0, {4095, 31});
     CTestView view(1, 1);
-    ASSERT_EQ(Convert(twelve, view), 0);
+    ASSERT_EQ(Convert(twelve, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), (255 + 1) / 2);
     // Floating: the sum in the sample type, halved in double.
     CTestPage floating(2, 1, 2, 32, false, true);
     floating.SetPixel<float>(0, 0, {0.25f, 0.75f});
     floating.SetPixel<float>(1, 0, {3.0e38f, 3.0e38f});
-    ASSERT_EQ(Convert(floating, view), 0);
+    ASSERT_EQ(Convert(floating, view), EResult_OK);
     CTestView both(2, 1);
-    ASSERT_EQ(Convert(floating, both), 0);
+    ASSERT_EQ(Convert(floating, both), EResult_OK);
     EXPECT_EQ(both.Gray(0, 0), 127);
     EXPECT_EQ(both.Gray(1, 0), 255); // the float sum overflows to infinity
     // A zero destination width: nothing visible for the two-channel kernel, a zero size for gray.
     CTestView empty(0, 1);
-    EXPECT_EQ(Convert(floating, empty), -1);
+    EXPECT_EQ(Convert(floating, empty), EResult_UnknownError);
 }

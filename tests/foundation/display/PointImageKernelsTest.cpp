@@ -21,7 +21,7 @@ int PointLevel(std::initializer_list<double> samples, int sequence)
     page.extra.hasXYZ = true;
     page.extra.xyzSequence = sequence;
     CTestView view(1, 1);
-    EXPECT_EQ(Convert(page, view), 0);
+    EXPECT_EQ(Convert(page, view), EResult_OK);
     return view.Gray(0, 0);
 }
 } // namespace
@@ -42,10 +42,10 @@ TEST(PointImageKernelsTest, TheSequenceChoosesTheShownChannel)
     integer.extra.hasXYZ = true;
     integer.extra.xyzSequence = XYZV;
     CTestView view(1, 1);
-    ASSERT_EQ(Convert(integer, view), 0);
+    ASSERT_EQ(Convert(integer, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 128);
     integer.extra.xyzSequence = XYZ;
-    ASSERT_EQ(Convert(integer, view), 0);
+    ASSERT_EQ(Convert(integer, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 124); // -1024 >> 8 = -4
 }
 
@@ -59,14 +59,14 @@ TEST(PointImageKernelsTest, NearestPixelAtEveryZoom)
     CTestView view(2, 2);
     view.Zoom(0.5, 0.5);
     view.view.reductionInterpolation = true;
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 0);
     EXPECT_EQ(view.Gray(1, 1), 120);
     CTestView empty(0, 2);
-    EXPECT_EQ(Convert(page, empty), 12);
+    EXPECT_EQ(Convert(page, empty), EResult_InvalidParameter);
     CTestView outside(2, 2);
     outside.Offset(5.0, 0.0);
-    EXPECT_EQ(Convert(page, outside), 12);
+    EXPECT_EQ(Convert(page, outside), EResult_InvalidParameter);
 }
 
 TEST(PointImageKernelsTest, RangeOfFloatingPages)
@@ -77,11 +77,13 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
     page.SetPixel<float>(1, 0, {std::numeric_limits<float>::quiet_NaN()});
     page.SetPixel<float>(2, 0, {-2.5f});
     double minimum = 0.0, maximum = 0.0;
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(page.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(page.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(minimum, -2.5);
     EXPECT_EQ(maximum, 1.0);
     page.SetPixel<float>(1, 0, {std::numeric_limits<float>::infinity()});
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(page.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(page.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_TRUE(std::isinf(maximum));
 
     // All NaN: code 0 with the bounds where they started.
@@ -90,11 +92,13 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
     for(int k = 0; k < 3; ++k)
         for(int x = 0; x < 2; ++x)
             nan.Set<double>(x, 0, k, std::nan(""));
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nan.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nan.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(minimum, 1.7976931348623157e308);
     EXPECT_EQ(maximum, -1.7976931348623157e308);
     nan.Set<double>(1, 0, 2, -7.0); // the last plane counts
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nan.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nan.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(minimum, -7.0);
 
     // A Fourier page's range comes from its block without reading a pixel.
@@ -104,18 +108,21 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
     fourier.extra.ftMaxValue = 7.5;
     fourier.SetPixel<double>(0, 0, {100.0, -100.0});
     fourier.AttachBlocks();
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(minimum, 0.0);
     EXPECT_EQ(maximum, 7.5);
     fourier.extra.hasFT = false;
     fourier.extra.hasRFT = true;
     fourier.extra.rftMaxValue = 2.5;
     fourier.AttachBlocks();
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(maximum, 2.5);
     fourier.extra.hasRFT = false;
     fourier.AttachBlocks();
-    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(), 0);
+    ASSERT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(fourier.image.get(), minimum, maximum).GetResultCode(),
+              EResult_OK);
     EXPECT_EQ(minimum, -100.0);
     EXPECT_EQ(maximum, 100.0);
 
@@ -123,10 +130,11 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
     CTestPage limited(3, 1, 1, 32, false, true);
     minimum = maximum = 3.0;
     EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(limited.image.get(), minimum, maximum).GetResultCode(),
-              51);
+              EResult_DifferentType);
     EXPECT_EQ(minimum, 3.0);
     CTestPage integer(1, 1, 1, 8);
     EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(integer.image.get(), minimum, maximum).GetResultCode(),
-              51);
-    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nullptr, minimum, maximum).GetResultCode(), 13);
+              EResult_DifferentType);
+    EXPECT_EQ(CQVImageDisplayUtilities::GetRangeOfFloatImage(nullptr, minimum, maximum).GetResultCode(),
+              EResult_NullPointer);
 }

@@ -43,7 +43,7 @@ Color RedGreenBlue(int depth, std::vector<int> samples, int sequence)
 {
     CTestPage page = RowPage(1, static_cast<int>(samples.size()), depth, Pack(depth, samples), sequence);
     CTestView view(1, 1);
-    EXPECT_EQ(Convert(page, view), 0);
+    EXPECT_EQ(Convert(page, view), EResult_OK);
     const Color bgr = view.BGR(0, 0);
     return {bgr[2], bgr[1], bgr[0]};
 }
@@ -61,7 +61,7 @@ TEST(SubByteKernelsTest, GrayLevelsAndLabels)
 {
     CTestPage bits = RowPage(8, 1, 1, {0x05});
     CTestView view(4, 1);
-    ASSERT_EQ(Convert(bits, view), 0);
+    ASSERT_EQ(Convert(bits, view), EResult_OK);
     EXPECT_EQ(view.BGR(0, 0), (Color{255, 255, 255}));
     EXPECT_EQ(view.BGR(1, 0), (Color{0, 0, 0}));
     EXPECT_EQ(view.BGR(2, 0), (Color{255, 255, 255}));
@@ -69,11 +69,11 @@ TEST(SubByteKernelsTest, GrayLevelsAndLabels)
 
     CTestPage nibbles = RowPage(2, 1, 4, {0xA3});
     CTestView two(2, 1);
-    ASSERT_EQ(Convert(nibbles, two), 0);
+    ASSERT_EQ(Convert(nibbles, two), EResult_OK);
     EXPECT_EQ(two.Gray(0, 0), 51);
     EXPECT_EQ(two.Gray(1, 0), 170);
     two.view.pixelSegmentationMode = true;
-    ASSERT_EQ(Convert(nibbles, two), 0);
+    ASSERT_EQ(Convert(nibbles, two), EResult_OK);
     EXPECT_EQ(two.BGR(0, 0), LabelColor(3));
     EXPECT_EQ(two.BGR(1, 0), LabelColor(10));
 }
@@ -83,14 +83,14 @@ TEST(SubByteKernelsTest, AlwaysTheNearestSample)
     CTestPage nibbles = RowPage(4, 1, 4, {0x21, 0x43});
     CTestView zoomed(16, 4);
     zoomed.Zoom(4.0, 4.0);
-    ASSERT_EQ(Convert(nibbles, zoomed), 0);
+    ASSERT_EQ(Convert(nibbles, zoomed), EResult_OK);
     for(int x = 0; x < 16; ++x)
         for(int y = 0; y < 4; ++y)
             EXPECT_EQ(zoomed.Gray(x, y), 17 * (x / 4 + 1));
     CTestView reduced(2, 1);
     reduced.Zoom(0.5, 0.5);
     reduced.view.reductionInterpolation = true;
-    ASSERT_EQ(Convert(nibbles, reduced), 0);
+    ASSERT_EQ(Convert(nibbles, reduced), EResult_OK);
     EXPECT_EQ(reduced.Gray(0, 0), 17);
     EXPECT_EQ(reduced.Gray(1, 0), 51);
 }
@@ -120,7 +120,7 @@ TEST(SubByteKernelsTest, ThreeChannelColourModels)
     // With the BGR order the bytes of that red pixel are 0, 0, 255.
     CTestPage red = RowPage(1, 3, 1, Pack(1, {1, 0, 0}), RGB);
     CTestView view(1, 1);
-    ASSERT_EQ(Convert(red, view), 0);
+    ASSERT_EQ(Convert(red, view), EResult_OK);
     EXPECT_EQ(view.Pixel(0, 0)[0], 0);
     EXPECT_EQ(view.Pixel(0, 0)[2], 255);
 }
@@ -135,10 +135,10 @@ TEST(SubByteKernelsTest, FourChannelAndMultiChannelPages)
 
     CTestPage three = RowPage(1, 3, 1, Pack(1, {1, 1, 0}));
     CTestView view(1, 1);
-    ASSERT_EQ(Convert(three, view), 0);
+    ASSERT_EQ(Convert(three, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 170);
     CTestPage two = RowPage(1, 2, 4, Pack(4, {15, 0}));
-    ASSERT_EQ(Convert(two, view), 0);
+    ASSERT_EQ(Convert(two, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 127);
 }
 
@@ -147,7 +147,7 @@ TEST(SubByteKernelsTest, InterleavedAndSeparatedChannelPositions)
     // Column 3 of an interleaved three-channel 1-bit row: bits 9, 10 and 11 (bits 1 to 3 of byte 1).
     CTestPage page = RowPage(4, 3, 1, {0x00, 0x0E}, RGB);
     CTestView view(4, 1);
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.BGR(3, 0), (Color{255, 255, 255}));
     EXPECT_EQ(view.BGR(2, 0), (Color{0, 0, 0}));
 
@@ -156,7 +156,7 @@ TEST(SubByteKernelsTest, InterleavedAndSeparatedChannelPositions)
     planes.bytes[0] = 0x08;                                                     // channel 0 (red): column 3
     planes.bytes[static_cast<size_t>(planes.Page().GetWidthStepByte())] = 0x04; // channel 1 (green): column 2
     planes.SetColorSequence(RGB);
-    ASSERT_EQ(Convert(planes, view), 0);
+    ASSERT_EQ(Convert(planes, view), EResult_OK);
     EXPECT_EQ(view.BGR(3, 0), (Color{0, 0, 255}));
     EXPECT_EQ(view.BGR(2, 0), (Color{0, 255, 0}));
 }

@@ -48,7 +48,7 @@ std::vector<int> Levels(EKind kind, std::vector<std::vector<T>> pixels, double m
     }
     CTestView view(static_cast<long long>(pixels.size()), 1, sBufferFormat(true, false, true));
     view.Range(rangeMin, rangeMax);
-    EXPECT_EQ(Convert(page, view), 0);
+    EXPECT_EQ(Convert(page, view), EResult_OK);
     std::vector<int> levels;
     for(size_t x = 0; x < pixels.size(); ++x)
     {
@@ -99,7 +99,7 @@ TEST(TransformKernelsTest, CosineBlockComesBeforeSine)
     page.extra.hasST = true;
     page.extra.stMaxValue = 0.0;
     CTestView view(1, 1);
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 127);
 }
 
@@ -142,7 +142,7 @@ TEST(TransformKernelsTest, ZoomedOutPagesShowOneSourcePixel)
     CTestView view(2, 1);
     view.Zoom(0.5, 1.0);
     view.view.reductionInterpolation = true;
-    ASSERT_EQ(Convert(page, view), 0);
+    ASSERT_EQ(Convert(page, view), EResult_OK);
     EXPECT_EQ(view.Gray(0, 0), 0);
     EXPECT_EQ(view.Gray(1, 0), 110);
 }

@@ -29,10 +29,10 @@ TEST(ImageExtraDataColorTest, RecordIsTheLittleEndianSequence)
     EXPECT_EQ(std::memcmp(color.GetBuffer(), bgra, 4), 0);
 
     const unsigned char rgb[4] = {1, 0, 0, 0};
-    EXPECT_EQ(color.SetBuffer(rgb, 2).GetResultCode(), -1);
-    EXPECT_EQ(color.SetBuffer(nullptr, 1).GetResultCode(), -1);
+    EXPECT_EQ(color.SetBuffer(rgb, 2).GetResultCode(), EResult_UnknownError);
+    EXPECT_EQ(color.SetBuffer(nullptr, 1).GetResultCode(), EResult_UnknownError);
     EXPECT_EQ(color.GetColorSequence(), EColorSequence_BGRA);
-    EXPECT_EQ(color.SetBuffer(rgb, 1).GetResultCode(), 0);
+    EXPECT_EQ(color.SetBuffer(rgb, 1).GetResultCode(), EResult_OK);
     EXPECT_EQ(color.GetColorSequence(), EColorSequence_RGB);
 }
 
@@ -52,9 +52,9 @@ TEST(ImageExtraDataColorTest, CopiesTakeTheSequence)
     EXPECT_EQ(static_cast<CQVImageExtraDataColor*>(fresh.get())->GetColorSequence(), EColorSequence_BGR);
 
     CQVImageExtraDataColor target;
-    EXPECT_EQ(target.Set(&color).GetResultCode(), 0);
+    EXPECT_EQ(target.Set(&color).GetResultCode(), EResult_OK);
     EXPECT_EQ(target.GetColorSequence(), EColorSequence_HSV);
-    EXPECT_EQ(target.Set(static_cast<const CQVImageExtraDataColor*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(target.Set(static_cast<const CQVImageExtraDataColor*>(nullptr)).GetResultCode(), EResult_NullPointer);
     const CQVImageExtraDataColor fromPointer(&color);
     EXPECT_EQ(fromPointer.GetColorSequence(), EColorSequence_HSV);
 }

@@ -124,11 +124,11 @@ TEST(ImageExtraDataKindsTest, StoredRecordsOfVersionOneRestoreAndOthersAreRefuse
         Bytes stored(static_cast<size_t>(kind.recordSize));
         for(size_t i = 0; i < stored.size(); ++i)
             stored[i] = static_cast<unsigned char>(i * 7 + 3);
-        EXPECT_EQ(block->SetBuffer(stored.data(), 2).GetResultCode(), -1);
-        EXPECT_EQ(block->SetBuffer(stored.data(), 0).GetResultCode(), -1);
-        EXPECT_EQ(block->SetBuffer(nullptr, 1).GetResultCode(), -1);
+        EXPECT_EQ(block->SetBuffer(stored.data(), 2).GetResultCode(), EResult_UnknownError);
+        EXPECT_EQ(block->SetBuffer(stored.data(), 0).GetResultCode(), EResult_UnknownError);
+        EXPECT_EQ(block->SetBuffer(nullptr, 1).GetResultCode(), EResult_UnknownError);
         EXPECT_EQ(RecordOf(*block, 1), kind.defaultRecord);
-        EXPECT_EQ(block->SetBuffer(stored.data(), 1).GetResultCode(), 0);
+        EXPECT_EQ(block->SetBuffer(stored.data(), 1).GetResultCode(), EResult_OK);
         EXPECT_EQ(RecordOf(*block, 1), stored);
         // A copy holds the same record.
         std::unique_ptr<CQVImageExtraDataBase> copy(dynamic_cast<CQVImageExtraDataBase*>(block->DuplicateObject()));
@@ -158,7 +158,7 @@ TEST(ImageExtraDataKindsTest, FourierRecordHasItsMaximumAtAnOddOffset)
     EXPECT_EQ(RecordOf(ft, 1), expected);
 
     CQVImageExtraDataRFT rft;
-    ASSERT_EQ(rft.SetBuffer(expected.data(), 1).GetResultCode(), 0);
+    ASSERT_EQ(rft.SetBuffer(expected.data(), 1).GetResultCode(), EResult_OK);
     EXPECT_EQ(rft.GetOriginalWidth(), 640);
     EXPECT_EQ(rft.GetOriginalHeight(), -480);
     EXPECT_EQ(rft.GetOriginalAlignByte(), 8);
@@ -213,10 +213,10 @@ TEST(ImageExtraDataKindsTest, TransformCopiesTakeTheBaseFieldsAndTheRecord)
     source.SetOriginalWidth(99);
     source.SetMaxValue(3.0);
     CQVImageExtraDataCT target;
-    EXPECT_EQ(target.Set(&source).GetResultCode(), 0);
+    EXPECT_EQ(target.Set(&source).GetResultCode(), EResult_OK);
     EXPECT_EQ(target.GetOriginalWidth(), 99);
     EXPECT_EQ(target.GetMaxValue(), 3.0);
-    EXPECT_EQ(target.Set(static_cast<const CQVImageExtraDataCT*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(target.Set(static_cast<const CQVImageExtraDataCT*>(nullptr)).GetResultCode(), EResult_NullPointer);
 
     const CQVImageExtraDataCT copied(source);
     EXPECT_EQ(RecordOf(copied, 1), RecordOf(source, 1));
@@ -233,7 +233,7 @@ TEST(ImageExtraDataKindsTest, HeightMapRestoresBothVersions)
     EXPECT_EQ(map.GetDataSize(1), 24);
     EXPECT_EQ(map.GetDataSize(2), 48);
     EXPECT_EQ(map.GetDataSize(3), 48);
-    EXPECT_EQ(map.SetBuffer(nullptr, 2).GetResultCode(), 13);
+    EXPECT_EQ(map.SetBuffer(nullptr, 2).GetResultCode(), EResult_NullPointer);
 
     Bytes version2(48, 0);
     PutDouble(version2, 0, 2.0);
@@ -242,8 +242,8 @@ TEST(ImageExtraDataKindsTest, HeightMapRestoresBothVersions)
     PutDouble(version2, 24, -1.0);
     PutDouble(version2, 32, -2.0);
     PutDouble(version2, 40, -3.0);
-    EXPECT_EQ(map.SetBuffer(version2.data(), 0).GetResultCode(), 17);
-    EXPECT_EQ(map.SetBuffer(version2.data(), 2).GetResultCode(), 0);
+    EXPECT_EQ(map.SetBuffer(version2.data(), 0).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(map.SetBuffer(version2.data(), 2).GetResultCode(), EResult_OK);
     EXPECT_EQ(map.GetScale().y, 0.0);
     EXPECT_EQ(map.GetOffset().z, -3.0);
 
@@ -253,7 +253,7 @@ TEST(ImageExtraDataKindsTest, HeightMapRestoresBothVersions)
     PutDouble(version1, 0, 0.5);
     PutDouble(version1, 8, 0.25);
     PutDouble(version1, 16, 8.0);
-    EXPECT_EQ(fresh.SetBuffer(version1.data(), 1).GetResultCode(), 0);
+    EXPECT_EQ(fresh.SetBuffer(version1.data(), 1).GetResultCode(), EResult_OK);
     EXPECT_EQ(fresh.GetScale().x, 0.5);
     EXPECT_EQ(fresh.GetScale().y, 0.25);
     EXPECT_EQ(fresh.GetScale().z, 8.0);
@@ -265,12 +265,13 @@ TEST(ImageExtraDataKindsTest, HeightMapRestoresBothVersions)
 TEST(ImageExtraDataKindsTest, HeightMapRefusesATinyScaleAlsoInCopies)
 {
     CQVImageExtraDataHeightMap map;
-    EXPECT_EQ(map.SetScale(TPoint3<double>(2.0, 3.0, 4.0)).GetResultCode(), 0);
-    EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 0.0, 1.0)).GetResultCode(), 17);
-    EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 1.0, CQVImageExtraDataHeightMap::SmallestScale)).GetResultCode(), 17);
+    EXPECT_EQ(map.SetScale(TPoint3<double>(2.0, 3.0, 4.0)).GetResultCode(), EResult_OK);
+    EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 0.0, 1.0)).GetResultCode(), EResult_OutOfRange);
+    EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 1.0, CQVImageExtraDataHeightMap::SmallestScale)).GetResultCode(),
+              EResult_OutOfRange);
     EXPECT_EQ(map.GetScale().y, 3.0);
     EXPECT_EQ(map.SetScale(TPoint3<double>(1.0, 1.0, 2.0 * CQVImageExtraDataHeightMap::SmallestScale)).GetResultCode(),
-              0);
+              EResult_OK);
 
     // A stored zero scale is not taken over by a copy, whose scale stays the default; the offset is.
     Bytes stored(48, 0);
@@ -278,11 +279,11 @@ TEST(ImageExtraDataKindsTest, HeightMapRefusesATinyScaleAlsoInCopies)
     CQVImageExtraDataHeightMap broken;
     broken.SetBuffer(stored.data(), 2);
     CQVImageExtraDataHeightMap target;
-    EXPECT_EQ(target.Set(&broken).GetResultCode(), 0);
+    EXPECT_EQ(target.Set(&broken).GetResultCode(), EResult_OK);
     EXPECT_EQ(target.GetScale().x, 1.0);
     EXPECT_EQ(target.GetOffset().x, 7.0);
     const CQVImageExtraDataHeightMap copied(broken);
     EXPECT_EQ(copied.GetScale().z, 1.0);
     EXPECT_EQ(copied.GetOffset().x, 7.0);
-    EXPECT_EQ(target.Set(static_cast<const CQVImageExtraDataHeightMap*>(nullptr)).GetResultCode(), 13);
+    EXPECT_EQ(target.Set(static_cast<const CQVImageExtraDataHeightMap*>(nullptr)).GetResultCode(), EResult_NullPointer);
 }
