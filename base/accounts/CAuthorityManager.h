@@ -54,36 +54,41 @@ public:
 
     virtual ~CAuthorityManager();
 
-    // Opens the store, creating the account "root" (level 5) on first use. 13 for a null argument,
-    // 12 for an empty one, 26 when the store's root account does not match the password. A failed
-    // call keeps the store and key of an earlier successful one. Nobody is logged in by it.
+    // Opens the store, creating the account "root" (level 5) on first use. EResult_NullPointer for
+    // a null argument, EResult_InvalidParameter for an empty one, EResult_InvalidData when the
+    // store's root account does not match the password. A failed call keeps the store and key of an
+    // earlier successful one. Nobody is logged in by it.
     static CResult Initialize(const wchar_t* storePath, const wchar_t* rootPassword);
-    // Clears the initialised state only; the user logged in stays. Always 0.
+    // Clears the initialised state only; the user logged in stays. Always EResult_OK.
     static CResult Terminate();
     static bool IsInitialized();
 
-    // 4 before Initialize, 13 for null arguments, 47 for an id with other characters than A-Z, a-z,
-    // 0-9, 125 for a wrong password (the previous log-in then stays).
+    // EResult_NeedToInitialize before Initialize, EResult_NullPointer for null arguments,
+    // EResult_UnsupportedFormat for an id with other characters than A-Z, a-z, 0-9,
+    // EResult_FailedToLogIn for a wrong password (the previous log-in then stays).
     static CResult LogIn(const wchar_t* userId, const wchar_t* password);
     static CResult LogOut();
 
-    // The caller (the user logged in, level L) may register users below L only (127); 129 when the
-    // user exists; 17 for a level outside 0 to 5.
+    // The caller (the user logged in, level L) may register users below L only
+    // (EResult_PermissionDenied); EResult_AlreadyExists when the user exists; EResult_OutOfRange
+    // for a level outside 0 to 5.
     static CResult RegisterUser(const wchar_t* userId, const wchar_t* password, EAuthorityLevel level);
-    // 126 when the user does not exist; 127 for the user logged in or a user not below L; 103 when
-    // the user's level does not match its validation digest.
+    // EResult_DoesNotExist when the user does not exist; EResult_PermissionDenied for the user
+    // logged in or a user not below L; EResult_BrokenData when the user's level does not match its
+    // validation digest.
     static CResult UnregisterUser(const wchar_t* userId);
-    // Users change their own password with the old one (125 when it is wrong); "root" changes every
-    // other user's password without it; nobody changes root's password (127). The account keeps its
-    // old password when the new one cannot be written.
+    // Users change their own password with the old one (EResult_FailedToLogIn when it is wrong);
+    // "root" changes every other user's password without it; nobody changes root's password
+    // (EResult_PermissionDenied). The account keeps its old password when the new one cannot be
+    // written.
     static CResult ChangeUserPassword(const wchar_t* userId, const wchar_t* oldPassword, const wchar_t* newPassword);
-    // The new level must be below L (127); root's level never changes.
+    // The new level must be below L (EResult_PermissionDenied); root's level never changes.
     static CResult ChangeUserAuthorityLevel(const wchar_t* userId, EAuthorityLevel level);
 
     static EAuthorityLevel GetAuthorityLevel();
     // Lower case; empty when nobody is logged in.
     static CQVString<wchar_t> GetUserID();
-    // Every stored user id (root too) with its stored level, unvalidated. Always 0.
+    // Every stored user id (root too) with its stored level, unvalidated. Always EResult_OK.
     static CResult GetUserList(CQVArray<CQVString<wchar_t>>& userIds, CQVArray<int>* levels);
 
 protected:

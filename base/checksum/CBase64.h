@@ -16,12 +16,12 @@ namespace Base
 // front of every character is skipped, any other character outside the alphabet (bytes from 0x80
 // on included) decodes as the value 127, and each "=" at the end shortens the result by one byte.
 //
-// Block to block: -1 and the target unchanged for a null block, a source without bytes or when
-// memory runs out. Source and target may be the same block.
-// Into a string (its text is replaced): -1 for a source without bytes, 13 for a null source or
-// target; the string is only written when the encoding succeeded. Raw bytes: length 0 gives an
-// empty text, 13 for null bytes or a null target.
-// A wide string is converted to narrow text before it is decoded.
+// Block to block: EResult_UnknownError and the target unchanged for a null block, a source without
+// bytes or when memory runs out. Source and target may be the same block. Into a string (its text
+// is replaced): EResult_UnknownError for a source without bytes, EResult_NullPointer for a null
+// source or target; the string is only written when the encoding succeeded. Raw bytes: length 0
+// gives an empty text, EResult_NullPointer for null bytes or a null target. A wide string is
+// converted to narrow text before it is decoded.
 class PIXORIALIB_API CBase64 : public CQVBase
 {
 public:

@@ -28,12 +28,12 @@ public:
     long long GetClassType() const override;
 
     // The mark at the start of the file and its length in bytes (EByteOrderMark_None and 0 for a
-    // file without one, also an empty file). 0; 27 when the file cannot be opened (mark and length
-    // are then None and 0 too).
+    // file without one, also an empty file). EResult_OK; EResult_FailedToOpen when the file cannot
+    // be opened (mark and length are then None and 0 too).
     static CResult GetByteOrderMark(const CQVString<wchar_t>& path, EByteOrderMark& mark, int& length);
     static CResult GetByteOrderMark(const wchar_t* path, EByteOrderMark& mark, int& length);
-    // An owned copy of the mark's bytes; None clears the target. 12 for a value outside the
-    // enumeration, target unchanged.
+    // An owned copy of the mark's bytes; None clears the target. EResult_InvalidParameter for a
+    // value outside the enumeration, target unchanged.
     static CResult GetByteOrderMarkSignature(const EByteOrderMark& mark, CQVData& target);
 
 protected:

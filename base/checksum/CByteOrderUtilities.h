@@ -19,7 +19,8 @@ public:
 
     static T SwitchByteOrder(T value);
     // Reverses count values, in place when target is null, otherwise into target (values are then
-    // left unchanged). 13 for null values; a count of 0 or less does nothing. 0 otherwise.
+    // left unchanged). EResult_NullPointer for null values; a count of 0 or less does nothing.
+    // EResult_OK otherwise.
     static CResult SwitchByteOrder(T* values, long long count, T* target = nullptr);
 
 protected:

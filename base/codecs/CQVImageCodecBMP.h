@@ -17,7 +17,7 @@ namespace Base
 // A bitmap is outside input: every offset and size is checked against the data. A file that cannot
 // be read gives a failure code and leaves the image one empty page; a file that ends early or whose
 // run-length data breaks off keeps the rows decoded so far, fills every other pixel with palette
-// entry 0 (black for files without a palette) and gives 1 [PartialOK].
+// entry 0 (black for files without a palette) and gives EResult_PartialOK.
 class PIXORIALIB_API CQVImageCodecBMP : public CQVImageCodecBase
 {
 public:
@@ -27,20 +27,25 @@ public:
 
     PIXORIA_DECLARE_CODEC()
 
-    // 0 when the next two bytes of the data are "BM", 51 when they are not, 16 when there is nothing
-    // (or a single byte) to test. The read position does not move.
+    // EResult_OK when the next two bytes of the data are "BM", EResult_DifferentType when they are
+    // not, EResult_NoData when there is nothing (or a single byte) to test. The read position does
+    // not move.
     const CResult CheckSignature(const CQVImageFileData& data) const override;
     // The selected page as a bottom-up uncompressed bitmap; compress and compressionLevel are ignored.
-    // 39 for 0, 2 or more than 4 channels (or a 1-bit page of several channels), 38 for a depth other
-    // than 1 and 8, 47 for separated channels, floating or signed samples or a row alignment other
-    // than 4, 15 for a page without pixels, 113 for a page too large for the format's 32-bit fields,
-    // 13 for data without a buffer, 14 out of memory.
+    // EResult_UnsupportedChannels for 0, 2 or more than 4 channels (or a 1-bit page of several
+    // channels), EResult_UnsupportedDepth for a depth other than 1 and 8, EResult_UnsupportedFormat
+    // for separated channels, floating or signed samples or a row alignment other than 4,
+    // EResult_BufferDoesNotExist for a page without pixels, EResult_InvalidSize for a page too large
+    // for the format's 32-bit fields, EResult_NullPointer for data without a buffer,
+    // EResult_NotEnoughMemory out of memory.
     const CResult Encode(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
                          CQVImageFileWorkStatus* status) const override;
-    // One page. 13 for data without a buffer, 28 for a negative width, a zero height or pixel data
-    // (or a palette) that lies wholly past the end, 37 for forms that are not read (see above), more
-    // than 256 palette colours, 16-bit masks other than 5-5-5 and 5-6-5, or an RLE4 file whose first
-    // code ends it; 14 out of memory; 1 for a damaged file whose readable rows were kept.
+    // One page. EResult_NullPointer for data without a buffer, EResult_FailedToRead for a negative
+    // width, a zero height or pixel data (or a palette) that lies wholly past the end,
+    // EResult_FailedToProcess for forms that are not read (see above), more than 256 palette
+    // colours, 16-bit masks other than 5-5-5 and 5-6-5, or an RLE4 file whose first code ends it;
+    // EResult_NotEnoughMemory out of memory; EResult_PartialOK for a damaged file whose readable
+    // rows were kept.
     const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const override;
 };
 } // namespace Base

@@ -329,8 +329,8 @@ void ConvertRow(const unsigned char* source, unsigned char* target, const SBitma
     }
 }
 
-// Rows stored one after another. A row of which no byte is present fails with 28; a row cut short
-// is read as if its missing bytes were 0 and makes the decode partial.
+// Rows stored one after another. A row of which no byte is present fails with EResult_FailedToRead;
+// a row cut short is read as if its missing bytes were 0 and makes the decode partial.
 CResult DecodeUncompressedRows(const CFileBytes& bytes, const SBitmapLayout& layout, const CPageRows& rows,
                                bool& damaged)
 {

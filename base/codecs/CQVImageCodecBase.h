@@ -1,6 +1,6 @@
 // The interface of an image file codec: turning the bytes of a CQVImageFileData into the pages of a
-// CQVImage and back. The base class answers every operation with 46 [DidNotImplement], so a codec
-// overrides what its file kind supports.
+// CQVImage and back. The base class answers every operation with EResult_DidNotImplement, so a
+// codec overrides what its file kind supports.
 #pragma once
 
 #include "CQVBase.h"
@@ -26,18 +26,22 @@ public:
     CQVBase* CreateNewObject() const override;
     long long GetClassType() const override;
 
-    // 0 or 1 when the data is of this codec's kind; any other code refuses it.
+    // EResult_OK or EResult_PartialOK when the data is of this codec's kind; any other code refuses
+    // it.
     virtual const CResult CheckSignature(const CQVImageFileData& data) const;
     virtual const CResult Encode(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
                                  CQVImageFileWorkStatus* status) const;
     virtual const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const;
-    // The format version of the file; the base sets -1 and gives 46 (13 for a null version).
+    // The format version of the file; the base sets -1 and gives EResult_DidNotImplement
+    // (EResult_NullPointer for a null version).
     virtual const CResult GetFileVersion(const wchar_t* path, signed char* version) const;
     virtual const CResult GetFileVersion(const wchar_t* path, signed char& version) const;
-    // The number of pages of the file; the base sets -1 and gives 46 (13 for a null path or count).
+    // The number of pages of the file; the base sets -1 and gives EResult_DidNotImplement
+    // (EResult_NullPointer for a null path or count).
     virtual const CResult GetPageCount(const wchar_t* path, int* count, bool verify = false) const;
     virtual const CResult GetPageCount(const wchar_t* path, int& count, bool verify = false) const;
-    // One page of the file into the image; the base gives 46 (13 for a null path or image).
+    // One page of the file into the image; the base gives EResult_DidNotImplement
+    // (EResult_NullPointer for a null path or image).
     virtual const CResult DecodeSpecificPage(const wchar_t* path, int page, CQVImage* image, bool flag = false) const;
     virtual const CResult DecodeSpecificPage(const wchar_t* path, int page, CQVImage& image, bool flag = false) const;
 

@@ -21,19 +21,22 @@ public:
 
     PIXORIA_DECLARE_CODEC()
 
-    // 0 when the bytes at the decode source's position are FF D8 FF, 51 when they differ, 16 for
-    // empty data or fewer than 3 bytes.
+    // EResult_OK when the bytes at the decode source's position are FF D8 FF, EResult_DifferentType
+    // when they differ, EResult_NoData for empty data or fewer than 3 bytes.
     const CResult CheckSignature(const CQVImageFileData& data) const override;
-    // Quality 100 / (level + 1) with compress set (level clamped to 0..9), 100 without. 39 for 0, 2
-    // or more than 3 channels, 38 for a depth other than 8, 47 for channel-separated, floating,
-    // signed or not 4-byte aligned pages, 15 for a page without pixels, 14 out of memory, 13 for data
-    // without a buffer object, -1 for a library error (the data then keeps its old bytes).
+    // Quality 100 / (level + 1) with compress set (level clamped to 0..9), 100 without.
+    // EResult_UnsupportedChannels for 0, 2 or more than 3 channels, EResult_UnsupportedDepth for a
+    // depth other than 8, EResult_UnsupportedFormat for channel-separated, floating, signed or not
+    // 4-byte aligned pages, EResult_BufferDoesNotExist for a page without pixels,
+    // EResult_NotEnoughMemory out of memory, EResult_NullPointer for data without a buffer object,
+    // EResult_UnknownError for a library error (the data then keeps its old bytes).
     const CResult Encode(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
                          CQVImageFileWorkStatus* status) const override;
-    // Replaces the image by the decoded page. The codes of Load; 13 for data without bytes; 24 with the
-    // image cleared when no header can be read (or the header promises far more pixels than the data
-    // can hold); the code of creating the page; 18 when the pixels cannot all be decoded (the page
-    // keeps the rows decoded so far, the others are 0).
+    // Replaces the image by the decoded page. The codes of Load; EResult_NullPointer for data
+    // without bytes; EResult_ZeroSize with the image cleared when no header can be read (or the
+    // header promises far more pixels than the data can hold); the code of creating the page;
+    // EResult_NoResult when the pixels cannot all be decoded (the page keeps the rows decoded so
+    // far, the others are 0).
     const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const override;
 };
 } // namespace Base

@@ -26,7 +26,8 @@ public:
     static CQVImageCodecList* GetInstance();
     // The codecs by index (null when the vector could not be made).
     const std::vector<CQVImageCodecBase*>* GetList() const;
-    // Appends a copy (DuplicateObject) of codec; -1 for null or when no copy can be made, else 0.
+    // Appends a copy (DuplicateObject) of codec; EResult_UnknownError for null or when no copy can
+    // be made, else EResult_OK.
     static const CResult AddImageCodec(const CQVImageCodecBase* codec);
     static const CResult AddImageCodec(const CQVImageCodecBase& codec);
 

@@ -32,11 +32,12 @@ public:
 
     long long GetClassType() const override;
 
-    // 12 for an index past the list, else that codec's Encode.
+    // EResult_InvalidParameter for an index past the list, else that codec's Encode.
     static const CResult Encode(const CQVImage& image, CQVImageFileData& data, EImageCodecType type, bool compress,
                                 int compressionLevel, CQVImageFileWorkStatus* status);
-    // 13 without a list or for empty data, 37 when no codec accepts the data, else the Decode of the
-    // first codec whose signature check gives 0 or 1.
+    // EResult_NullPointer without a list or for empty data, EResult_FailedToProcess when no codec
+    // accepts the data, else the Decode of the first codec whose signature check gives EResult_OK
+    // or EResult_PartialOK.
     static const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status);
     static const CResult AddImageFormat(const CQVImageCodecBase& codec);
 };

@@ -29,7 +29,8 @@ namespace Base
 namespace
 {
 // The start of the decodes of a file by path: clears the image (before the path is looked at, so a
-// failed decode leaves it empty) and reads the file into data; 13 for a null image or path.
+// failed decode leaves it empty) and reads the file into data; EResult_NullPointer for a null image
+// or path.
 CResult ClearImageAndRead(const wchar_t* path, CQVImage* image, bool delayLoad, CQVImageFileData& data)
 {
     if(!image)
@@ -40,7 +41,8 @@ CResult ClearImageAndRead(const wchar_t* path, CQVImage* image, bool delayLoad, 
     return data.Read(CQVString<wchar_t>(path), 0, nullptr, delayLoad);
 }
 
-// Opens a QVIF file and reads its header: 13, 19, 27 or 30 as the path operations answer.
+// Opens a QVIF file and reads its header: EResult_NullPointer, EResult_EmptyElement,
+// EResult_FailedToOpen or EResult_InvalidFile as the path operations answer.
 CResult OpenHeader(const wchar_t* path, Sys::CBinaryFile& file, unsigned char (&header)[Qvif::HeaderSize])
 {
     if(!*path)

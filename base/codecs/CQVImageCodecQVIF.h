@@ -13,9 +13,10 @@ namespace Base
 class CQVImageExtraDataBase;
 
 // A QVIF file is outside input: every count, size, offset and length read from it is checked against
-// the data before it is used, so a damaged file gives a code (30 or 103 mostly) and the image one
-// empty page. The codec holds no state; an encode selects each page of the image in turn and
-// restores the selection, so the image must not be used by another thread meanwhile.
+// the data before it is used, so a damaged file gives a code (EResult_InvalidFile or
+// EResult_BrokenData mostly) and the image one empty page. The codec holds no state; an encode
+// selects each page of the image in turn and restores the selection, so the image must not be used
+// by another thread meanwhile.
 class PIXORIALIB_API CQVImageCodecQVIF : public CQVImageCodecBase
 {
 public:
@@ -43,8 +44,8 @@ public:
 
     PIXORIA_DECLARE_CODEC()
 
-    // 0 when the data begins with the signature, 51 when it does not, 16 when there is nothing (or
-    // fewer than 23 bytes) to test.
+    // EResult_OK when the data begins with the signature, EResult_DifferentType when it does not,
+    // EResult_NoData when there is nothing (or fewer than 23 bytes) to test.
     const CResult CheckSignature(const CQVImageFileData& data) const override;
     // Version 6, every page (or the selected one when the data asks for the current page only),
     // zlib-compressed when compress is set and the level (clamped to 0..9) is above 0.
@@ -54,14 +55,16 @@ public:
     const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const override;
 
     using CQVImageCodecBase::GetFileVersion;
-    // The format version byte that follows the signature (not range-checked). 13 null path or
-    // version, 19 empty path, 27 when the file cannot be opened, 30 when it holds 51 bytes or fewer
-    // or does not begin with the signature. Changes nothing.
+    // The format version byte that follows the signature (not range-checked). EResult_NullPointer
+    // null path or version, EResult_EmptyElement empty path, EResult_FailedToOpen when the file
+    // cannot be opened, EResult_InvalidFile when it holds 51 bytes or fewer or does not begin with
+    // the signature. Changes nothing.
     const CResult GetFileVersion(const wchar_t* path, signed char* version) const override;
     using CQVImageCodecBase::GetPageCount;
-    // The header's page count, delivered before the digest check that verify asks for (30 when the
-    // header digest of version 6, or the file digest of the older versions, differs). 13, 19, 27 and
-    // 30 as GetFileVersion; 14 out of memory.
+    // The header's page count, delivered before the digest check that verify asks for
+    // (EResult_InvalidFile when the header digest of version 6, or the file digest of the older
+    // versions, differs). EResult_NullPointer, EResult_EmptyElement, EResult_FailedToOpen and
+    // EResult_InvalidFile as GetFileVersion; EResult_NotEnoughMemory out of memory.
     const CResult GetPageCount(const wchar_t* path, int* count, bool verify = false) const override;
     using CQVImageCodecBase::DecodeSpecificPage;
     // DecodeSpecificPages with the one page, always with delay load.
@@ -69,8 +72,9 @@ public:
                                      bool verify = false) const override;
 
     // The listed pages (repeats and any order allowed) into the image, in list order; page 0 of the
-    // image is selected. 13 null image or path, 19 empty path, 12 an empty list or an index outside
-    // the file's pages; the codes of GetPageCount and of reading the file.
+    // image is selected. EResult_NullPointer null image or path, EResult_EmptyElement empty path,
+    // EResult_InvalidParameter an empty list or an index outside the file's pages; the codes of
+    // GetPageCount and of reading the file.
     virtual const CResult DecodeSpecificPages(const wchar_t* path, const CQVArray<int>& pages, CQVImage* image,
                                               bool verify = false, bool delayLoad = false) const;
     virtual const CResult DecodeSpecificPages(const wchar_t* path, const CQVArray<int>& pages, CQVImage& image,
@@ -93,9 +97,11 @@ public:
                                                 int compressionLevel, signed char version) const;
 
 protected:
-    // Reads the version byte and hands the work to the decoder of that version; 12 for decode type
-    // 0, 13 for data without a buffer object, 30 for too little data or another signature, 41 for a
-    // version outside 1 to 6. An empty page list means every page in file order.
+    // Reads the version byte and hands the work to the decoder of that version;
+    // EResult_InvalidParameter for decode type 0, EResult_NullPointer for data without a buffer
+    // object, EResult_InvalidFile for too little data or another signature,
+    // EResult_UnsupportedVersion for a version outside 1 to 6. An empty page list means every page
+    // in file order.
     virtual const CResult InternalDecode(CQVImageFileData& data, CQVImage& image, bool verify, unsigned int decodeType,
                                          CQVArray<int> pages, CQVImageFileWorkStatus* status) const;
     virtual const CResult EncodeVer1(const CQVImage& image, CQVImageFileData& data,
@@ -125,7 +131,7 @@ protected:
     // True when every bit of part is set in decodeType.
     virtual bool IsNeedDecode(unsigned int decodeType, unsigned int part) const;
     // Gives the selected page its stored information without a buffer (a width step of 0 is
-    // computed). 26 without a selected page.
+    // computed). EResult_InvalidData without a selected page.
     virtual const CResult SetImageInformation(CQVImage& image, long long width, long long height, int pixelFormat,
                                               int alignByte, long long widthStep) const;
     // A new block of the record's type restored from its data (owned by the caller), or null for an

@@ -17,7 +17,7 @@ namespace Base
 //   through libtiff's RGBA interface, one channel (luma) for palette and gray, else 3 or 4 channels;
 // - LogLuv: three floating channels of linear RGB.
 // A page that cannot be read whole keeps what was read (the rest 0) and the decode goes on with the
-// next directory; the result is then the code of the first such page, never 0.
+// next directory; the result is then the code of the first such page, never EResult_OK.
 //
 // Encoding writes every page (or only the selected one when the data asks for the current page only)
 // as a directory marked as a page with its page number: 1-bit gray, unsigned 8- to 16-bit gray, RGB
@@ -32,34 +32,40 @@ public:
 
     PIXORIA_DECLARE_CODEC()
 
-    // 0 for data beginning with "II*" or "MM", 51 for anything else, 16 for empty data or fewer than
-    // 2 bytes. The decode source's position does not move.
+    // EResult_OK for data beginning with "II*" or "MM", EResult_DifferentType for anything else,
+    // EResult_NoData for empty data or fewer than 2 bytes. The decode source's position does not
+    // move.
     const CResult CheckSignature(const CQVImageFileData& data) const override;
     // LZW with horizontal differencing for 8- to 16-bit pages when compress is set and the level is
-    // above 0. 13 data without buffer object; 39 channels 0, 2 or above 4, floating pages of 2 or 4
-    // channels, 1-bit pages of several channels; 38 depths 4, 17 to 31, 33 to 63, above 64, and
-    // integer pages of 32 or 64 bits; 47 channel-separated or signed pages, rows not aligned to 4
-    // bytes; 15 a page without pixels; 37 when libtiff refuses a tag or a row; 29 when a directory
-    // cannot be written; 14 out of memory; 112 aborted.
+    // above 0. EResult_NullPointer data without buffer object; EResult_UnsupportedChannels channels
+    // 0, 2 or above 4, floating pages of 2 or 4 channels, 1-bit pages of several channels;
+    // EResult_UnsupportedDepth depths 4, 17 to 31, 33 to 63, above 64, and integer pages of 32 or
+    // 64 bits; EResult_UnsupportedFormat channel-separated or signed pages, rows not aligned to 4
+    // bytes; EResult_BufferDoesNotExist a page without pixels; EResult_FailedToProcess when libtiff
+    // refuses a tag or a row; EResult_FailedToWrite when a directory cannot be written;
+    // EResult_NotEnoughMemory out of memory; EResult_Abort aborted.
     const CResult Encode(const CQVImage& image, CQVImageFileData& data, bool compress, int compressionLevel,
                          CQVImageFileWorkStatus* status) const override;
-    // Replaces the image's pages by the directories of the file and selects page 0. The codes of
-    // Load; 13 data without bytes; 37 when the data is no readable TIFF, or for the first page that
-    // could not be read whole (a directory without size or photometric interpretation, a strip or tile
-    // not read); 38 for an unsupported sample size, 14 out of memory, 112 aborted, and the code of
-    // creating a page end the decode with the pages made so far.
+    // Replaces the image's pages by the directories of the file and selects page 0. The codes of Load;
+    // EResult_NullPointer data without bytes; EResult_FailedToProcess when the data is no readable
+    // TIFF, or for the first page that could not be read whole (a directory without size or
+    // photometric interpretation, a strip or tile not read); EResult_UnsupportedDepth for an
+    // unsupported sample size, EResult_NotEnoughMemory out of memory, EResult_Abort aborted, and the
+    // code of creating a page end the decode with the pages made so far.
     const CResult Decode(CQVImageFileData& data, CQVImage& image, CQVImageFileWorkStatus* status) const override;
 
-    // The directories of the file that have a width, a length and a photometric interpretation. 13 null
-    // path or count; the code of reading the file; 37 when it is no TIFF. The count is 0 on failure.
+    // The directories of the file that have a width, a length and a photometric interpretation.
+    // EResult_NullPointer null path or count; the code of reading the file; EResult_FailedToProcess
+    // when it is no TIFF. The count is 0 on failure.
     virtual const CResult GetPageCount(const wchar_t* path, int* count) const;
     virtual const CResult GetPageCount(const wchar_t* path, int& count) const;
     // The same through the codec interface (verify has no meaning for TIFF).
     const CResult GetPageCount(const wchar_t* path, int* count, bool verify) const override;
     const CResult GetPageCount(const wchar_t* path, int& count, bool verify) const override;
     using CQVImageCodecBase::DecodeSpecificPage;
-    // Directory page (from 0) of the file as the image's only page. 13 null path or image; 12 a page
-    // outside the file's directories; the code of reading the file; else as Decode for that page.
+    // Directory page (from 0) of the file as the image's only page. EResult_NullPointer null path
+    // or image; EResult_InvalidParameter a page outside the file's directories; the code of reading
+    // the file; else as Decode for that page.
     const CResult DecodeSpecificPage(const wchar_t* path, int page, CQVImage* image, bool flag = false) const override;
 };
 } // namespace Base

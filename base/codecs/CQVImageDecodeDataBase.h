@@ -36,19 +36,23 @@ public:
     // Total number of bytes; 0 without memory or file.
     virtual long long GetSize() const;
     virtual long long GetPosition() const;
-    // 12 for a negative offset, 17 for one past the end, 26 without memory or file.
+    // EResult_InvalidParameter for a negative offset, EResult_OutOfRange for one past the end,
+    // EResult_InvalidData without memory or file.
     virtual const CResult SetPosition(long long offset);
-    // Moves the position by delta; 17 (position unchanged) when it would leave 0 to GetSize().
+    // Moves the position by delta; EResult_OutOfRange (position unchanged) when it would leave 0 to
+    // GetSize().
     virtual const CResult Skip(long long delta);
-    // Copies length bytes and advances. 13 null destination, 12 length 0 or less, 26 without
-    // memory or file, 28 when fewer than length bytes remain (nothing is read).
+    // Copies length bytes and advances. EResult_NullPointer null destination,
+    // EResult_InvalidParameter length 0 or less, EResult_InvalidData without memory or file,
+    // EResult_FailedToRead when fewer than length bytes remain (nothing is read).
     virtual const CResult Read(void* destination, long long length);
     // Sign of a bytewise unsigned comparison of the next length bytes with data; the position does
     // not move. -1 for null data, a length of 0 or less, or too few bytes left.
     virtual int Compare(const void* data, long long length);
     // Inflates the zlib stream in the next sourceLength bytes into exactly destinationLength bytes.
-    // 13 null destination, 12 a negative length, 28 too few bytes left, 103 a damaged stream or one
-    // that does not inflate to exactly destinationLength bytes.
+    // EResult_NullPointer null destination, EResult_InvalidParameter a negative length,
+    // EResult_FailedToRead too few bytes left, EResult_BrokenData a damaged stream or one that does
+    // not inflate to exactly destinationLength bytes.
     virtual const CResult Uncompress(void* destination, long long destinationLength, long long sourceLength);
     // The same into a new malloc block that the caller releases with free; null on any failure
     // (destinationLength 0 included). A destinationLength that sourceLength bytes cannot inflate to

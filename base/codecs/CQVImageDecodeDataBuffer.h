@@ -10,7 +10,7 @@ namespace Base
 class PIXORIALIB_API CQVImageDecodeDataBuffer : public CQVImageDecodeDataBase
 {
 public:
-    // A null begin is a source over no memory, whose reads fail with 26.
+    // A null begin is a source over no memory, whose reads fail with EResult_InvalidData.
     CQVImageDecodeDataBuffer(const void* begin, long long size);
     ~CQVImageDecodeDataBuffer() override;
 

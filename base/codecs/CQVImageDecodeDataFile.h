@@ -18,7 +18,7 @@ class CQVImageFileWorkStatus;
 class PIXORIALIB_API CQVImageDecodeDataFile : public CQVImageDecodeDataBase
 {
 public:
-    // A null or closed file is a source whose reads fail with 26.
+    // A null or closed file is a source whose reads fail with EResult_InvalidData.
     CQVImageDecodeDataFile(Sys::CBinaryFile* file, CQVImageFileWorkStatus* status = nullptr);
     ~CQVImageDecodeDataFile() override;
 
@@ -28,8 +28,8 @@ public:
     const CResult Skip(long long delta) override;
     const CResult Read(void* destination, long long length) override;
     int Compare(const void* data, long long length) override;
-    // Reads the sourceLength bytes into a temporary block (14 when it cannot be made) and inflates
-    // them; the position advances by sourceLength.
+    // Reads the sourceLength bytes into a temporary block (EResult_NotEnoughMemory when it cannot
+    // be made) and inflates them; the position advances by sourceLength.
     const CResult Uncompress(void* destination, long long destinationLength, long long sourceLength) override;
     CQVString<wchar_t> ReadString(long long byteLength) override;
     // A file is not checked here: always true.

@@ -31,20 +31,25 @@ public:
     PIXORIA_DECLARE_OBJECT()
 
     // Reads the file (its first size bytes when size is not 0), or with delayLoad only opens it.
-    // 12 when it cannot be opened, 14 out of memory, 112 aborted.
+    // EResult_InvalidParameter when it cannot be opened, EResult_NotEnoughMemory out of memory,
+    // EResult_Abort aborted.
     const CResult Read(const CQVString<wchar_t>& path, unsigned int size = 0, CQVImageFileWorkStatus* status = nullptr,
                        bool delayLoad = false);
     // Writes the buffer to the file (created or replaced). The bytes go to a temporary file beside it
     // that takes the file's place only when all of them are written, so a failed or aborted write
-    // leaves an existing file as it was. 12 when the file cannot be created, 29 when the bytes cannot
-    // all be written (a full disk), 112 aborted.
+    // leaves an existing file as it was. EResult_InvalidParameter when the file cannot be created,
+    // EResult_FailedToWrite when the bytes cannot all be written (a full disk), EResult_Abort
+    // aborted.
     const CResult Write(const CQVString<wchar_t>& path, CQVImageFileWorkStatus* status = nullptr) const;
-    // Brings a delay-loaded file into memory and closes it; 0 for data that was read whole.
+    // Brings a delay-loaded file into memory and closes it; EResult_OK for data that was read
+    // whole.
     const CResult Load(CQVImageFileWorkStatus* status = nullptr);
-    // A new buffer of size bytes (not cleared) / the buffer resized. 14 out of memory.
+    // A new buffer of size bytes (not cleared) / the buffer resized. EResult_NotEnoughMemory out of
+    // memory.
     const CResult Alloc(long long size);
     const CResult Realloc(long long size);
-    // Copies other's bytes and only-current-page flag. 13 for null, 14 out of memory.
+    // Copies other's bytes and only-current-page flag. EResult_NullPointer for null,
+    // EResult_NotEnoughMemory out of memory.
     const CResult Assign(const CQVImageFileData& other);
     const CResult Assign(const CQVImageFileData* other);
 

@@ -1,6 +1,6 @@
 // The shared progress record of one load or save of image files: the worker writes what it does and
 // how far it has come; another thread reads it and may request an abort, which the worker answers with
-// 112 at its next check.
+// EResult_Abort at its next check.
 #pragma once
 
 #include <atomic>
@@ -37,10 +37,10 @@ public:
 
     PIXORIA_DECLARE_OBJECT()
 
-    // Copies every field of other (locking only this object); 13 for null.
+    // Copies every field of other (locking only this object); EResult_NullPointer for null.
     virtual const CResult Assign(const CQVImageFileWorkStatus* other);
     virtual const CResult Assign(const CQVImageFileWorkStatus& other);
-    // Both flags false, action 0, the six counters 0, the path empty; 0.
+    // Both flags false, action 0, the six counters 0, the path empty; EResult_OK.
     virtual const CResult Clear();
     virtual const CResult Abort();
     virtual bool IsAbort() const;

@@ -51,7 +51,8 @@ SOutcome Fatal(const CResult& code)
     return SOutcome{code, false};
 }
 
-// How the directory becomes a page; 37 (this page only) or 38 (ends the decode) when it cannot.
+// How the directory becomes a page; EResult_FailedToProcess (this page only) or
+// EResult_UnsupportedDepth (ends the decode) when it cannot.
 SOutcome Classify(const SDirectory& directory, SPlan& plan)
 {
     if(!directory.hasWidth || !directory.hasLength || !directory.hasPhotometric)

@@ -22,7 +22,7 @@ public:
 
     // 0 for an index outside 0 to 65535.
     static unsigned int GetColor(int index);
-    // 17 for an index outside 0 to 65535.
+    // EResult_OutOfRange for an index outside 0 to 65535.
     static CResult GetColor(int index, unsigned int& color);
     static CResult GetColor(int index, unsigned char& c0, unsigned char& c1, unsigned char& c2);
     // The index of a colour (bits 24-31 zero), or -1.

@@ -11,8 +11,9 @@ namespace Base
 {
 // Non-linear to linear is the square root (NaN for a negative value), linear to non-linear the
 // square. The buffer forms convert count values from source into target (which may be the same
-// buffer): 13 for a null buffer, 113 for a negative count. The SSE4 and AVX2 forms give the same
-// values as the plain ones and may only be called on processors with those instruction sets.
+// buffer): EResult_NullPointer for a null buffer, EResult_InvalidSize for a negative count. The
+// SSE4 and AVX2 forms give the same values as the plain ones and may only be called on processors
+// with those instruction sets.
 class PIXORIALIB_API CFloatingPointIntensityConverter : public CQVBase
 {
 public:

@@ -35,8 +35,8 @@ concept MultiVarChannel = std::is_same_v<T, int> || std::is_same_v<T, unsigned i
 // a value outside the type gives its nearest limit), wcstof or wcstod in the "C" locale; an empty
 // piece adds no channel and a piece without a number adds 0. Reading never fails.
 //
-// GetAt throws std::out_of_range outside [0, count); SetAt, InsertAt and DeleteAt answer -1 without
-// change; operator[] does not check. No operation locks.
+// GetAt throws std::out_of_range outside [0, count); SetAt, InsertAt and DeleteAt answer
+// EResult_UnknownError without change; operator[] does not check. No operation locks.
 template<typename T>
 class PIXORIALIB_API CMultiVar : public CQVBase
 {
@@ -75,10 +75,11 @@ public:
     virtual ETemplateType GetTemplateType() const;
     // Removes every channel; the buffer is kept.
     virtual void Clear();
-    // Reads the text form; always code 0.
+    // Reads the text form; always EResult_OK.
     virtual CResult Assign(const CQVString<wchar_t>& text);
-    // Replaces the channels by other's, converted: 0 when other has a channel, -1 (and no channel)
-    // when it has none, 13 (NullPointer, no change) for null. Assigning a value to itself keeps it.
+    // Replaces the channels by other's, converted: EResult_OK when other has a channel,
+    // EResult_UnknownError (and no channel) when it has none, EResult_NullPointer (no change) for
+    // null. Assigning a value to itself keeps it.
     virtual CResult Assign(const CMultiVar<double>* other);
     virtual CResult Assign(const CMultiVar<float>* other);
     virtual CResult Assign(const CMultiVar<unsigned long long>* other);
@@ -91,18 +92,21 @@ public:
     virtual CResult Assign(const CMultiVar<long long>& other);
     virtual CResult Assign(const CMultiVar<unsigned int>& other);
     virtual CResult Assign(const CMultiVar<int>& other);
-    // Replaces the channels by the given values; code 0.
+    // Replaces the channels by the given values; EResult_OK.
     virtual CResult Assign(const T& value0, const T& value1, const T& value2, const T& value3);
     virtual CResult Assign(const T& value0, const T& value1, const T& value2);
     virtual CResult Assign(const T& value0, const T& value1);
     virtual CResult Assign(const T& value0);
-    // 0 <= index < count: stores the value, code 0; otherwise -1 and no change.
+    // 0 <= index < count: stores the value, EResult_OK; otherwise EResult_UnknownError and no
+    // change.
     virtual CResult SetAt(long long index, const T& value);
     // The channel at index; std::out_of_range outside [0, count).
     virtual T& GetAt(long long index) const;
-    // 0 <= index <= count: inserts before index, code 0; otherwise -1 and no change.
+    // 0 <= index <= count: inserts before index, EResult_OK; otherwise EResult_UnknownError and no
+    // change.
     virtual CResult InsertAt(long long index, const T& value);
-    // 0 <= index < count: removes the channel, code 0; otherwise -1 and no change.
+    // 0 <= index < count: removes the channel, EResult_OK; otherwise EResult_UnknownError and no
+    // change.
     virtual CResult DeleteAt(long long index);
     virtual void PushBack(const T& value);
     virtual long long GetCount() const;

@@ -68,7 +68,7 @@ public:
     void Lock() const;
     bool TryLock() const;
     void Unlock() const;
-    // Use the mutex of other from now on (null: return to a mutex of one's own). Always code 0.
+    // Use the mutex of other from now on (null: return to a mutex of one's own). Always EResult_OK.
     // The lender must outlive the borrower's use of the mutex.
     const CResult ShareSynchronizationObject(const CQVBase* other) const;
     bool IsSharedSynchronizationObject() const;

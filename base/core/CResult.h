@@ -212,13 +212,14 @@ public:
         return true;
     }
 
-    // True for 0 ([OK]) and 1 ([PartialOK]).
+    // True for EResult_OK and EResult_PartialOK.
     virtual bool IsOK() const;
-    // True for 0 only.
+    // True for EResult_OK only.
     virtual bool IsStrictOK() const;
-    // True for every code except 0 and 1; the unset code -1 is a failure.
+    // True for every code except EResult_OK and EResult_PartialOK; the unset EResult_UnknownError
+    // is a failure.
     virtual bool IsFail() const;
-    // True for every code except 0.
+    // True for every code except EResult_OK.
     virtual bool IsStrictFail() const;
     virtual int GetResultCode() const;
     // The bracketed text of the code, or null for a code without text. Static storage.

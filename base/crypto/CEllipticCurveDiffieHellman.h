@@ -14,9 +14,10 @@ class CInternalEllipticCurveDiffieHellman;
 // point (0x04, X, Y), the shared key the 32-byte X coordinate of the shared point. The key bytes
 // are wiped before they are freed.
 //
-// Results: 0; 42 when the curve could not be set up; 13 for a null pointer; 12 for a peer key that
-// is not 65 bytes long; -1 when the agreement fails (no own key pair yet, or a peer key that is not
-// a point of the curve), the output then untouched.
+// Results: EResult_OK; EResult_InvalidObject when the curve could not be set up;
+// EResult_NullPointer for a null pointer; EResult_InvalidParameter for a peer key that is not 65
+// bytes long; EResult_UnknownError when the agreement fails (no own key pair yet, or a peer key
+// that is not a point of the curve), the output then untouched.
 class PIXORIALIB_API CEllipticCurveDiffieHellman : public CQVBase
 {
 public:

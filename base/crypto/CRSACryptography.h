@@ -14,10 +14,11 @@ class CInternalRSACryptography;
 // The operations are the bare RSA function, with no padding scheme and no hashing: encrypting the
 // output of one key with the other gives the input back.
 //
-// Results: 0; -1 for a missing or invalid key, a null or empty block, an input longer than the
-// modulus or any error inside the cryptography library; 12 for an input that fits the modulus in
-// length but not in value (at or above n). Outputs are untouched on failure, and a key that fails
-// to be set leaves the previous key in place.
+// Results: EResult_OK; EResult_UnknownError for a missing or invalid key, a null or empty block, an
+// input longer than the modulus or any error inside the cryptography library;
+// EResult_InvalidParameter for an input that fits the modulus in length but not in value (at or
+// above n). Outputs are untouched on failure, and a key that fails to be set leaves the previous
+// key in place.
 class PIXORIALIB_API CRSACryptography : public CQVBase
 {
 public:

@@ -10,8 +10,9 @@ namespace Base
 {
 // Every operation hashes the bytes of a block (or size bytes at data) in one pass and writes the
 // digest to the caller's buffer: 20 bytes (SHA1), 28 (SHA224), 32 (SHA256), 16 (SHA256_128, the
-// first half of SHA-256), 48 (SHA384), 64 (SHA512). Code 0; -1 and nothing written for a null
-// block, data or digest pointer, an empty block, or an error inside the hashing library.
+// first half of SHA-256), 48 (SHA384), 64 (SHA512). EResult_OK; EResult_UnknownError and nothing
+// written for a null block, data or digest pointer, an empty block, or an error inside the hashing
+// library.
 class PIXORIALIB_API CSecureHashAlgorithm : public CQVBase
 {
 public:

@@ -32,24 +32,27 @@ public:
     PIXORIA_DECLARE_OBJECT()
 
     // Clears the block, then takes the bytes: a copy it owns (copy true) or a reference to the
-    // caller's memory. 0; -1 when the copy cannot be allocated (the block is then empty); 13 for
-    // null bytes with a size; 12 for a reference into this block's own buffer (block unchanged).
-    // A size of 0 leaves the block empty.
+    // caller's memory. EResult_OK; EResult_UnknownError when the copy cannot be allocated (the
+    // block is then empty); EResult_NullPointer for null bytes with a size;
+    // EResult_InvalidParameter for a reference into this block's own buffer (block unchanged). A
+    // size of 0 leaves the block empty.
     virtual CResult Assign(const unsigned char* bytes, unsigned int size, bool copy = true, bool compressed = false,
                            unsigned int uncompressedSize = 0) const;
     // The other block's bytes, flags and uncompressed size; with copy false both blocks use the
-    // other block's memory, which only it may free. 13 for null; the block itself: 0, unchanged.
+    // other block's memory, which only it may free. EResult_NullPointer for null; the block itself:
+    // EResult_OK, unchanged.
     virtual CResult Assign(const CQVData* other, bool copy = true) const;
     virtual CResult Assign(const CQVData& other, bool copy = true) const;
-    // Frees an owned buffer and returns to the empty state; 0.
+    // Frees an owned buffer and returns to the empty state; EResult_OK.
     virtual CResult Clear() const;
-    // 59 for a compressed or referring block; size 0 clears. With keep the first bytes stay (added
-    // bytes are zero with zeroFill); without keep the new buffer is zero-filled with zeroFill, else
-    // undefined. 14 when memory runs out: with keep the block is left as it was, without keep it is
-    // empty.
+    // EResult_UnsupportedType for a compressed or referring block; size 0 clears. With keep the
+    // first bytes stay (added bytes are zero with zeroFill); without keep the new buffer is
+    // zero-filled with zeroFill, else undefined. EResult_NotEnoughMemory when memory runs out: with
+    // keep the block is left as it was, without keep it is empty.
     virtual CResult Resize(unsigned int size, bool zeroFill = true, bool keep = true) const;
-    // First occurrence of the pattern (Knuth-Morris-Pratt): 0 and its offset, or 52 and 4294967295.
-    // 13 for a null pattern and 24 for an empty one, position untouched.
+    // First occurrence of the pattern (Knuth-Morris-Pratt): EResult_OK and its offset, or
+    // EResult_CouldNotFind and 4294967295. EResult_NullPointer for a null pattern and
+    // EResult_ZeroSize for an empty one, position untouched.
     virtual CResult Find(const unsigned char* pattern, unsigned int patternSize, unsigned int& position) const;
     virtual CResult Find(const CQVData* pattern, unsigned int& position) const;
     virtual CResult Find(const CQVData& pattern, unsigned int& position) const;
@@ -58,16 +61,20 @@ public:
     virtual bool IsCompressed() const;
     // The size before compression; 0 while plain.
     virtual unsigned int GetUncompressedSize() const;
-    // zlib at the level clamped to 0..9. 16 empty, 59 referring, 105 already compressed,
-    // 14 out of memory, 37 zlib failure; a failure leaves the block as it was.
+    // zlib at the level clamped to 0..9. EResult_NoData empty, EResult_UnsupportedType referring,
+    // EResult_NotPlainData already compressed, EResult_NotEnoughMemory out of memory,
+    // EResult_FailedToProcess zlib failure; a failure leaves the block as it was.
     virtual CResult Compress(int level) const;
-    // 16 empty, 59 referring, 104 not compressed, 14 out of memory, 103 damaged stream; a failure
-    // leaves the block as it was.
+    // EResult_NoData empty, EResult_UnsupportedType referring, EResult_NotCompressedData not
+    // compressed, EResult_NotEnoughMemory out of memory, EResult_BrokenData damaged stream; a
+    // failure leaves the block as it was.
     virtual CResult Uncompress() const;
-    // 13 null path, 19 empty path, 27 cannot open, 28 short or oversized read (the block is then
-    // empty), 14 out of memory.
+    // EResult_NullPointer null path, EResult_EmptyElement empty path, EResult_FailedToOpen cannot
+    // open, EResult_FailedToRead short or oversized read (the block is then empty),
+    // EResult_NotEnoughMemory out of memory.
     virtual CResult Load(const wchar_t* path) const;
-    // 13 null path, 19 empty path, 27 cannot create, 29 short write.
+    // EResult_NullPointer null path, EResult_EmptyElement empty path, EResult_FailedToOpen cannot
+    // create, EResult_FailedToWrite short write.
     virtual CResult Save(const wchar_t* path) const;
 
 private:

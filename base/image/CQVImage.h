@@ -69,7 +69,8 @@ public:
     // ---- files (loading and saving) ----------------------------------------------------------------
 
     // Replaces the pages by those of the files (folders are expanded to their image files, recursively
-    // when asked). 0 when every file was decoded, 1 when some were, else the last failure.
+    // when asked). EResult_OK when every file was decoded, EResult_PartialOK when some were, else the
+    // last failure.
     virtual const CResult Load(const CQVArray<CQVString<wchar_t>>& paths, bool recursive = false,
                                CQVImageFileWorkStatus* status = nullptr, bool delayLoad = false);
     virtual const CResult Load(const wchar_t* path, bool recursive = false, CQVImageFileWorkStatus* status = nullptr,
@@ -147,7 +148,7 @@ public:
 
     // ---- page list -----------------------------------------------------------------------------------
 
-    // Exchanges the page lists and selections of two images. 13 for null.
+    // Exchanges the page lists and selections of two images. EResult_NullPointer for null.
     virtual const CResult Swap(CQVImage* image);
     virtual const CResult Swap(CQVImage& image);
     // Deletes every page and leaves one fresh page selected; ends any sharing of the lock.
@@ -203,7 +204,8 @@ public:
     // ---- adding pages --------------------------------------------------------------------------------
 
     // Copies of source pages added at the back, the front or an index. The selected page stays the
-    // same page. An empty list gives -1 and changes nothing; an entry that names no source page 61.
+    // same page. An empty list gives EResult_UnknownError and changes nothing; an entry that names
+    // no source page EResult_InvalidElement.
     virtual const CResult PushBackPage(const CQVImage* image, int sourceIndex = -1, bool copyBuffer = true,
                                        bool copyFigures = true);
     virtual const CResult PushBackPage(const CQVImage& image, int sourceIndex = -1, bool copyBuffer = true,
@@ -243,9 +245,10 @@ public:
 
     // ---- page list (continued) -------------------------------------------------------------------------
 
-    // Removes or appends pages until there are count; 17 for a count of 0 or less.
+    // Removes or appends pages until there are count; EResult_OutOfRange for a count of 0 or less.
     virtual const CResult ResizePage(int count);
-    // Removing the selected page clears it first; the last page is never removed (17).
+    // Removing the selected page clears it first; the last page is never removed
+    // (EResult_OutOfRange).
     virtual const CResult RemovePage(int index = -1);
     // Removes every listed page (negative entries: the selected one; unknown entries ignored).
     virtual const CResult RemovePages(CQVArray<int>& pages);
@@ -261,8 +264,9 @@ public:
     virtual int MoveToNextPage() const;
     virtual int MoveToPreviousPage() const;
     virtual wchar_t* GetPageName() const;
-    // Page-name operations on listed pages or a range: 19 for an empty list, 61 when an entry names no
-    // page (nothing changes), else 0 / 1 (some failed) / 29 (all failed).
+    // Page-name operations on listed pages or a range: EResult_EmptyElement for an empty list,
+    // EResult_InvalidElement when an entry names no page (nothing changes), else EResult_OK /
+    // EResult_PartialOK (some failed) / EResult_FailedToWrite (all failed).
     virtual const CResult SetPageName(const wchar_t* name, const CQVArray<int>& pages);
     virtual const CResult SetPageName(const wchar_t* name, int start = -1, int count = 1);
     virtual const CResult InsertPageName(const wchar_t* text, long long position, const CQVArray<int>& pages);
@@ -273,7 +277,7 @@ public:
     // Negative index: the selected page; null past the end.
     virtual const CQVImagePage* GetPage(int index) const;
     virtual const CQVImagePage* GetSelectedPage() const;
-    // Clears one page (negative: the selected one); 17 past the end.
+    // Clears one page (negative: the selected one); EResult_OutOfRange past the end.
     virtual const CResult ClearPage(int index = -1);
 
     // ---- selected page -------------------------------------------------------------------------------
@@ -290,7 +294,7 @@ public:
     virtual long long GetWidthStepByte() const;
     virtual long long GetSeparatedChannelStepByte() const;
     virtual const CResult ClearFileNameWithPath();
-    // Paths longer than 259 characters are cut. 13 for null.
+    // Paths longer than 259 characters are cut. EResult_NullPointer for null.
     virtual const CResult SetFileNameWithPath(const wchar_t* path);
     // The text after the last '/' (else after the last '\'), or the whole path.
     virtual const wchar_t* GetFileName() const;
@@ -333,7 +337,8 @@ public:
     // ---- pixel format ----------------------------------------------------------------------------------
 
     virtual EPixelFormat GetPixelFormat() const;
-    // 12 for a value that names no pixel format or that would misdescribe the page's buffer.
+    // EResult_InvalidParameter for a value that names no pixel format or that would misdescribe the
+    // page's buffer.
     virtual const CResult SetPixelFormat(EPixelFormat format);
     virtual EValueType GetValueType() const;
     virtual int CalculatePixelSizeBit(EPixelFormat format) const;
@@ -345,7 +350,7 @@ public:
     // ---- tables, figures, comparisons ---------------------------------------------------------------
 
     virtual const long long* GetXOffsetTable() const;
-    // 15 (table untouched) when the selected page has no table.
+    // EResult_BufferDoesNotExist (table untouched) when the selected page has no table.
     virtual const CResult GetXOffsetTable(const long long*& table) const;
     virtual unsigned char** GetYOffsetTable() const;
     virtual const CResult GetYOffsetTable(unsigned char**& table) const;
@@ -355,7 +360,8 @@ public:
     virtual const CResult DeleteFigureAt(int index);
     virtual int InsertFigureAt(int index, const wchar_t* text);
     virtual int SetFigureAt(int index, const wchar_t* text);
-    // Clears the figure texts of one page (-1: the selected one); 17 below -1 or past the end.
+    // Clears the figure texts of one page (-1: the selected one); EResult_OutOfRange below -1 or
+    // past the end.
     virtual const CResult ClearFigures(int index = -1);
     virtual const CResult ClearFiguresAllPages();
     virtual CQVArray<wchar_t*>* GetFigures() const;
@@ -372,9 +378,10 @@ public:
 
     // ---- pixel access ------------------------------------------------------------------------------
 
-    // Channel values of the selected page at (x, y), read as T. 17 outside the page, 39 for a channel
-    // count other than the form's (3 or 1), 59 when T is wider than the page's samples, 15 without a
-    // buffer. The list form takes any channel count and replaces the list's contents.
+    // Channel values of the selected page at (x, y), read as T. EResult_OutOfRange outside the
+    // page, EResult_UnsupportedChannels for a channel count other than the form's (3 or 1),
+    // EResult_UnsupportedType when T is wider than the page's samples, EResult_BufferDoesNotExist
+    // without a buffer. The list form takes any channel count and replaces the list's contents.
     template<typename T>
     const CResult GetPixel(long long x, long long y, T& first, T& second, T& third) const;
     template<typename T>
@@ -406,7 +413,7 @@ public:
     // formats, 15 without a buffer.
     template<typename T>
     const CResult GetSubPixel(float x, float y, T& value) const;
-    // Not implemented: always 46.
+    // Not implemented: always EResult_DidNotImplement.
     template<typename T>
     const CResult GetSubPixel(float x, float y, T& first, T& second, T& third) const;
 
@@ -470,8 +477,8 @@ private:
 
 #define PIXORIA_IMAGE_PIXEL_TYPES(X)                                                                                   \
     X(signed char)                                                                                                     \
-    X(unsigned char) X(short) X(unsigned short) X(int) X(unsigned int) X(long long) X(unsigned long long) X(float)     \
-        X(double)
+    X(unsigned char)                                                                                                   \
+    X(short) X(unsigned short) X(int) X(unsigned int) X(long long) X(unsigned long long) X(float) X(double)
 
 #define PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS(T)                                                                          \
     extern template const CResult CQVImage::GetPixel<T>(long long, long long, T&, T&, T&) const;                       \

@@ -24,7 +24,7 @@ bool OwnsItsBuffer(const CQVImagePage& page, const CPageBufferHolder* holder)
 }
 
 // The indices start .. start + count - 1 of a source with pageCount pages (negative count: to the
-// end; cut at the end). False with 17 for a start outside the pages.
+// end; cut at the end). False with EResult_OutOfRange for a start outside the pages.
 bool MakeRange(int pageCount, int start, int count, CQVArray<int>& list, CResult& failure)
 {
     if(start < 0)
@@ -490,7 +490,7 @@ const CResult CQVImage::InsertPages(const CQVImage* image, int destinationIndex,
     for(long long k = 0; k < count; ++k)
     {
         int entry = pages.GetBuffer()[k];
-        CreatePage(destinationIndex); // refused past the end: the assignment below then gives 17
+        CreatePage(destinationIndex); // refused past the end: the assignment below then gives EResult_OutOfRange
         if(image == this && entry >= firstDestination)
             entry += static_cast<int>(k + 1);
         result = AssignPage(image, destinationIndex, entry, copyBuffer, copyFigures);

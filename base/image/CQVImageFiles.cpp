@@ -36,8 +36,8 @@ std::wstring TextOf(const CQVString<wchar_t>& text)
     return characters ? std::wstring(characters, static_cast<size_t>(text.GetLength())) : std::wstring();
 }
 
-// Loads files into a new image with load, then moves its pages into image from position on; 17 for
-// a position past the end.
+// Loads files into a new image with load, then moves its pages into image from position on;
+// EResult_OutOfRange for a position past the end.
 template<typename Load>
 CResult InsertLoadedPages(CQVImage& image, int position, Load load)
 {

@@ -52,10 +52,13 @@ public:
     // element for all channels; an empty value leaves the pixels unset). The width step follows from
     // width, format and alignByte (below 1: 4). A buffer of the same geometry that the page owns is
     // reused and keeps the name, path, figures and extra data; otherwise the page is cleared first.
-    // Three- and four-channel pages get a colour extra data block (BGR, BGRA).
-    // Codes: 24 width or height 0, 12 format 0, 47 signed depth below 8, 43 value count not matching
-    // the channels, 39 more than 10 channels, 38 unsupported depth, 17 buffer above 2^31 - 1 bytes or a
-    // value outside the sample range, 14 out of memory. Every failure leaves the page unchanged.
+    // Three- and four-channel pages get a colour extra data block (BGR, BGRA). Codes:
+    // EResult_ZeroSize width or height 0, EResult_InvalidParameter format 0,
+    // EResult_UnsupportedFormat signed depth below 8, EResult_DifferentChannel value count not
+    // matching the channels, EResult_UnsupportedChannels more than 10 channels,
+    // EResult_UnsupportedDepth unsupported depth, EResult_OutOfRange buffer above 2^31 - 1 bytes or
+    // a value outside the sample range, EResult_NotEnoughMemory out of memory. Every failure leaves
+    // the page unchanged.
     const CResult Create(long long width, long long height, CMultiVar<int> value, EPixelFormat format, int alignByte);
     const CResult Create(long long width, long long height, CMultiVar<unsigned int> value, EPixelFormat format,
                          int alignByte);
@@ -67,19 +70,21 @@ public:
     const CResult Create(long long width, long long height, CMultiVar<double> value, EPixelFormat format,
                          int alignByte);
     // A buffer as above (width step given, 0 = computed) holding a copy of GetImageSizeByte() bytes of
-    // source, which must have the page's row layout. 13 for a null source.
+    // source, which must have the page's row layout. EResult_NullPointer for a null source.
     const CResult Create(long long width, long long height, const unsigned char* source, EPixelFormat format,
                          int alignByte, long long widthStep);
 
     // Attaches a caller's buffer without copying. With autoDestroy the page releases it with free.
     // clearFirst clears the page before. A width step of 0 or less is computed; a given one must hold a
-    // row (else 12) and sets the align byte to 1 when it is not a multiple of it. Codes: 12 format 0 or
-    // short width step, 13 null buffer, 39 more than 10 channels, 38 unsupported depth, 14 out of
-    // memory. Every failure leaves the page empty, and a buffer handed over with autoDestroy released.
+    // row (else EResult_InvalidParameter) and sets the align byte to 1 when it is not a multiple of it.
+    // Codes: EResult_InvalidParameter format 0 or short width step, EResult_NullPointer null buffer,
+    // EResult_UnsupportedChannels more than 10 channels, EResult_UnsupportedDepth unsupported depth,
+    // EResult_NotEnoughMemory out of memory. Every failure leaves the page empty, and a buffer handed
+    // over with autoDestroy released.
     const CResult SetBuffer(const unsigned char* buffer, long long width, long long height, EPixelFormat format,
                             int alignByte, bool autoDestroy, bool clearFirst, long long widthStep);
 
-    // Releases what the page owns and returns it to the initial state; 0.
+    // Releases what the page owns and returns it to the initial state; EResult_OK.
     const CResult Clear();
     // Sets the ownership flag only; the caller answers for who then releases the buffer.
     void SetAutoDestroyBuffer(bool autoDestroy);
@@ -88,12 +93,13 @@ public:
 
     // copyBuffer: this page gets its own copy of the pixels; otherwise it shows page's buffer.
     // copyFigures: this page gets copies of the figure texts; otherwise it shares page's figure list.
-    // Name, file path and extra data are always copied. 13 for null (the page is left unchanged).
+    // Name, file path and extra data are always copied. EResult_NullPointer for null (the page is
+    // left unchanged).
     const CResult Assign(const CQVImagePage* page, bool copyBuffer = true, bool copyFigures = true);
     const CResult Assign(const CQVImagePage& page, bool copyBuffer = true, bool copyFigures = true);
     // A buffer of page's width, height, format and align byte filled with value (Create's rules);
     // page's pixels, width step, name and figures are not taken. This page's extra data and figures are
-    // cleared. A page without a buffer gives Clear(). 13 for null.
+    // cleared. A page without a buffer gives Clear(). EResult_NullPointer for null.
     const CResult AssignBlank(const CQVImagePage* page, const CMultiVar<int>& value);
     const CResult AssignBlank(const CQVImagePage* page, const CMultiVar<unsigned int>& value);
     const CResult AssignBlank(const CQVImagePage* page, const CMultiVar<long long>& value);
@@ -107,7 +113,7 @@ public:
     const CResult AssignBlank(const CQVImagePage& page, const CMultiVar<float>& value);
     const CResult AssignBlank(const CQVImagePage& page, const CMultiVar<double>& value);
     // Exchanges the contents of two pages (geometry, buffer and its ownership, tables, name, path,
-    // figures, extra data); each page stays with its image. 13 for null.
+    // figures, extra data); each page stays with its image. EResult_NullPointer for null.
     const CResult Swap(CQVImagePage* page);
     const CResult Swap(CQVImagePage& page);
     // Same width, height, align byte, width step, format (bit 21 ignored) and extra data, and both
@@ -138,9 +144,10 @@ public:
     long long GetWidthStepByte() const { return m_widthStepByte; }
     long long GetSeparatedChannelStepByte() const { return m_separatedChannelStepByte; }
     EPixelFormat GetPixelFormat() const { return m_pixelFormat; }
-    // Changes how the page's samples are read. 12 for a value that names no pixel format, and, on a
-    // page with a buffer, for a format of another channel count, storage or pixel size (the buffer
-    // would be misread); otherwise the format is stored with the depth and channel fields it implies.
+    // Changes how the page's samples are read. EResult_InvalidParameter for a value that names no
+    // pixel format, and, on a page with a buffer, for a format of another channel count, storage or
+    // pixel size (the buffer would be misread); otherwise the format is stored with the depth and
+    // channel fields it implies.
     const CResult SetPixelFormat(EPixelFormat format);
     const unsigned char* GetBuffer() const { return m_buffer; }
     // Byte offset of each column within a row.
@@ -160,20 +167,22 @@ public:
 
     const wchar_t* GetPageName() const { return m_pageName; }
     wchar_t* GetPageName() { return m_pageName; }
-    // Null empties the name; longer texts keep their first 255 characters. 0.
+    // Null empties the name; longer texts keep their first 255 characters. EResult_OK.
     const CResult SetPageName(const wchar_t* name);
-    // Inserts text at position (negative or past the end: appended). 13 for null text.
+    // Inserts text at position (negative or past the end: appended). EResult_NullPointer for null
+    // text.
     const CResult InsertPageName(const wchar_t* text, long long position);
-    // Replaces every occurrence of oldText. 13 when either is null.
+    // Replaces every occurrence of oldText. EResult_NullPointer when either is null.
     const CResult ReplacePageName(const wchar_t* oldText, const wchar_t* newText);
     const wchar_t* GetFileNameWithPath() const { return m_fileNameWithPath; }
     wchar_t* GetFileNameWithPath() { return m_fileNameWithPath; }
 
     // ---- extra data ----------------------------------------------------------------------------
 
-    // Keeps a duplicate of extraData, replacing a block of the same class. 13 null, 14 out of memory.
+    // Keeps a duplicate of extraData, replacing a block of the same class. EResult_NullPointer
+    // null, EResult_NotEnoughMemory out of memory.
     const CResult AddExtraData(const CQVImageExtraDataBase* extraData);
-    // 17 for an index outside the list.
+    // EResult_OutOfRange for an index outside the list.
     const CResult DeleteExtraData(int index);
     CQVImageExtraDataBase* GetExtraData(int index) const;
     // The index-th block (from 0) among those of the given type.
@@ -191,7 +200,7 @@ public:
     int PushBackFigure(const wchar_t* text);
     int InsertFigureAt(int index, const wchar_t* text);
     int SetFigureAt(int index, const wchar_t* text);
-    // 13 without a list, 17 for an index outside it.
+    // EResult_NullPointer without a list, EResult_OutOfRange for an index outside it.
     const CResult DeleteFigureAt(int index);
     // Lets go of the list; its texts are released when no other page shares it.
     void ClearFigures();
@@ -203,8 +212,8 @@ protected:
     void ClearBuffers();
     // The initial state; releases nothing.
     void Init();
-    // Rebuilds both offset tables for the present buffer. 15 without a buffer or when a table cannot
-    // be allocated.
+    // Rebuilds both offset tables for the present buffer. EResult_BufferDoesNotExist without a
+    // buffer or when a table cannot be allocated.
     const CResult CreateOffsetTable();
 
     // The single routine that gives the page a new (or reused) buffer of a geometry, optionally filled
@@ -226,7 +235,8 @@ private:
     // Releases the buffer by its ownership and forgets it, with the tables.
     void ReleaseBuffer();
     void ReleaseTables();
-    // Shows the buffer of other (shallow copy); 15 when other has none or a table cannot be made.
+    // Shows the buffer of other (shallow copy); EResult_BufferDoesNotExist when other has none or a
+    // table cannot be made.
     const CResult ShareBufferOf(const CQVImagePage& other);
     // Makes the figure list when there is none; false when out of memory.
     bool EnsureFigureList();

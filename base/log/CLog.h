@@ -27,9 +27,10 @@ public:
     ~CLog() override;
     long long GetClassType() const override;
 
-    // 0 once queued; 13 for a null format or category; 14 without memory; after Terminate while
-    // stopped the code of the table of each form (2 or 4); the code of Initialize when the log had
-    // to be started and that failed.
+    // EResult_OK once queued; EResult_NullPointer for a null format or category;
+    // EResult_NotEnoughMemory without memory; after Terminate while stopped the code of the table
+    // of each form (EResult_FailedToInitialize or EResult_NeedToInitialize); the code of Initialize
+    // when the log had to be started and that failed.
     static CResult Write(const char* format, ...);
     static CResult Write(const CQVBase* object, const char* format, ...);
     static CResult Write(const wchar_t* format, ...);
@@ -49,13 +50,14 @@ public:
     static CResult WriteWithColorByCategory(const CQVBase* object, const wchar_t* category, unsigned int color,
                                             const wchar_t* format, ...);
 
-    // Writes the start lines to the daily file and starts the writer; 0 when it runs.
+    // Writes the start lines to the daily file and starts the writer; EResult_OK when it runs.
     static CResult Initialize();
     static bool IsInitialized();
-    // Stops the writer after it has written every queued line; always 0.
+    // Stops the writer after it has written every queued line; always EResult_OK.
     static CResult Terminate();
 
-    // Least capacity, in characters, of the buffer one entry is formatted into; 17 for size <= 0.
+    // Least capacity, in characters, of the buffer one entry is formatted into; EResult_OutOfRange
+    // for size <= 0.
     static CResult SetLogBufferSize(long long size);
     static long long GetLogBufferSize();
     // Null, or a path that is empty without its trailing separators, selects the default folder

@@ -31,9 +31,9 @@ public:
     static double Double(double low, double high);
 
     // values becomes a random order of 0 .. count-1, each exactly once. The same non-zero seed gives
-    // the same order in every process (the order is drawn from a SHA-256 chain started at the
-    // seed); seed 0 takes a seed from the shared engine. 113 for count 0 (values unchanged), 14 when
-    // memory runs out.
+    // the same order in every process (the order is drawn from a SHA-256 chain started at the seed);
+    // seed 0 takes a seed from the shared engine. EResult_InvalidSize for count 0 (values
+    // unchanged), EResult_NotEnoughMemory when memory runs out.
     static CResult GenerateNoConflictRandom(unsigned int count, CQVArray<unsigned int>& values, unsigned int seed);
 };
 } // namespace Base

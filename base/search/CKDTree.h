@@ -45,7 +45,8 @@ public:
     ~CKDTree() override;
     long long GetClassType() const override;
 
-    // 13 for null (the tree is then empty); an empty array gives an empty tree and 0.
+    // EResult_NullPointer for null (the tree is then empty); an empty array gives an empty tree and
+    // EResult_OK.
     CResult Build(const CQVArray<Point>& points);
     CResult Build(const CQVArray<Point>* points);
     CResult Clear();
@@ -57,8 +58,8 @@ public:
     const Point& GetNearestPoint(const Point& q) const;
     Element GetNearestPointAndIndex(const Point& q) const;
 
-    // The k nearest points, nearest first (all points when k >= GetCount). 16 on an empty tree,
-    // 12 for k <= 0; outputs are emptied first.
+    // The k nearest points, nearest first (all points when k >= GetCount). EResult_NoData on an
+    // empty tree, EResult_InvalidParameter for k <= 0; outputs are emptied first.
     CResult GetNearestNeighborsIndices(const Point& q, long long k, CQVArray<unsigned int>& indices) const;
     CResult GetNearestNeighborsIndices(const Point& q, long long k, CQVArray<unsigned long long>& indices) const;
     CResult GetNearestNeighborsPoints(const Point& q, long long k, CQVArray<Point>& points) const;
@@ -68,7 +69,7 @@ public:
                                                 CQVArray<unsigned long long>& indices) const;
 
     // Points at distance <= radius, in pre-order of the tree; maxCount < 0: no limit, otherwise
-    // the walk stops once that many are held. 16 on an empty tree.
+    // the walk stops once that many are held. EResult_NoData on an empty tree.
     CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned int>& indices,
                                long long maxCount = -1) const;
     CResult GetIndicesInRadius(const Point& q, T radius, CQVArray<unsigned long long>& indices,
@@ -91,7 +92,8 @@ public:
     CResult GetPointsAndIndicesInRange(const Point& lower, const Point& upper, CQVArray<Point>& points,
                                        CQVArray<unsigned long long>& indices, long long maxCount = -1) const;
 
-    // Moves or scales every stored point componentwise, keeping the tree; 16 on an empty tree.
+    // Moves or scales every stored point componentwise, keeping the tree; EResult_NoData on an
+    // empty tree.
     CResult OperateAdd(const Point& offset);
     CResult OperateMultiply(const Point& factors);
 

@@ -30,7 +30,8 @@ public:
     ~CKDTreeGroup() override;
     long long GetClassType() const override;
 
-    // 13 for a null array, 25 when the counts differ; the tree is then empty.
+    // EResult_NullPointer for a null array, EResult_CountMismatch when the counts differ; the tree
+    // is then empty.
     CResult Build(const CQVArray<Point>& points, const CQVArray<long long>& groups);
     CResult Build(const CQVArray<Point>* points, const CQVArray<long long>* groups);
     CResult Clear();

@@ -37,13 +37,14 @@ public:
     ~CRangeTree() override;
     long long GetClassType() const override;
 
-    // 13 for null (the tree is then empty); an empty array gives an empty tree and 0.
+    // EResult_NullPointer for null (the tree is then empty); an empty array gives an empty tree and
+    // EResult_OK.
     CResult Build(const CQVArray<Box>& boxes);
     CResult Build(const CQVArray<Box>* boxes);
     CResult Clear();
     long long GetCount() const;
 
-    // 16 on an empty tree; outputs are emptied first.
+    // EResult_NoData on an empty tree; outputs are emptied first.
     CResult GetIndicesInRange(const Box& query, CQVArray<unsigned int>& indices) const;
     CResult GetIndicesInRange(const Box& query, CQVArray<unsigned long long>& indices) const;
     CResult GetObjectsInRange(const Box& query, CQVArray<Box>& boxes) const;

@@ -12,7 +12,8 @@ namespace PixoriaLib
 namespace Base
 {
 // Every operation is static. Output lists are appended to, never cleared. The optional abort flag may
-// be set from another thread; it is read before every entry, at every depth, and ends a walk with 112.
+// be set from another thread; it is read before every entry, at every depth, and ends a walk with
+// EResult_Abort.
 //
 // Paths are wide texts. The path conversions understand drive paths (C:\a), paths rooted with a
 // backslash or a slash (/usr), network paths (\\host) and relative paths; listed entries are the
@@ -25,7 +26,8 @@ public:
     // The folder itself (unless the list already ends with exactly that text), then its sub-folders,
     // in the order the file system enumerates them; the recursive form descends depth-first into each
     // one before the next (a folder reached again through a link is listed but not entered twice).
-    // Codes: 13 null folder, 12 a file, 48 missing, 112 aborted, -1 when the folder cannot be read.
+    // Codes: EResult_NullPointer null folder, EResult_InvalidParameter a file, EResult_FileNotFound
+    // missing, EResult_Abort aborted, EResult_UnknownError when the folder cannot be read.
     static const CResult GetDirectoryList(const wchar_t* folder, CQVArray<CQVString<wchar_t>>& folders,
                                           bool* abort = nullptr);
     static const CResult GetDirectoryListRecursively(const wchar_t* folder, CQVArray<CQVString<wchar_t>>& folders,
@@ -37,16 +39,19 @@ public:
     static const CResult GetFileListInDirectoryRecursively(const wchar_t* folder,
                                                            const CQVArray<CQVString<wchar_t>>& filters,
                                                            CQVArray<CQVString<wchar_t>>& files, bool* abort = nullptr);
-    // Creates the folder with every missing parent. 0 when it exists afterwards (also when it existed);
-    // 13 null, 12 empty or a file, 65 when it cannot be created.
+    // Creates the folder with every missing parent. EResult_OK when it exists afterwards (also when
+    // it existed); EResult_NullPointer null, EResult_InvalidParameter empty or a file,
+    // EResult_FailedToCreate when it cannot be created.
     static const CResult CreateFolderMultiDepth(const wchar_t* folder);
     // True for "X:\", "X:/", "\\...", "\..." and "/..." paths; false for an empty text.
     static bool IsAbsolutePath(const wchar_t* path);
-    // path relative to the folder base ("." or ".." first). 13 null, 26 a relative or rootless argument,
-    // 51 paths of different roots.
+    // path relative to the folder base ("." or ".." first). EResult_NullPointer null,
+    // EResult_InvalidData a relative or rootless argument, EResult_DifferentType paths of different
+    // roots.
     static const CResult ConvertAbsolutePathToRelativePath(const wchar_t* path, const wchar_t* base,
                                                            CQVString<wchar_t>& relative);
-    // relative resolved against the folder base. 13 null, 26 when relative is absolute or base is not.
+    // relative resolved against the folder base. EResult_NullPointer null, EResult_InvalidData when
+    // relative is absolute or base is not.
     static const CResult ConvertRelativePathToAbsolutePath(const wchar_t* relative, const wchar_t* base,
                                                            CQVString<wchar_t>& path);
 

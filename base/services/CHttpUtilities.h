@@ -18,10 +18,11 @@ public:
 
     // GET http://server:port/path (server: a host name or address, nothing else), with the user agent
     // "PixoriaLib_<random number>", no authentication and no redirects; proxies as the environment
-    // sets them (http_proxy, no_proxy). The body, read as UTF-8, goes to response. 35 for a server or path that
-    // cannot form the address; 31 when the request cannot be sent (the server cannot be reached);
-    // 32 when the answer breaks off or its status is not a success (2xx): the response then holds
-    // what was received; 0 otherwise.
+    // sets them (http_proxy, no_proxy). The body, read as UTF-8, goes to response.
+    // EResult_FailedToConnect for a server or path that cannot form the address; EResult_FailedToSend
+    // when the request cannot be sent (the server cannot be reached); EResult_FailedToReceive when
+    // the answer breaks off or its status is not a success (2xx): the response then holds what was
+    // received; EResult_OK otherwise.
     static CResult RequestGet(const CQVString<wchar_t>& server, CQVString<wchar_t>& response,
                               const CQVString<wchar_t>& path, unsigned short port);
 

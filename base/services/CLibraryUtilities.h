@@ -44,9 +44,10 @@ public:
     static CQVString<wchar_t> GetUpdateServer();
     static unsigned short GetUpdatePort();
 
-    // 133 when the server names a newer version than the library's, 0 when it names the same or an
-    // older one; the request's code when it fails (35 without an update server), 26 when the answer
-    // is not a version text.
+    // EResult_NeedToUpdate when the server names a newer version than the library's, EResult_OK
+    // when it names the same or an older one; the request's code when it fails
+    // (EResult_FailedToConnect without an update server), EResult_InvalidData when the answer is
+    // not a version text.
     static CResult IsLatestVersion();
     // The server's answer text in latest; codes as IsLatestVersion's request.
     static CResult GetLatestVersion(CQVString<wchar_t>& latest);

@@ -17,8 +17,9 @@ public:
 
     long long GetClassType() const override;
 
-    // The module's file name without its folder. 13 for a null buffer, 91 when no module holds the
-    // address (the buffer then holds an empty text).
+    // The module's file name without its folder. EResult_NullPointer for a null buffer,
+    // EResult_CouldNotFindModules when no module holds the address (the buffer then holds an empty
+    // text).
     static const CResult GetModuleFileNameStr(wchar_t buffer[PathLength], const void* module = nullptr);
     static CQVString<wchar_t> GetModuleFileNameStr(const void* module = nullptr);
     // The module's folder, without a trailing '/'.
@@ -28,7 +29,7 @@ public:
     static const CResult GetModuleFileNameWithPath(wchar_t buffer[PathLength], const void* module = nullptr);
     static CQVString<wchar_t> GetModuleFileNameWithPath(const void* module = nullptr);
     // The file and product version texts of the module's version note ("," read as "."); empty for a
-    // module without one. Always 0.
+    // module without one. Always EResult_OK.
     static const CResult GetModuleFileVersion(CQVString<wchar_t>& version, const void* module = nullptr);
     static CQVString<wchar_t> GetModuleFileVersion(const void* module = nullptr);
     static const CResult GetModuleProductVersion(CQVString<wchar_t>& version, const void* module = nullptr);

@@ -19,7 +19,7 @@ public:
 
     PIXORIA_DECLARE_OBJECT()
 
-    // 13 for null, otherwise 0; the base copies nothing.
+    // EResult_NullPointer for null, otherwise EResult_OK; the base copies nothing.
     virtual CResult Assign(const CProcessingUnitBase* unit);
     virtual CResult Assign(const CProcessingUnitBase& unit);
     virtual CProcessingUnitBase& operator=(const CProcessingUnitBase& unit);

@@ -30,7 +30,7 @@ public:
 
     using CProcessingUnitBase::Assign;
     CResult Assign(const CProcessingUnitBase* unit) override;
-    // 13 for null; otherwise copies the instruction level.
+    // EResult_NullPointer for null; otherwise copies the instruction level.
     virtual CResult Assign(const CProcessingUnitCPU* unit);
     virtual CResult Assign(const CProcessingUnitCPU& unit);
     // Copies the instruction level when the source is a processor unit.

@@ -10,8 +10,9 @@ namespace Base
 {
 // The static operations answer questions about the GPUs and keep the list of devices processing may
 // use. The runtime is loaded by name at first use and never unloaded; its facts are computed once.
-// Common codes: 91 runtime not installed, 95 entry point missing, 134 a runtime call failed, 17 device
-// index out of range, 115 no device.
+// Common codes: EResult_CouldNotFindModules runtime not installed, EResult_CouldNotFindFunction
+// entry point missing, EResult_CudaFailure a runtime call failed, EResult_OutOfRange device index
+// out of range, EResult_CouldNotFindDevice no device.
 class PIXORIALIB_API CProcessingUnitCuda : public CProcessingUnitBase
 {
 public:
@@ -31,8 +32,8 @@ public:
     bool IsEqual(const CProcessingUnitBase* unit) const override;
     bool IsEqual(const CProcessingUnitBase& unit) const override;
 
-    // 0 when the runtime and the driver are installed, a device is present and the driver is new
-    // enough (101/169 otherwise).
+    // EResult_OK when the runtime and the driver are installed, a device is present and the driver
+    // is new enough (EResult_CudaVersionMismatched/EResult_HipVersionMismatched otherwise).
     static CResult IsCudaAvailable();
     static CResult IsCudaImageProcessingAvailable(int device);
     static CResult IsCudaDeepLearningAvailable(int device);
@@ -40,14 +41,15 @@ public:
     // The runtime's current device; -1 first.
     static CResult GetDeviceIndex(int& device);
     static CResult SetDeviceIndex(int device);
-    // Allocates, clears and frees a small block once per process; -1 while no warm-up ran.
+    // Allocates, clears and frees a small block once per process; EResult_UnknownError while no
+    // warm-up ran.
     static CResult WarmUp();
     static CQVArray<unsigned int> GetInvolvedCudaDeviceIndices();
-    // Replaces the list unless it is locked; 0 either way.
+    // Replaces the list unless it is locked; EResult_OK either way.
     static CResult SetInvolvedCudaDeviceIndices(const CQVArray<unsigned int>& indices);
     static CResult ClearInvolvedCudaDeviceIndices();
     static CResult LockToModifyInvolvedCudaDeviceIndices();
-    // -1 when not locked.
+    // EResult_UnknownError when not locked.
     static CResult UnlockToModifyInvolvedCudaDeviceIndices();
     // The involved indices below the device count, ascending, or all devices when none are involved.
     static CQVArray<unsigned int> GetPermittedCudaDeviceIndices();

@@ -21,14 +21,16 @@ public:
 
     // Owned by the manager; valid until the unit is next changed.
     static const CProcessingUnitBase* GetProcessingUnit();
-    // Holds a copy of the unit (0; also when it is the unit already held). 11 when no copy can be
-    // made; the manager then holds an optimal unit. Both broadcasts are sent whatever the outcome.
+    // Holds a copy of the unit (EResult_OK; also when it is the unit already held).
+    // EResult_FailedToCreateObject when no copy can be made; the manager then holds an optimal
+    // unit. Both broadcasts are sent whatever the outcome.
     static CResult SetProcessingUnit(const CProcessingUnitBase& unit);
     static void ResetProcessingUnit();
 
     // Sets the number of threads of the parallel loops (OpenMP) of the calling thread. A limit of 0
-    // or less, or above the logical processor count, means that count. 121 when the count is unknown;
-    // 135 while LockMaxThreadLimit holds the setting (it then stays as it is); otherwise 0.
+    // or less, or above the logical processor count, means that count. EResult_InvalidDevice when
+    // the count is unknown; EResult_UnsupportedDevice while LockMaxThreadLimit holds the setting
+    // (it then stays as it is); otherwise EResult_OK.
     static CResult SetMaxThreadLimit(int limit);
     static int GetMaxThreadLimit();
     static int GetMaxConfigurableThreadLimit();

@@ -19,19 +19,21 @@ public:
     CThreadExecution();
     CThreadExecution(const CThreadExecution&) = delete;
     CThreadExecution& operator=(const CThreadExecution&) = delete;
-    // Terminates the worker; requests still queued get 4.
+    // Terminates the worker; requests still queued get EResult_NeedToInitialize.
     ~CThreadExecution() override;
 
     long long GetClassType() const override;
 
-    // Starts the worker when none runs; always 0.
+    // Starts the worker when none runs; always EResult_OK.
     virtual const CResult Initialize();
     virtual bool IsInitialized() const;
-    // Stops the worker after the request it is running; queued requests get 4 without being run.
-    // Always 0. Must not be called from a function that the worker runs.
+    // Stops the worker after the request it is running; queued requests get
+    // EResult_NeedToInitialize without being run. Always EResult_OK. Must not be called from a
+    // function that the worker runs.
     virtual const CResult Terminate();
-    // 4 when no worker runs, otherwise the function's result (-1 for an empty function, 57 when it
-    // throws). Must not be called from a function that the worker runs.
+    // EResult_NeedToInitialize when no worker runs, otherwise the function's result
+    // (EResult_UnknownError for an empty function, EResult_FailedToExecute when it throws). Must
+    // not be called from a function that the worker runs.
     virtual const CResult Execute(const std::function<CResult()>& function);
 
 private:

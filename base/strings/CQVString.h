@@ -169,7 +169,7 @@ public:
     virtual CQVString& MakeUpper();
     virtual CQVString& MakeLower();
 
-    // size > 0: code 0; otherwise 17 (OutOfRange) and the size is kept.
+    // size > 0: EResult_OK; otherwise EResult_OutOfRange and the size is kept.
     virtual CResult SetFormatBufferSize(long long size);
     virtual long long GetFormatBufferSize() const;
 

@@ -35,7 +35,8 @@ public:
     static int GetTemperature(unsigned int index);
     // The PCI bus number; -1 beyond the count.
     static int GetBusID(unsigned int index);
-    // 12 for a negative bus; 0 and the first index on that bus; 115 when none is.
+    // EResult_InvalidParameter for a negative bus; EResult_OK and the first index on that bus;
+    // EResult_CouldNotFindDevice when none is.
     static CResult GetPhysicalGPUIndexByBusID(int bus, unsigned int& index);
 
 protected:

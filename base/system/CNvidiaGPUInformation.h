@@ -34,12 +34,14 @@ public:
     static int GetTemperature(unsigned int index);
     // The PCI bus number; -1 on failure.
     static int GetBusID(unsigned int index);
-    // 12 for a negative bus; 0 and the first index on that bus; -1 when none is.
+    // EResult_InvalidParameter for a negative bus; EResult_OK and the first index on that bus;
+    // EResult_UnknownError when none is.
     static CResult GetPhysicalGPUIndexByBusID(int bus, unsigned int& index);
 
     // Locks the graphics clock at the boost clock and the memory clock at the highest supported one,
-    // or undoes that. 12 for an index outside 0 to GetCount() - 1; -1 without root rights (the lock
-    // needs them, and the process does not relaunch itself) and on any failed step; 0 on success.
+    // or undoes that. EResult_InvalidParameter for an index outside 0 to GetCount() - 1;
+    // EResult_UnknownError without root rights (the lock needs them, and the process does not
+    // relaunch itself) and on any failed step; EResult_OK on success.
     static CResult FixMaxClockSpeed(long long index);
     static CResult RestoreMaxClockSpeed(long long index);
 

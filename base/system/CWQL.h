@@ -27,7 +27,7 @@ public:
     ~CWQL() override;
     long long GetClassType() const override;
 
-    // Opens the sources; 0.
+    // Opens the sources; EResult_OK.
     CResult Connect();
     CResult Close();
     bool IsConnected() const;
@@ -35,8 +35,9 @@ public:
     CResult GetClassProperties(const wchar_t* className, Instances& instances, const wchar_t* properties = nullptr);
 
 protected:
-    // 4 when not connected; 57 for a query that is not a SELECT of a known class; 18 when no instance
-    // comes back; otherwise 0 with at most 1024 instances.
+    // EResult_NeedToInitialize when not connected; EResult_FailedToExecute for a query that is not
+    // a SELECT of a known class; EResult_NoResult when no instance comes back; otherwise EResult_OK
+    // with at most 1024 instances.
     CResult RunWQL(const wchar_t* query, Instances& instances);
 
 private:

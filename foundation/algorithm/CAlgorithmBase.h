@@ -37,13 +37,13 @@ public:
     ~CAlgorithmBase() override;
     long long GetClassType() const override;
 
-    // Copies the flags, the thread count and the processing unit; 13 for null.
+    // Copies the flags, the thread count and the processing unit; EResult_NullPointer for null.
     virtual CResult Assign(const CAlgorithmBase* other);
     virtual CResult Assign(const CAlgorithmBase& other);
     virtual CAlgorithmBase& operator=(const CAlgorithmBase& other);
     // Flags 0, thread count 1.
     virtual CResult Clear();
-    // 46: this class runs nothing.
+    // EResult_DidNotImplement: this class runs nothing.
     virtual CResult Execute();
     // Processor, several threads and the best instruction level of the processor.
     virtual unsigned int GetDefaultExecutionFlags() const;
@@ -51,9 +51,10 @@ public:
     virtual int GetAvailableThreadCount() const;
     // Bytes the algorithm needs on a device; 0 here.
     virtual unsigned long long GetRequiredMemorySize() const;
-    // Sets the flags and the thread count for the next run. 99 when the unit asks for a CUDA or HIP
-    // device that cannot be used; otherwise 0. With allowDevice, an optimal unit (or none) moves the
-    // work to a supported GPU when it has the free memory the algorithm needs.
+    // Sets the flags and the thread count for the next run. EResult_UnsupportedProcessingUnit when
+    // the unit asks for a CUDA or HIP device that cannot be used; otherwise EResult_OK. With
+    // allowDevice, an optimal unit (or none) moves the work to a supported GPU when it has the free
+    // memory the algorithm needs.
     virtual CResult DecideExecutionMode(bool allowDevice);
     // True when the unit that applies (the object's, else the process's) is optimal, or there is none.
     virtual bool IsOptimalProcessingUnit() const;

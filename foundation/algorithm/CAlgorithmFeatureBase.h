@@ -34,14 +34,15 @@ public:
     virtual CResult SetSourceImage(Base::CQVImage* image);
     virtual Base::CQVImage* GetSourceImage() const;
 
-    // Parameters and a reference object of a derived algorithm; 46 in this class.
+    // Parameters and a reference object of a derived algorithm; EResult_DidNotImplement in this
+    // class.
     virtual CResult SetParameters(const Base::CQVBase& parameters);
     virtual CResult SetParameters(const Base::CQVBase* parameters);
     virtual CResult SetReference(const Base::CQVBase& reference);
     virtual CResult SetReference(const Base::CQVBase* reference);
 
     // Copies the base part, the source, the processing unit (when the other has one), the exclusion
-    // list, the settings and the copy mode; 13 for null.
+    // list, the settings and the copy mode; EResult_NullPointer for null.
     virtual CResult Assign(const CAlgorithmFeatureBase& other);
     virtual CResult Assign(const CAlgorithmFeatureBase* other);
 
@@ -49,12 +50,12 @@ public:
     virtual double GetElapsedMilliseconds() const;
     virtual double GetElapsedMicroseconds() const;
 
-    // The result of a derived algorithm; 46 in this class.
+    // The result of a derived algorithm; EResult_DidNotImplement in this class.
     virtual CResult GetResult(Base::CQVBase& result) const;
     virtual CResult GetResult(Base::CQVBase* result) const;
 
     // Whether a run locks its source image (true at first), and three settings that derived
-    // algorithms define (false, true, false at first); each 0.
+    // algorithms define (false, true, false at first); each EResult_OK.
     virtual CResult SetLockSourceImage(bool lock);
     virtual CResult SetSecondSetting(bool value);
     virtual CResult SetThirdSetting(bool value);
@@ -70,9 +71,10 @@ public:
     bool GetCopyMode() const { return m_copyMode; }
 
     // Starts the stopwatch, locks the thread limit, try-locks a live source unless it is excluded or
-    // locking is off, and fills the working image from the source. 0.
+    // locking is off, and fills the working image from the source. EResult_OK.
     virtual CResult BeginExecution();
-    // Takes the stopwatch's check point, unlocks what BeginExecution locked, empties the exclusions. 0.
+    // Takes the stopwatch's check point, unlocks what BeginExecution locked, empties the
+    // exclusions. EResult_OK.
     virtual CResult EndExecution();
 
     const Base::CQVImage& GetWorkingImage() const { return m_working; }

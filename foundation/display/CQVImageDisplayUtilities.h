@@ -47,8 +47,10 @@ public:
     static long long GetAlignedRowStrideBytes(long long i64Width, long long i64BytesPerPixel);
 
     // The smallest and largest sample of the selected page of a floating image of unlimited range
-    // (0 to the maximum value of a Fourier transform block on a two-channel page). 13 for null, 51 for
-    // other pages, 15 without a buffer, -1 for a page without pixels; the bounds are written on 0 only.
+    // (0 to the maximum value of a Fourier transform block on a two-channel page).
+    // EResult_NullPointer for null, EResult_DifferentType for other pages,
+    // EResult_BufferDoesNotExist without a buffer, EResult_UnknownError for a page without pixels;
+    // the bounds are written on EResult_OK only.
     static const CResult GetRangeOfFloatImage(const Base::CQVImage* pImage, double& f64Min, double& f64Max);
 
     // Draws the selected page of pImage into pBuffer, i64Width x i64Height pixels laid out by
@@ -56,12 +58,14 @@ public:
     // (fractions are floored; null: (0, 0)). f64ScaleX, f64ScaleY: destination pixels per source
     // pixel. f64RangeMin, f64RangeMax: the floating values shown as 0 to 255. In segmentation mode
     // one-channel pages show label colours; with reduction interpolation a zoomed-out destination
-    // pixel shows the mean of the source block it covers.
-    // Codes: 0 drawn; -1 for a null image, a scale below 2.220446049250313e-16 in magnitude, a page
-    // that no conversion serves or a page that falls wholly outside the buffer (12 for point images);
-    // 13 for a null buffer; 15 for a page without pixels (-1 below 8 bits and for transform pages);
-    // 24 for a buffer of no pixels and a one-channel or three-channel colour page; 14 when the
-    // conversion's tables cannot be allocated. Nothing is written unless the code is 0.
+    // pixel shows the mean of the source block it covers. Codes: EResult_OK drawn;
+    // EResult_UnknownError for a null image, a scale below 2.220446049250313e-16 in magnitude, a
+    // page that no conversion serves or a page that falls wholly outside the buffer
+    // (EResult_InvalidParameter for point images); EResult_NullPointer for a null buffer;
+    // EResult_BufferDoesNotExist for a page without pixels (EResult_UnknownError below 8 bits and
+    // for transform pages); EResult_ZeroSize for a buffer of no pixels and a one-channel or
+    // three-channel colour page; EResult_NotEnoughMemory when the conversion's tables cannot be
+    // allocated. Nothing is written unless the code is EResult_OK.
     static const CResult ConvertQVImageToBuffer(const Base::CQVImage* pImage, unsigned char* pBuffer,
                                                 long long i64Width, long long i64Height,
                                                 const CQVPoint<double>* pOffset, double f64ScaleX, double f64ScaleY,

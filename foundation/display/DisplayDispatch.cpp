@@ -10,8 +10,9 @@ namespace Foundation
 {
 namespace
 {
-// Calls body.template operator()<T>() with the sample type of a page of 8 bits and more: depth 8,
-// 9 to 16, 32 and 64 by signedness, floating pages of 32 and 64 bits. -1 for any other depth.
+// Calls body.template operator()<T>() with the sample type of a page of 8 bits and more: depth 8, 9
+// to 16, 32 and 64 by signedness, floating pages of 32 and 64 bits. EResult_UnknownError for any
+// other depth.
 template<typename Body>
 CResult WithSampleType(const Base::CQVImagePage& page, Body&& body)
 {

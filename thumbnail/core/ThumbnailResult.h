@@ -32,7 +32,8 @@ public:
     std::int32_t GetResultCode() const { return m_Code; }
     operator std::int32_t() const { return m_Code; }
 
-    // Codes 0 and 1 succeed; -1 and every code from 2 upward fail.
+    // Codes EResult_OK and EResult_PartialOK succeed; EResult_UnknownError and every code from 2
+    // upward fail.
     bool IsFail() const { return static_cast<std::uint32_t>(m_Code) > 1u; }
     bool IsOK() const { return !IsFail(); }
 

@@ -35,7 +35,8 @@ public:
     // The payload, or null in the base class.
     virtual const std::uint8_t* GetBuffer() const;
     // Copies GetDataSize() bytes from buffer into the payload when buffer is not null and version is
-    // 1; otherwise returns -1 and changes nothing. The base class returns 46 and copies nothing.
+    // 1; otherwise returns EResult_UnknownError and changes nothing. The base class returns
+    // EResult_DidNotImplement and copies nothing.
     virtual CResult SetBuffer(const signed char* buffer, std::int32_t version);
     virtual std::int32_t GetExtraDataType() const;
 

@@ -14,9 +14,9 @@ namespace VantoriumThumbnail
 class VANTORIUM_API CThumbnailFileMaker
 {
 public:
-    // 0 when the thumbnail was written; 27 when the input cannot be opened; 30 when it gives no
-    // thumbnail (not QVIF, damaged, or a page no conversion draws); 29 when the output cannot be
-    // written.
+    // EResult_OK when the thumbnail was written; EResult_FailedToOpen when the input cannot be
+    // opened; EResult_InvalidFile when it gives no thumbnail (not QVIF, damaged, or a page no
+    // conversion draws); EResult_FailedToWrite when the output cannot be written.
     static CResult MakeThumbnailFile(const std::string& inputPath, const std::string& outputPath);
 
     // The decoder's thumbnail as top-down RGB rows of 3 x width bytes; empty without a thumbnail.

@@ -10,8 +10,9 @@ namespace Base
 {
 namespace
 {
-// The common shape of the queries: 13 for a null answer, 111 once the stream is closed, else the
-// value that value() gives; the closed flag is read under the lock, so it is taken by reference.
+// The common shape of the queries: EResult_NullPointer for a null answer, EResult_Stop once the
+// stream is closed, else the value that value() gives; the closed flag is read under the lock, so
+// it is taken by reference.
 template<typename T, typename Value>
 CResult AnswerWhileOpen(std::mutex& lock, const bool& closed, T* answer, Value value)
 {

@@ -17,11 +17,12 @@ namespace Base
 // Every operation that reads or changes the contents, the position or the closed state holds the
 // stream's lock, so a writer may call it from several threads. Lengths and positions that a write
 // reaches stay below 2^31: the stream holds at most LargestLength bytes. After Close every operation
-// on the contents answers 111 [Stop]; the contents stay readable to the owner through
+// on the contents answers EResult_Stop; the contents stay readable to the owner through
 // VisitContents until the stream is destroyed.
 //
-// Results: 0 done, 13 a missing out-parameter or buffer, 12 a bad seek origin or target, 14 a length
-// beyond 31 bits or a failed allocation (contents and position then unchanged), 111 after Close.
+// Results: EResult_OK done, EResult_NullPointer a missing out-parameter or buffer,
+// EResult_InvalidParameter a bad seek origin or target, EResult_NotEnoughMemory a length beyond 31
+// bits or a failed allocation (contents and position then unchanged), EResult_Stop after Close.
 class PIXORIALIB_API CMemoryByteStream
 {
 public:
@@ -64,10 +65,10 @@ public:
     // *written is set to 0 first.
     const CResult Write(const unsigned char* buffer, unsigned int count, unsigned int* written);
     // The position moved to offset from the start (origin 0) or from the position (origin 1); no
-    // check against the length. 12 for other origins, a negative target or an overflow (position
-    // unchanged). flags are ignored; position may be null.
+    // check against the length. EResult_InvalidParameter for other origins, a negative target or an
+    // overflow (position unchanged). flags are ignored; position may be null.
     const CResult Seek(int origin, long long offset, unsigned int flags, unsigned long long* position);
-    // Nothing is buffered: 0.
+    // Nothing is buffered: EResult_OK.
     const CResult Flush();
     const CResult Close();
     bool IsClosed() const;

@@ -38,7 +38,8 @@ private:
     static const CResult CopyFrameToPage(CQVImage& image, const CVideoFrameReader& reader);
     // One page as the writer's frame of 4 bytes per pixel (B, G, R, unused), page row 0 at the top.
     static const CResult CopyPageToFrame(const CQVImagePage* page, unsigned char* frame, long long pitch);
-    // 47 unless the page is 8-bit unsigned with 1, 3 or 4 channels in a colour sequence it can hold.
+    // EResult_UnsupportedFormat unless the page is 8-bit unsigned with 1, 3 or 4 channels in a
+    // colour sequence it can hold.
     static const CResult CheckPageFormat(const CQVImagePage& page);
 };
 } // namespace Base

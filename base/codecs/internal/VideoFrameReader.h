@@ -32,8 +32,9 @@ public:
     ~CVideoFrameReader();
 
     // Opens the source as a video with at least one video stream (cover pictures do not count) and,
-    // with prepareDecoding, opens the decoder of the first one. 0; 51 when the data is not a video of
-    // an accepted container; 59 when no decoder for its video can be opened; 14 out of memory.
+    // with prepareDecoding, opens the decoder of the first one. EResult_OK; EResult_DifferentType
+    // when the data is not a video of an accepted container; EResult_UnsupportedType when no
+    // decoder for its video can be opened; EResult_NotEnoughMemory out of memory.
     const CResult Open(CQVImageDecodeDataBase& source, bool prepareDecoding);
     // The next frame of the opened stream; with convert the frame is turned into top-down BGR that
     // GetPixels, GetPitch, GetWidth and GetHeight describe until the next call.

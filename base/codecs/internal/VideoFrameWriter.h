@@ -31,18 +31,20 @@ public:
                             long long width, long long height);
 
     // Starts a container of frames of width x height at framesPerSecond (1 to 2^31 - 1) with the given
-    // average bit rate. 59 for a combination IsSupported refuses or that the encoder or container
-    // does not take; 65 when the output objects cannot be made; 14 out of memory.
+    // average bit rate. EResult_UnsupportedType for a combination IsSupported refuses or that the
+    // encoder or container does not take; EResult_FailedToCreate when the output objects cannot be
+    // made; EResult_NotEnoughMemory out of memory.
     const CResult Open(CMemoryByteStream& stream, CQVImageCodecVideo::EContainerType container,
                        CQVImageCodecVideo::ECodecType codec, int width, int height, unsigned int framesPerSecond,
                        long long bitRate);
     // The frame buffer to fill before each WriteFrame; null before a successful Open.
     unsigned char* GetFrame();
     long long GetFramePitch() const;
-    // Encodes the frame buffer as frame number index (its time is index / framesPerSecond). 59 when
-    // the encoder or the container refuses it.
+    // Encodes the frame buffer as frame number index (its time is index / framesPerSecond).
+    // EResult_UnsupportedType when the encoder or the container refuses it.
     const CResult WriteFrame(long long index);
-    // Drains the encoder and writes the end of the container. 59 when that fails.
+    // Drains the encoder and writes the end of the container. EResult_UnsupportedType when that
+    // fails.
     const CResult Finish();
 
 private:

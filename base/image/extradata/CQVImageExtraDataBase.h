@@ -27,7 +27,8 @@ public:
     virtual long long GetDataSize(int version) const;
     // The record; null in the base class.
     virtual const unsigned char* GetBuffer() const;
-    // Overwrites the record from data stored in the given layout version; 46 in the base class.
+    // Overwrites the record from data stored in the given layout version; EResult_DidNotImplement
+    // in the base class.
     virtual const CResult SetBuffer(const unsigned char* data, int version);
     virtual EImageExtraDataType GetExtraDataType() const;
 

@@ -21,7 +21,7 @@ public:
     PIXORIA_DECLARE_OBJECT()
 
     using CQVImageExtraDataBase::Set;
-    // The base fields and the whole record of other; 13 for null.
+    // The base fields and the whole record of other; EResult_NullPointer for null.
     const CResult Set(const CQVImageExtraDataFT& other);
     const CResult Set(const CQVImageExtraDataFT* other);
 

@@ -30,18 +30,19 @@ public:
     // 24 for version 1, else 48.
     long long GetDataSize(int version) const override;
     const unsigned char* GetBuffer() const override;
-    // Copies GetDataSize(version) bytes unchecked (version 1 leaves the offset as it is). 13 for
-    // null data, 17 for a version below 1.
+    // Copies GetDataSize(version) bytes unchecked (version 1 leaves the offset as it is).
+    // EResult_NullPointer for null data, EResult_OutOfRange for a version below 1.
     const CResult SetBuffer(const unsigned char* data, int version) override;
 
-    // 17 and the scale kept when a component is 2^-23 or less.
+    // EResult_OutOfRange and the scale kept when a component is 2^-23 or less.
     virtual const CResult SetScale(TPoint3<double> scale);
     virtual TPoint3<double> GetScale() const;
     virtual const CResult SetOffset(TPoint3<double> offset);
     virtual TPoint3<double> GetOffset() const;
 
     using CQVImageExtraDataBase::Set;
-    // The other's scale (through SetScale) and offset; 0 even when the scale was refused, 13 for null.
+    // The other's scale (through SetScale) and offset; EResult_OK even when the scale was refused,
+    // EResult_NullPointer for null.
     const CResult Set(const CQVImageExtraDataHeightMap& other);
     const CResult Set(const CQVImageExtraDataHeightMap* other);
 

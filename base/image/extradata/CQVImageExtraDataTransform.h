@@ -20,7 +20,8 @@ public:
 
     long long GetDataSize(int version) const override;
     const unsigned char* GetBuffer() const override;
-    // Takes a record of layout version 1 unchecked; -1 for null data or another version.
+    // Takes a record of layout version 1 unchecked; EResult_UnknownError for null data or another
+    // version.
     const CResult SetBuffer(const unsigned char* data, int version) override;
 
     const CResult SetOriginalWidth(long long width);
@@ -41,7 +42,7 @@ protected:
     CQVImageExtraDataTransform(const CQVImageExtraDataTransform& other) = delete;
     CQVImageExtraDataTransform& operator=(const CQVImageExtraDataTransform& other) = delete;
 
-    // The base fields and the whole record of other; 13 for null.
+    // The base fields and the whole record of other; EResult_NullPointer for null.
     const CResult CopyFrom(const CQVImageExtraDataTransform* other);
 
     unsigned char m_record[RecordBytes];

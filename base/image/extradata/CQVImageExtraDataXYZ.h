@@ -25,11 +25,12 @@ public:
 
     long long GetDataSize(int version) const override;
     const unsigned char* GetBuffer() const override;
-    // Takes a record of layout version 1 unchecked; -1 for null data or another version.
+    // Takes a record of layout version 1 unchecked; EResult_UnknownError for null data or another
+    // version.
     const CResult SetBuffer(const unsigned char* data, int version) override;
 
     using CQVImageExtraDataBase::Set;
-    // Copy the other's sequence; 13 for null.
+    // Copy the other's sequence; EResult_NullPointer for null.
     const CResult Set(const CQVImageExtraDataXYZ& other);
     const CResult Set(const CQVImageExtraDataXYZ* other);
 

@@ -32,9 +32,11 @@ struct SPageCreatePlan
 
 // Checks a creation of width x height pixels of format with the fill values (count 0: no fill; one
 // value: the same in every channel) and fills the plan. The codes, in the order they are tested:
-// 24 zero size, 12 negative size or format 0, 47 signed depth below 8, 43 value count not matching
-// the channels, 39 more than 10 channels, 38 unsupported depth, 12 short width step, 17 buffer above
-// 2^31 - 1 bytes, 17 value outside the sample range.
+// EResult_ZeroSize zero size, EResult_InvalidParameter negative size or format 0,
+// EResult_UnsupportedFormat signed depth below 8, EResult_DifferentChannel value count not matching
+// the channels, EResult_UnsupportedChannels more than 10 channels, EResult_UnsupportedDepth
+// unsupported depth, EResult_InvalidParameter short width step, EResult_OutOfRange buffer above
+// 2^31 - 1 bytes, EResult_OutOfRange value outside the sample range.
 template<typename T>
 CResult PlanPageCreate(long long width, long long height, const T* values, long long valueCount, EPixelFormat format,
                        int alignByte, long long widthStep, SPageCreatePlan& plan);

@@ -11,8 +11,9 @@ namespace PixoriaLib
 namespace Base
 {
 // Appends the indices start .. start + count - 1 to list, for an image of pageCount pages (negative
-// count: to the last page; cut at the last page). False with 17 for a start past the last page and
-// with 14 when the list cannot grow. A negative start is the caller's to refuse or replace.
+// count: to the last page; cut at the last page). False with EResult_OutOfRange for a start past
+// the last page and with EResult_NotEnoughMemory when the list cannot grow. A negative start is the
+// caller's to refuse or replace.
 inline bool MakePageRange(int pageCount, int start, int count, CQVArray<int>& list, CResult& failure)
 {
     if(start >= pageCount)

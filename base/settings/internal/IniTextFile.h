@@ -20,12 +20,13 @@ enum class EIniEncoding
 
 EIniEncoding IniFileEncoding(const std::string& path);
 
-// The text after the mark with CR LF turned into LF. 27 when the file cannot be opened or read,
-// 47 for an unsupported mark.
+// The text after the mark with CR LF turned into LF. EResult_FailedToOpen when the file cannot be
+// opened or read, EResult_UnsupportedFormat for an unsupported mark.
 CResult ReadIniText(const std::string& path, std::wstring& text);
 // Replaces the file by the text (LF written as CR LF) in the encoding the existing file has, UTF-16LE
-// with a mark for a new file. 27 when it cannot be opened, 29 when it cannot be written (an existing
-// file then keeps its content), 47 for an unsupported mark.
+// with a mark for a new file. EResult_FailedToOpen when it cannot be opened, EResult_FailedToWrite
+// when it cannot be written (an existing file then keeps its content), EResult_UnsupportedFormat for
+// an unsupported mark.
 CResult WriteIniText(const std::string& path, const std::wstring& text);
 } // namespace Base
 } // namespace PixoriaLib

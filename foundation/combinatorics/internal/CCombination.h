@@ -18,8 +18,8 @@ public:
 
     PIXORIA_DECLARE_OBJECT()
 
-    // Clears everything, then makes room for n items. 12 for a negative n, 14 when memory runs out
-    // (the object is then empty).
+    // Clears everything, then makes room for n items. EResult_InvalidParameter for a negative n,
+    // EResult_NotEnoughMemory when memory runs out (the object is then empty).
     CResult SetItemCount(int itemCount);
     // k, the number of items in each selection.
     CResult SetSelectionCount(int selectionCount);

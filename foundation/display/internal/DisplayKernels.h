@@ -1,6 +1,7 @@
 // The conversion kernels: one per channel layout and sample type. Each draws the visible part of a
-// page into the destination and returns its result code: 0 after drawing, -1 when nothing of the page
-// is visible, 14 when its tables cannot be allocated, and the codes of its own checks.
+// page into the destination and returns its result code: EResult_OK after drawing,
+// EResult_UnknownError when nothing of the page is visible, EResult_NotEnoughMemory when its tables
+// cannot be allocated, and the codes of its own checks.
 #pragma once
 
 #include "BlockAveraging.h"
@@ -58,9 +59,9 @@ template<typename T>
 CResult GetRangeOfFloatMultiChannel(const Base::CQVImagePage& page, double& minimum, double& maximum);
 
 // The conversion of the selected page of an image, with the blocks the entry read of it: the scale
-// check and the choice of the kernel (-1 when no kernel serves the page).
+// check and the choice of the kernel (EResult_UnknownError when no kernel serves the page).
 CResult ConvertDisplayPage(const Base::CQVImagePage& page, const sDisplayExtraData& extra, const sDisplayView& view);
-// The value range of a floating page of unlimited range (51 for other pages).
+// The value range of a floating page of unlimited range (EResult_DifferentType for other pages).
 CResult GetDisplayPageRange(const Base::CQVImagePage& page, const sDisplayExtraData& extra, double& minimum,
                             double& maximum);
 

@@ -115,7 +115,7 @@ TEST(Base64Test, BytesFromHexEightyOnAreOutsideTheAlphabet)
         text += "J";
         EXPECT_EQ(DecodeText(text), reference) << high;
     }
-    // A text made only of high bytes decodes to something, with code 0.
+    // A text made only of high bytes decodes to something, with EResult_OK.
     const std::string noise(8, static_cast<char>(0xE9));
     EXPECT_EQ(DecodeText(noise).size(), 6u);
 }

@@ -145,8 +145,9 @@ TEST(ImageFileDataTest, BuffersAndCopies)
     EXPECT_TRUE(data.IsEmpty());
 }
 
-// A write that fails (here: the file size limit of the process stands in for a full disk) reports 29
-// and leaves the file it was to replace as it was; so does an abort. No temporary file stays behind.
+// A write that fails (here: the file size limit of the process stands in for a full disk) reports
+// EResult_FailedToWrite and leaves the file it was to replace as it was; so does an abort. No
+// temporary file stays behind.
 TEST(ImageFileDataTest, FailedWriteKeepsTheOldFile)
 {
     ScratchFolder folder;

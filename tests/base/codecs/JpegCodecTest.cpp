@@ -339,7 +339,8 @@ TEST(JpegCodecTest, EncodeRefusesPagesItCannotWrite)
     EXPECT_TRUE(CQVImageCodecJPEG().Encode(empty, data, true, 3, nullptr).IsFail());
 }
 
-// A page wider than JPEG allows is a library error: -1, and the data keeps its bytes.
+// A page wider than JPEG allows is a library error: EResult_UnknownError, and the data keeps its
+// bytes.
 TEST(JpegCodecTest, LibraryErrorLeavesTheDataAlone)
 {
     CQVImage wide(70000, 1, CMultiVar<int>(7), EPixelFormat_C1_U8, 4);
@@ -364,8 +365,8 @@ TEST(JpegCodecTest, SignatureTest)
     EXPECT_EQ(image.GetWidth(), 70);
 }
 
-// Cut inside the header: 24 with the image cleared to one empty page. Cut inside the scan: 18, the page
-// keeps its size, the rows beyond the data are 0.
+// Cut inside the header: EResult_ZeroSize with the image cleared to one empty page. Cut inside the
+// scan: EResult_NoResult, the page keeps its size, the rows beyond the data are 0.
 TEST(JpegCodecTest, TruncatedData)
 {
     const std::string file = FileBytes("color.jpg");

@@ -69,7 +69,7 @@ TEST(QvifLayoutTest, AnImageWithoutPagesIs84BytesInEveryVersion)
             EXPECT_EQ(FieldAt<long long>(file, 32), 52);
             EXPECT_EQ(file.substr(52), Sha256(file, 0, 52));
         }
-        // Nothing to decode: 30, and the image keeps one empty page.
+        // Nothing to decode: EResult_InvalidFile, and the image keeps one empty page.
         CQVImage read(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
         EXPECT_EQ(Decoded(file, read), EResult_InvalidFile);
         EXPECT_EQ(read.GetPageCount(), 1);
@@ -169,7 +169,8 @@ TEST(QvifLayoutTest, HeaderDigestFollowsTheSelectedPage)
     EXPECT_EQ(read.GetSelectedPageIndex(), 2);
 }
 
-// Version 6 checks its header digest and page head digests (103); raw pixels are covered by none.
+// Version 6 checks its header digest and page head digests (EResult_BrokenData); raw pixels are
+// covered by none.
 TEST(QvifLayoutTest, Version6DigestMismatchGivesBrokenData)
 {
     const CQVImage image = SampleImage();
@@ -209,7 +210,8 @@ TEST(QvifLayoutTest, Version6DigestMismatchGivesBrokenData)
     }
 }
 
-// Versions 1 to 5 check the file digest of a file held in memory (30); a delay-loaded file is not checked.
+// Versions 1 to 5 check the file digest of a file held in memory (EResult_InvalidFile); a
+// delay-loaded file is not checked.
 TEST(QvifLayoutTest, FileDigestMismatchGivesInvalidFile)
 {
     ScratchFolder folder;

@@ -331,7 +331,7 @@ TEST(QvifRoundTripTest, WorkStatusOfEncodeAndDecode)
     EXPECT_EQ(status.GetCurrentNumber(), 2);
     EXPECT_EQ(read.GetSelectedPageIndex(), 1);
 
-    // An abort before the first page: 112, and for a decode one empty page.
+    // An abort before the first page: EResult_Abort, and for a decode one empty page.
     status.Clear();
     status.Abort();
     EXPECT_EQ(codec.Decode(data, read, &status).GetResultCode(), EResult_Abort);

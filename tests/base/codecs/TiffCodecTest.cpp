@@ -531,7 +531,7 @@ TEST(TiffCodecTest, DamagedMiddlePageIsReported)
 }
 
 // The second of three strips of the last page lies outside the file: the other strips are read and the
-// decode gives 37; the lost rows are 0.
+// decode gives EResult_FailedToProcess; the lost rows are 0.
 TEST(TiffCodecTest, DamagedStripKeepsTheOthers)
 {
     CQVImage image;

@@ -170,7 +170,7 @@ const SWriteCase WriteCases[] = {
 } // namespace
 
 // Each container and codec written, read back by the codec and by ffprobe; the refused combinations
-// give 59 and write nothing.
+// give EResult_UnsupportedType and write nothing.
 TEST_P(VideoWriteCases, WritesOrRefuses)
 {
     const SWriteCase c = GetParam();
@@ -491,8 +491,8 @@ TEST(VideoCodec, ReadsTheAcceptedContainersAsFFmpegDoes)
     }
 }
 
-// A file cut short or damaged: the frames before the damage stay and the result is 1; damage before
-// the first frame gives 28 and one empty page.
+// A file cut short or damaged: the frames before the damage stay and the result is
+// EResult_PartialOK; damage before the first frame gives EResult_FailedToRead and one empty page.
 TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
 {
     CQVImageCodecVideo codec;
@@ -562,7 +562,8 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
 }
 
 // Progress through the work status: one step per frame, the action set while decoding and cleared
-// on every way out; an abort gives 112 and one empty page (decoding) or nothing written (encoding).
+// on every way out; an abort gives EResult_Abort and one empty page (decoding) or nothing written
+// (encoding).
 TEST(VideoCodec, ProgressAndAbort)
 {
     const CQVImageFileData ten = EncodeTenPages();

@@ -231,7 +231,7 @@ TEST(QVBaseTest, ProcessingUnitBinding)
     EXPECT_EQ(object.SetProcessingUnit(COtherUnit()).GetResultCode(), EResult_OK);
     EXPECT_NE(dynamic_cast<const COtherUnit*>(object.GetProcessingUnit()), nullptr);
 
-    // A copy that is not a unit: code 11 and no unit left.
+    // A copy that is not a unit: EResult_FailedToCreateObject and no unit left.
     EXPECT_EQ(object.SetProcessingUnit(CBrokenUnit()).GetResultCode(), EResult_FailedToCreateObject);
     EXPECT_EQ(object.GetProcessingUnit(), nullptr);
 

@@ -147,7 +147,7 @@ TEST_F(ImageLoadTest, AbortRequestsEndTheLoad)
     EXPECT_EQ(image.GetBuffer()[0], 0xAB);
     EXPECT_FALSE(status.IsAbort()); // the bracket's end clears it
 
-    // An abort before the first file is decoded gives 112 and an empty image.
+    // An abort before the first file is decoded gives EResult_Abort and an empty image.
     class CAbortAlways : public CQVImageFileWorkStatus
     {
     public:

@@ -112,7 +112,7 @@ TEST(ImagePageListTest, SelectionIsClamped)
 TEST(ImagePageListTest, RemovePageRules)
 {
     {
-        // The only page is cleared and stays; the call reports 17.
+        // The only page is cleared and stays; the call reports EResult_OutOfRange.
         CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
         EXPECT_EQ(image.RemovePage(0).GetResultCode(), EResult_OutOfRange);
         EXPECT_EQ(image.GetPageCount(), 1);

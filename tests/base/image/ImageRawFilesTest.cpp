@@ -204,7 +204,8 @@ TEST(ImageRawFilesTest, AbortDuringLoadRawKeepsNothing)
 
 TEST(ImageRawFilesTest, PageTooLargeForMemoryFailsWithNotEnoughMemory)
 {
-    // A sparse file whose one page no allocator can give: the load reports 14 and the process goes on.
+    // A sparse file whose one page no allocator can give: the load reports EResult_NotEnoughMemory
+    // and the process goes on.
     ScratchFolder folder;
     const std::string file = folder.File("huge.raw");
     ScratchFolder::WriteBytes(file, "");
@@ -222,7 +223,7 @@ TEST(ImageRawFilesTest, PageTooLargeForMemoryFailsWithNotEnoughMemory)
 TEST(ImageRawFilesDeathTest, CreateBeyondTheAddressSpaceFailsWithNotEnoughMemory)
 {
     // In a child process limited to 1 GiB of address space, a 1.6 GB page (within the size limit)
-    // cannot be allocated: Create reports 14 instead of ending the process.
+    // cannot be allocated: Create reports EResult_NotEnoughMemory instead of ending the process.
     const auto createInSmallAddressSpace = [] {
         const rlimit limit = {1ULL << 30, 1ULL << 30};
         setrlimit(RLIMIT_AS, &limit);
@@ -236,7 +237,8 @@ TEST(ImageRawFilesDeathTest, CreateBeyondTheAddressSpaceFailsWithNotEnoughMemory
 TEST(ImageRawFilesDeathTest, RawPageBeyondTheAddressSpaceFailsWithNotEnoughMemory)
 {
     // A raw file holding one 50000 x 50000 page (2.5 GB, sparse), read in a child process limited to
-    // 1 GiB of address space: LoadRaw reports 14, keeps nothing, and the process goes on.
+    // 1 GiB of address space: LoadRaw reports EResult_NotEnoughMemory, keeps nothing, and the
+    // process goes on.
     ScratchFolder folder;
     const std::string file = folder.File("large.raw");
     ScratchFolder::WriteBytes(file, "");

@@ -71,7 +71,7 @@ TEST(ProcessUtilitiesTest, VersionTextsComeFromTheVersionNote)
     EXPECT_EQ(std::wstring(CProcessUtilities::GetModuleProductVersion(library).GetString()),
               Wide(PIXORIALIB_PRODUCT_VERSION_TEXT));
 
-    // The test program carries no version note: empty texts, code 0.
+    // The test program carries no version note: empty texts, EResult_OK.
     EXPECT_EQ(CProcessUtilities::GetModuleFileVersion(version).GetResultCode(), EResult_OK);
     EXPECT_TRUE(version.IsEmpty());
     EXPECT_TRUE(CProcessUtilities::GetModuleProductVersion().IsEmpty());

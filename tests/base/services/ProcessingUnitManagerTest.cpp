@@ -66,7 +66,7 @@ TEST(ProcessingUnitManagerTest, TheUnitIsReplacedByACopyBetweenTwoBroadcasts)
     EXPECT_EQ(recorder.channels, kBothChannels);
     EXPECT_NE(recorder.units[0], held); // the old unit was still held before the change
 
-    // The very unit already held: 0, nothing changes, both broadcasts still go out.
+    // The very unit already held: EResult_OK, nothing changes, both broadcasts still go out.
     recorder.channels.clear();
     EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(*held).GetResultCode(), EResult_OK);
     EXPECT_EQ(CProcessingUnitManager::GetProcessingUnit(), held);

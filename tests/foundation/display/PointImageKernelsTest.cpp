@@ -86,7 +86,7 @@ TEST(PointImageKernelsTest, RangeOfFloatingPages)
               EResult_OK);
     EXPECT_TRUE(std::isinf(maximum));
 
-    // All NaN: code 0 with the bounds where they started.
+    // All NaN: EResult_OK with the bounds where they started.
     CTestPage nan(2, 1, 3, 64, false, true, true);
     nan.SetUnlimited();
     for(int k = 0; k < 3; ++k)
