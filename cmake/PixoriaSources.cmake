@@ -5,23 +5,27 @@
 # does not compile. lib/CMakeLists.txt links every layer's objects into the one shared library
 # PixoriaLib. Headers in a folder named "internal" are visible only inside their own layer; the other
 # headers are visible to the layers above. With INSTALL_HEADERS a layer's visible headers are also
-# installed flat into include/PixoriaLib and listed in the umbrella header PixoriaLib.h.
+# installed flat into include/PixoriaLib and listed in the umbrella header PixoriaLib.h; INSTALL_FOLDERS
+# installs only the visible headers of the folders it names; UMBRELLA lists the installed headers in an
+# umbrella header of that name instead, which PixoriaLib.h includes.
 
 set_property(GLOBAL PROPERTY PIXORIA_LAYERS "")
 set_property(GLOBAL PROPERTY PIXORIA_LIB_SOURCES "")
 set_property(GLOBAL PROPERTY PIXORIA_PUBLIC_HEADERS "")
 set_property(GLOBAL PROPERTY PIXORIA_INCLUDE_DIRS "")
 set_property(GLOBAL PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS "")
+set_property(GLOBAL PROPERTY PIXORIA_UMBRELLAS "")
 
 # Generated headers the layers may include (the library's version note).
 set(PIXORIA_GENERATED_INCLUDE_DIR "${PROJECT_BINARY_DIR}/lib/include")
 
-# pixoria_add_layer(<name> FOLDERS <folder>... [USES <layer>...] [LIBRARIES <target>...] [INSTALL_HEADERS])
+# pixoria_add_layer(<name> FOLDERS <folder>... [USES <layer>...] [LIBRARIES <target>...]
+#                   [INSTALL_HEADERS | INSTALL_FOLDERS <folder>...] [UMBRELLA <header name>])
 #   <folder>s are relative to the calling CMakeLists.txt; every .cpp below them belongs to the layer.
 #   USES names the lower layers whose visible headers this layer includes (not transitive: list each).
 #   LIBRARIES are the outside libraries its adapter files use.
 function(pixoria_add_layer name)
-  cmake_parse_arguments(ARG "INSTALL_HEADERS" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "INSTALL_HEADERS" "UMBRELLA" "FOLDERS;USES;LIBRARIES;INSTALL_FOLDERS" ${ARGN})
   set(sources "")
   set(headers "")
   foreach(folder IN LISTS ARG_FOLDERS)
@@ -76,12 +80,41 @@ function(pixoria_add_layer name)
   set_property(GLOBAL PROPERTY PIXORIA_LAYER_${name}_VISIBLE_DIRS ${visible_dirs})
   set_property(GLOBAL PROPERTY PIXORIA_LAYER_${name}_USES ${ARG_USES})
   set_property(GLOBAL APPEND PROPERTY PIXORIA_LIB_SOURCES ${sources})
+  # The installed headers: every visible one, or those below the folders INSTALL_FOLDERS names.
+  set(installed_headers "")
   if(ARG_INSTALL_HEADERS)
-    set_property(GLOBAL APPEND PROPERTY PIXORIA_PUBLIC_HEADERS ${visible_headers})
-    set_property(GLOBAL APPEND PROPERTY PIXORIA_INCLUDE_DIRS ${visible_dirs})
-    set_property(GLOBAL APPEND PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS ${internal_dirs})
-  else()
-    set_property(GLOBAL APPEND PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS ${visible_dirs} ${internal_dirs})
+    set(installed_headers ${visible_headers})
+  endif()
+  foreach(folder IN LISTS ARG_INSTALL_FOLDERS)
+    foreach(header IN LISTS visible_headers)
+      if(header MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+        list(APPEND installed_headers "${header}")
+      endif()
+    endforeach()
+  endforeach()
+  set(installed_dirs "")
+  foreach(header IN LISTS installed_headers)
+    get_filename_component(dir "${header}" DIRECTORY)
+    list(APPEND installed_dirs "${dir}")
+  endforeach()
+  list(REMOVE_DUPLICATES installed_dirs)
+  set(private_dirs ${visible_dirs} ${internal_dirs})
+  if(installed_dirs)
+    list(REMOVE_ITEM private_dirs ${installed_dirs})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY PIXORIA_PUBLIC_HEADERS ${installed_headers})
+  set_property(GLOBAL APPEND PROPERTY PIXORIA_INCLUDE_DIRS ${installed_dirs})
+  set_property(GLOBAL APPEND PROPERTY PIXORIA_PRIVATE_INCLUDE_DIRS ${private_dirs})
+  if(installed_headers)
+    set(umbrella "PixoriaLib.h")
+    if(ARG_UMBRELLA)
+      set(umbrella "${ARG_UMBRELLA}")
+    endif()
+    get_property(umbrellas GLOBAL PROPERTY PIXORIA_UMBRELLAS)
+    if(NOT umbrella IN_LIST umbrellas)
+      set_property(GLOBAL APPEND PROPERTY PIXORIA_UMBRELLAS "${umbrella}")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY "PIXORIA_UMBRELLA_HEADERS_${umbrella}" ${installed_headers})
   endif()
 endfunction()
 

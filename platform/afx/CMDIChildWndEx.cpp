@@ -1,0 +1,3 @@
+#include "CMDIChildWndEx.h"
+
+IMPLEMENT_DYNCREATE(CMDIChildWndEx, CMDIChildWnd)
