@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AfxResources.h"
+#include "BitmapData.h"
 #include "CDC.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
@@ -54,15 +55,8 @@ HBITMAP BitmapFromDib(const BYTE* data, DWORD size)
     {
         return nullptr;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = PixoriaLib::Afx::CreateTopDownDibSection(width, height, &bits);
     if(bitmap == nullptr)
     {
         return nullptr;

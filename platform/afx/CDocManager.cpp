@@ -2,6 +2,7 @@
 
 #include "CDocTemplate.h"
 #include "CDocument.h"
+#include "VectorPositions.h"
 
 CDocManager::~CDocManager()
 {
@@ -22,19 +23,12 @@ void CDocManager::AddDocTemplate(CDocTemplate* docTemplate)
 
 POSITION CDocManager::GetFirstDocTemplatePosition() const
 {
-    return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<size_t>(1));
+    return PixoriaLib::Afx::FirstPosition(m_templates);
 }
 
 CDocTemplate* CDocManager::GetNextDocTemplate(POSITION& position) const
 {
-    const auto index = reinterpret_cast<size_t>(position) - 1;
-    if(position == nullptr || index >= m_templates.size())
-    {
-        position = nullptr;
-        return nullptr;
-    }
-    position = index + 1 < m_templates.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return m_templates[index];
+    return PixoriaLib::Afx::NextAtPosition(m_templates, position);
 }
 
 CDocument* CDocManager::OpenDocumentFile(LPCWSTR fileName)

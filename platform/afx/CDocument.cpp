@@ -8,20 +8,12 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "TextConversion.h"
+#include "VectorPositions.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
 END_MESSAGE_MAP()
-
-namespace
-{
-// Positions of a vector walk: the index plus one, so that the end is null.
-POSITION PositionOf(size_t index, size_t count)
-{
-    return index < count ? reinterpret_cast<POSITION>(index + 1) : nullptr;
-}
-} // namespace
 
 CDocument::~CDocument()
 {
@@ -86,19 +78,12 @@ void CDocument::RemoveView(CView* view)
 
 POSITION CDocument::GetFirstViewPosition() const
 {
-    return PositionOf(0, m_viewList.size());
+    return PixoriaLib::Afx::FirstPosition(m_viewList);
 }
 
 CView* CDocument::GetNextView(POSITION& position) const
 {
-    const auto index = reinterpret_cast<size_t>(position) - 1;
-    if(position == nullptr || index >= m_viewList.size())
-    {
-        position = nullptr;
-        return nullptr;
-    }
-    position = PositionOf(index + 1, m_viewList.size());
-    return m_viewList[index];
+    return PixoriaLib::Afx::NextAtPosition(m_viewList, position);
 }
 
 void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject)

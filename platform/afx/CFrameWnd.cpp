@@ -57,26 +57,17 @@ BOOL CFrameWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const
                        DWORD exStyle, CCreateContext* context)
 {
     m_strTitle = windowName;
-    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr, nullptr, context);
+    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, PixoriaLib::Afx::CreationWidth(rect),
+                    PixoriaLib::Afx::CreationHeight(rect), parent != nullptr ? parent->m_hWnd : nullptr, nullptr,
+                    context);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD defaultStyle, CWnd* parent, CCreateContext* context)
 {
     m_nIDHelp = resourceId;
-    // The title is the first part of the resource's string ("title\ndocument\n...").
-    CString title;
-    title.LoadString(resourceId);
-    const int end = title.Find(L'\n');
-    m_strTitle = end >= 0 ? title.Left(end) : title;
-    LPCWSTR className = nullptr;
-    if(HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(resourceId), RT_GROUP_ICON))
-    {
-        HICON icon = PixoriaLib::Afx::LoadIconResource(module, MAKEINTRESOURCEW(resourceId), false, 0, 0);
-        className = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                                        reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)), icon);
-    }
-    if(!Create(className, m_strTitle, defaultStyle, rectDefault, parent, nullptr, 0, context))
+    LoadTitle(resourceId);
+    if(!Create(GetIconWndClass(defaultStyle, resourceId), m_strTitle, defaultStyle, rectDefault, parent, nullptr, 0,
+               context))
     {
         return FALSE;
     }
@@ -93,6 +84,27 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD defaultStyle, CWnd* parent, CCr
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     }
     return TRUE;
+}
+
+void CFrameWnd::LoadTitle(UINT resourceId)
+{
+    // The title is the first part of the resource's string ("title\ndocument\n...").
+    CString title;
+    title.LoadString(resourceId);
+    const int end = title.Find(L'\n');
+    m_strTitle = end >= 0 ? title.Left(end) : title;
+}
+
+LPCWSTR CFrameWnd::GetIconWndClass(DWORD, UINT resourceId)
+{
+    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(resourceId), RT_GROUP_ICON);
+    if(module == nullptr)
+    {
+        return nullptr;
+    }
+    HICON icon = PixoriaLib::Afx::LoadIconResource(module, MAKEINTRESOURCEW(resourceId), false, 0, 0);
+    return AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
+                               reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)), icon);
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT createStruct)

@@ -117,6 +117,10 @@ public:
 
 protected:
     int OnCreateHelper(LPCREATESTRUCT createStruct, CCreateContext* context);
+    // The title of the resource id's string (its first part) into m_strTitle.
+    void LoadTitle(UINT resourceId);
+    // A window class with the resource id's icon when there is one, else null (the default class).
+    LPCWSTR GetIconWndClass(DWORD style, UINT resourceId);
 
     CView* m_pViewActive = nullptr;
     BOOL m_bInRecalcLayout = FALSE;

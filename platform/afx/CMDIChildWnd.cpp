@@ -8,7 +8,7 @@
 #include "CMultiDocTemplate.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "IconResources.h"
+#include "WindowHandleMap.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -47,8 +47,8 @@ BOOL CMDIChildWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, co
     cs.style = static_cast<LONG>(style);
     cs.x = rect.left;
     cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
+    cs.cx = PixoriaLib::Afx::CreationWidth(rect);
+    cs.cy = PixoriaLib::Afx::CreationHeight(rect);
     cs.hwndParent = parent->m_hWnd;
     cs.hInstance = AfxGetModuleState()->m_hCurrentInstanceHandle;
     cs.lpCreateParams = context;
@@ -98,19 +98,10 @@ BOOL CMDIChildWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, co
 BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD defaultStyle, CWnd* parent, CCreateContext* context)
 {
     m_nIDHelp = resourceId;
-    CString title;
-    title.LoadString(resourceId);
-    const int end = title.Find(L'\n');
-    m_strTitle = end >= 0 ? title.Left(end) : title;
-    LPCWSTR className = nullptr;
-    if(HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(resourceId), RT_GROUP_ICON))
-    {
-        HICON icon = PixoriaLib::Afx::LoadIconResource(module, MAKEINTRESOURCEW(resourceId), false, 0, 0);
-        className = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                                        reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)), icon);
-    }
+    LoadTitle(resourceId);
     const CString windowTitle = m_strTitle;
-    return Create(className, windowTitle, defaultStyle, rectDefault, DYNAMIC_DOWNCAST(CMDIFrameWnd, parent), context);
+    return Create(GetIconWndClass(defaultStyle, resourceId), windowTitle, defaultStyle, rectDefault,
+                  DYNAMIC_DOWNCAST(CMDIFrameWnd, parent), context);
 }
 
 int CMDIChildWnd::OnCreate(LPCREATESTRUCT createStruct)

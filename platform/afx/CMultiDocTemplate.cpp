@@ -5,6 +5,7 @@
 #include "AfxResources.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
+#include "VectorPositions.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
@@ -54,19 +55,12 @@ void CMultiDocTemplate::RemoveDocument(CDocument* document)
 
 POSITION CMultiDocTemplate::GetFirstDocPosition() const
 {
-    return m_docList.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<size_t>(1));
+    return PixoriaLib::Afx::FirstPosition(m_docList);
 }
 
 CDocument* CMultiDocTemplate::GetNextDoc(POSITION& position) const
 {
-    const auto index = reinterpret_cast<size_t>(position) - 1;
-    if(position == nullptr || index >= m_docList.size())
-    {
-        position = nullptr;
-        return nullptr;
-    }
-    position = index + 1 < m_docList.size() ? reinterpret_cast<POSITION>(index + 2) : nullptr;
-    return m_docList[index];
+    return PixoriaLib::Afx::NextAtPosition(m_docList, position);
 }
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* document)

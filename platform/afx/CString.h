@@ -114,4 +114,10 @@ private:
     std::wstring m_text;
 };
 
+CString operator+(const CString& first, const CString& second);
+CString operator+(const CString& first, LPCWSTR second);
+CString operator+(LPCWSTR first, const CString& second);
+CString operator+(const CString& first, wchar_t second);
+CString operator+(wchar_t first, const CString& second);
+
 PIXORIA_PLATFORM_END_EXPORTS

@@ -272,16 +272,17 @@ void CWnd::AttachCreatingWindow(HWND hwnd)
 BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                   CCreateContext* context)
 {
-    return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
-                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), context);
+    return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top,
+                    PixoriaLib::Afx::CreationWidth(rect), PixoriaLib::Afx::CreationHeight(rect),
+                    parent != nullptr ? parent->m_hWnd : nullptr, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                    context);
 }
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                     UINT id, LPVOID parameter)
 {
-    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, parent != nullptr ? parent->m_hWnd : nullptr,
+    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, PixoriaLib::Afx::CreationWidth(rect),
+                    PixoriaLib::Afx::CreationHeight(rect), parent != nullptr ? parent->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), parameter);
 }
 

@@ -185,23 +185,22 @@ void Tile(HWND client, UINT how)
     RECT area{};
     GetClientRect(client, &area);
     const int count = static_cast<int>(children.size());
-    // Columns and rows as square as the count allows; tiled horizontally the rows are the longer side.
-    int columns = 1;
-    while(columns * columns < count)
+    // As many rows as the square root of the count, the columns that fill them; tiled horizontally
+    // the two change places. The last column takes the children that are left.
+    int rows = 1;
+    while((rows + 1) * (rows + 1) <= count)
     {
-        ++columns;
+        ++rows;
     }
-    int rows = (count + columns - 1) / columns;
+    int columns = count / rows;
     if((how & MDITILE_HORIZONTAL) != 0)
     {
-        std::swap(columns, rows);
-        rows = (count + columns - 1) / columns;
+        std::swap(rows, columns);
     }
     const int width = (area.right - area.left) / columns;
     int index = 0;
     for(int column = 0; column < columns && index < count; ++column)
     {
-        // The last column takes the children that are left.
         const int inColumn = column == columns - 1 ? count - index : std::min(rows, count - index);
         const int height = (area.bottom - area.top) / inColumn;
         for(int row = 0; row < inColumn; ++row, ++index)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AfxResources.h"
+#include "BitmapData.h"
 #include "WinApi.h"
 
 namespace PixoriaLib
@@ -168,15 +169,8 @@ HICON CreateIconFromFileData(const void* data, DWORD size, bool cursor, int widt
     {
         return nullptr;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pictureWidth;
-    info.bmiHeader.biHeight = -pictureHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP colour = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP colour = CreateTopDownDibSection(pictureWidth, pictureHeight, &bits);
     if(colour == nullptr)
     {
         return nullptr;

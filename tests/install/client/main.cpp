@@ -2,7 +2,44 @@
 #include <PixoriaLib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
+
+// A frame of the application framework, derived and given a message map outside the library.
+class CClientFrame : public CFrameWnd
+{
+public:
+    int commands = 0;
+    afx_msg void OnHello() { ++commands; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClientFrame, CFrameWnd)
+ON_COMMAND(100, &CClientFrame::OnHello)
+END_MESSAGE_MAP()
+
+static bool FrameworkWorks()
+{
+    setenv("PIXORIA_BACKEND", "headless", 1);
+    AfxWinInit(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOW);
+    auto* frame = new CClientFrame;
+    if(!frame->Create(nullptr, L"client"))
+    {
+        return false;
+    }
+    frame->SendMessage(WM_COMMAND, 100);
+    const bool routed = frame->commands == 1 && frame->IsKindOf(RUNTIME_CLASS(CFrameWnd));
+    frame->DestroyWindow(); // deletes the frame
+#ifdef PIXORIA_CLIENT_HAS_RESOURCES
+    HICON icon = CWinApp(L"client").LoadIcon(1);
+    if(icon == nullptr)
+    {
+        return false;
+    }
+    DestroyIcon(icon);
+#endif
+    return routed;
+}
 
 int main()
 {
@@ -24,6 +61,8 @@ int main()
         return std::puts("arrays do not work"), 1;
     if(Base::CQVString<wchar_t> s; std::wcscmp(s.Format(L"%s %d", L"client", 42).GetString(), L"client 42") != 0)
         return std::puts("strings do not work"), 1;
+    if(!FrameworkWorks())
+        return std::puts("the application framework does not work"), 1;
     std::printf("PixoriaLib %s client ok\n", PIXORIALIB_VERSION_TEXT);
     return 0;
 }

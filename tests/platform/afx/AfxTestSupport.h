@@ -62,6 +62,20 @@ protected:
     CWatchdog m_watchdog;
 };
 
+// The items of a command update, recording what the update handlers set.
+class CRecordingCmdUI : public CCmdUI
+{
+public:
+    int enabled = -1;
+    int checked = -1;
+    void Enable(BOOL on) override
+    {
+        enabled = on;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int check) override { checked = check; }
+};
+
 // Handles every message the calling thread has (without waiting).
 inline void PumpPending()
 {

@@ -158,19 +158,6 @@ BEGIN_MESSAGE_MAP(CDrawingApp, CWinAppEx)
 ON_COMMAND(ApplicationCommand, &CDrawingApp::OnApplicationCommand)
 END_MESSAGE_MAP()
 
-class CRecordingCmdUI : public CCmdUI
-{
-public:
-    int enabled = -1;
-    int checked = -1;
-    void Enable(BOOL on) override
-    {
-        enabled = on;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int check) override { checked = check; }
-};
-
 class DocumentViewTest : public CAfxTest
 {
 };
@@ -304,4 +291,57 @@ TEST_F(DocumentViewTest, AnMdiApplicationThroughADocumentTemplateShowsTwoViewsAn
     // The main window's end ends the thread's loop.
     MSG message;
     EXPECT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+namespace
+{
+// A bar that takes a strip at the top of its frame's client area.
+class CTopBar : public CWnd
+{
+public:
+    afx_msg LRESULT OnSizeParent(WPARAM, LPARAM lParam)
+    {
+        auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+        const CRect strip(layout->rect.left, layout->rect.top, layout->rect.right, layout->rect.top + 24);
+        layout->hDWP = DeferWindowPos(layout->hDWP, m_hWnd, nullptr, strip.left, strip.top, strip.Width(),
+                                      strip.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        layout->rect.top += 24;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTopBar, CWnd)
+ON_MESSAGE(WM_SIZEPARENT, &CTopBar::OnSizeParent)
+END_MESSAGE_MAP()
+} // namespace
+
+TEST_F(DocumentViewTest, RecalcLayoutPlacesTheBarsAndGivesTheRestToTheView)
+{
+    auto* frame = new CFrameWnd;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CDrawingView);
+    ASSERT_TRUE(frame->Create(nullptr, L"layout", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr,
+                              nullptr, 0, &context));
+    CTopBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_TOOLBAR));
+    CWnd* view = frame->GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CDrawingView)));
+    for(const CSize size : {CSize(400, 300), CSize(520, 260)})
+    {
+        frame->MoveWindow(0, 0, size.cx, size.cy);
+        frame->RecalcLayout();
+        CRect client;
+        frame->GetClientRect(&client);
+        CRect barRect;
+        bar.GetWindowRect(&barRect);
+        frame->ScreenToClient(&barRect);
+        CRect viewRect;
+        view->GetWindowRect(&viewRect);
+        frame->ScreenToClient(&viewRect);
+        EXPECT_EQ(barRect, CRect(0, 0, client.right, 24));
+        EXPECT_EQ(viewRect, CRect(0, 24, client.right, client.bottom));
+    }
+    frame->DestroyWindow();
 }

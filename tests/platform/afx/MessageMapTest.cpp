@@ -250,18 +250,6 @@ BEGIN_MESSAGE_MAP(CRoutingTarget, CCmdTarget)
 ON_UPDATE_COMMAND_UI(900, &CRoutingTarget::OnUpdate)
 END_MESSAGE_MAP()
 
-class CRecordingCmdUI : public CCmdUI
-{
-public:
-    int enabled = -1;
-    int checked = -1;
-    void Enable(BOOL on) override
-    {
-        enabled = on;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int check) override { checked = check; }
-};
 } // namespace
 
 TEST_F(MessageMapTest, UpdateHandlersCanPassTheUpdateOnAndCommandsWithoutHandlersAreDisabled)
