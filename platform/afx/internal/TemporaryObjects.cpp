@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CGdiObject.h"
+#include "CImageList.h"
 #include "CWnd.h"
 
 namespace PixoriaLib
@@ -13,6 +14,7 @@ void DeleteTemporaryObjects()
     CWnd::DeleteTempMap();
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
+    CImageList::DeleteTempMap();
 }
 } // namespace Afx
 } // namespace PixoriaLib
