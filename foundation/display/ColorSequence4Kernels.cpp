@@ -2,12 +2,9 @@
 #include <type_traits>
 
 #include "ColorSequenceOrder.h"
+#include "ColorSequenceSupport.h"
 #include "ColorSpaceConversions.h"
 #include "DisplayKernels.h"
-#include "DisplayLevels.h"
-#include "DisplayRowCopy.h"
-#include "DisplaySampling.h"
-#include "DisplayTables.h"
 #include "NearestDrawing.h"
 
 namespace PixoriaLib
@@ -16,65 +13,6 @@ namespace Foundation
 {
 namespace
 {
-template<typename T>
-struct sFourChannelRules
-{
-    const unsigned char* table;
-    bool unitRange;
-    double rangeMin, rangeMax, step, inkRange;
-    int shift;
-    double fullScale, halfScale;
-
-    unsigned char Level(T v) const
-    {
-        if constexpr(std::is_floating_point_v<T>)
-        {
-            if(!unitRange)
-                return RangeLevel(table, static_cast<double>(v), rangeMin, rangeMax, step);
-            if constexpr(std::is_same_v<T, float>)
-            {
-                if(v < 0.0f)
-                    return 0;
-                if(v > 1.0f)
-                    return 255;
-                return FloatTableLevel(table, static_cast<double>(v * 1000.0f));
-            }
-            else
-            {
-                if(v < 0.0)
-                    return 0;
-                if(v > 1.0)
-                    return 255;
-                return FloatTableLevel(table, v * 1000.0);
-            }
-        }
-        else if constexpr(std::is_signed_v<T>)
-            return SignedLevel(v, shift);
-        else
-            return UnsignedLevel(v, shift);
-    }
-
-    // The amount of ink of one component, 0 to 1.
-    double Ink(T v) const
-    {
-        if constexpr(std::is_floating_point_v<T>)
-        {
-            const double d = static_cast<double>(v);
-            if(unitRange)
-                return d < 0.0 ? 0.0 : (d > 1.0 ? 1.0 : d);
-            if(d < rangeMin)
-                return 0.0;
-            if(d > rangeMax)
-                return 1.0;
-            return (d - rangeMin) / inkRange;
-        }
-        else if constexpr(std::is_signed_v<T>)
-            return (static_cast<double>(v) + halfScale) / fullScale;
-        else
-            return static_cast<double>(v) / fullScale;
-    }
-};
-
 bool IsSubtractive(int sequence)
 {
     return sequence == ColorSequenceValue::CMYK || sequence == ColorSequenceValue::KYMC;
@@ -92,30 +30,15 @@ CResult ConvertColorSequence4ToBuffer(const Base::CQVImagePage& page, const sDis
 
     const sDisplayColorOrder colorOrder = GetDisplayColorOrder(page);
     const bool subtractive = IsSubtractive(colorOrder.sequence);
-    sFourChannelRules<T> rules{};
-    rules.table = DisplayFloatTable();
-    rules.unitRange = std::is_floating_point_v<T> && IsUnitRange(view.rangeMin, view.rangeMax);
-    rules.rangeMin = view.rangeMin;
-    rules.rangeMax = view.rangeMax;
-    rules.step = (view.rangeMax - view.rangeMin) / 1000.0;
-    rules.inkRange = view.rangeMax - view.rangeMin;
-    if(rules.inkRange == 0.0)
-        rules.inkRange = 1.0;
-    rules.shift = tables.depthShift;
-    if constexpr(std::is_integral_v<T>)
-    {
-        rules.fullScale = FullScale(page.GetDepth());
-        rules.halfScale = HalfScale(page.GetDepth());
-    }
+    CColorComponentRules<T> rules = MakeColorComponentRules<T>(page, view, tables);
+    // An empty range gives every ink of a floating page the width 1, not a division by zero.
+    if(rules.width == 0.0)
+        rules.width = 1.0;
 
     if(std::is_integral_v<T> && std::is_unsigned_v<T> && !subtractive && !page.IsChannelSeparated() &&
        IsBlockMode(view))
     {
-        sBlockAverageParameters p;
-        p.channelOrder = colorOrder.order;
-        p.shift = tables.depthShift;
-        p.bgrOrder = view.format.bBGROrder;
-        DrawBlockAverages<T>(page, view, tables, EBlockAverage::ColorSequence, p);
+        DrawColorBlockAverages<T>(page, view, tables, colorOrder);
         return EResult_OK;
     }
 
@@ -129,29 +52,15 @@ CResult ConvertColorSequence4ToBuffer(const Base::CQVImagePage& page, const sDis
         {
             DrawNearestPixels(page, view, tables, [&](const unsigned char* pixel, unsigned char* out) {
                 PutDisplayColor<BGR>(
-                    out, CMYKToColor(rules.Ink(LoadSample<T>(pixel + o0)), rules.Ink(LoadSample<T>(pixel + o1)),
-                                     rules.Ink(LoadSample<T>(pixel + o2)), rules.Ink(LoadSample<T>(pixel + o3))));
+                    out, CMYKToColor(rules.Unit(LoadSample<T>(pixel + o0)), rules.Unit(LoadSample<T>(pixel + o1)),
+                                     rules.Unit(LoadSample<T>(pixel + o2)), rules.Unit(LoadSample<T>(pixel + o3))));
             });
             return;
         }
-        if constexpr(sizeof(T) == 1)
+        if(sizeof(T) == 1 && !page.IsChannelSeparated())
         {
-            if(!page.IsChannelSeparated())
-            {
-                const unsigned char flip = std::is_signed_v<T> ? 0x80 : 0x00;
-                const int byte0 = BGR ? colorOrder.order[0] : colorOrder.order[2];
-                const int byte1 = colorOrder.order[1];
-                const int byte2 = BGR ? colorOrder.order[2] : colorOrder.order[0];
-                // The columns are the same on every row.
-                const long long wide = WideReadableCount(tables.sourceColumn.get(), tables.Columns(),
-                                                         page.GetWidth() * page.GetPixelSizeByte());
-                DrawNearestRows(page, view, tables,
-                                [=](const unsigned char* row, const long long* columns, long long count,
-                                    unsigned char* destination) {
-                                    GatherColorBytes(row, columns, count, byte0, byte1, byte2, flip, wide, destination);
-                                });
-                return;
-            }
+            DrawInterleavedColorBytes(page, view, tables, colorOrder, std::is_signed_v<T>, BGR);
+            return;
         }
         DrawNearestPixels(page, view, tables, [&](const unsigned char* pixel, unsigned char* out) {
             PutColor<BGR>(out, rules.Level(LoadSample<T>(pixel + o0)), rules.Level(LoadSample<T>(pixel + o1)),
