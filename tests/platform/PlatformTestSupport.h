@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "CHeadlessBackend.h"
+#include "ConditionWait.h"
 #include "WinApi.h"
 
 namespace PlatformTest
 {
 constexpr UINT kRunTask = WM_APP + 0x3F0;
-constexpr DWORD kGenerousTimeout = 10000;
+constexpr DWORD kGenerousTimeout = static_cast<DWORD>(ConditionWait::GenerousBound.count());
 
 // Waits until the predicate holds, pumping the calling thread's messages; false after the time-out.
 inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = kGenerousTimeout)
@@ -48,16 +49,7 @@ inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = 
 // Waits for a condition without pumping (for threads that must not touch their queue).
 inline bool WaitUntil(const std::function<bool()>& predicate, DWORD timeoutMs = kGenerousTimeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while(!predicate())
-    {
-        if(std::chrono::steady_clock::now() > deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return ConditionWait::Until(predicate, std::chrono::milliseconds(timeoutMs));
 }
 
 // A thread that runs a message loop until WM_QUIT and executes tasks handed to it.

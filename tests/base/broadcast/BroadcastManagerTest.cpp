@@ -13,6 +13,7 @@
 
 #include "CBroadcastManager.h"
 #include "CBroadcastMessage.h"
+#include "ConditionWait.h"
 
 using namespace PixoriaLib::Base;
 
@@ -252,10 +253,12 @@ TEST(BroadcastManagerTest, UnsubscribeWaitsForDeliveryOnAnotherThread)
 {
     std::atomic<bool> entered{false};
     std::atomic<bool> release{false};
+    std::atomic<bool> deliveryEnded{false};
     CProbe slow([&](CProbe&, const CBroadcastMessage&) {
         entered = true;
         while(!release)
             std::this_thread::yield();
+        deliveryEnded = true;
     });
     CBroadcastManager::Subscribe(&slow);
 
@@ -264,16 +267,21 @@ TEST(BroadcastManagerTest, UnsubscribeWaitsForDeliveryOnAnotherThread)
         std::this_thread::yield();
 
     std::atomic<bool> unsubscribed{false};
+    std::atomic<bool> returnedDuringDelivery{false};
     std::thread leaver([&] {
         CBroadcastManager::Unsubscribe(&slow);
+        returnedDuringDelivery = !deliveryEnded;
         unsubscribed = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Unsubscribe removes the object before it waits, under the lock that IsSubscribed takes; once the
+    // object is gone the leaver is waiting for the delivery.
+    EXPECT_TRUE(ConditionWait::Until([&] { return !CBroadcastManager::IsSubscribed(&slow); }));
     EXPECT_FALSE(unsubscribed) << "Unsubscribe returned while the object was still being called";
     release = true;
     leaver.join();
     sender.join();
     EXPECT_TRUE(unsubscribed);
+    EXPECT_FALSE(returnedDuringDelivery) << "Unsubscribe returned before the delivery to the object ended";
 }
 
 // Two receivers, called at the same time on two threads, unsubscribe each other: neither waits.

@@ -17,6 +17,7 @@
 
 #include "CLog.h"
 #include "CProcessingUnitBase.h"
+#include "ConditionWait.h"
 #include "ScratchFolder.h"
 #include "internal/LogEntry.h"
 
@@ -441,16 +442,23 @@ TEST(LogTest, ThreadsStillWritingWhileTheLogStopsEitherQueueOrAreRefused)
     ScratchFolder folder;
     CLog::SetLogPath(folder.Wide().c_str());
     CLog::Write("start");
-    std::atomic<int> accepted{0};
+    constexpr int kThreads = 4;
+    std::atomic<int> accepted[kThreads] = {};
     std::atomic<bool> go{true};
     std::vector<std::thread> threads;
-    for(int t = 0; t < 4; ++t)
+    for(int t = 0; t < kThreads; ++t)
         threads.emplace_back([t, &accepted, &go] {
             for(int i = 0; go.load() && i < 100000; ++i)
                 if(CLog::Write("race t%d l%d", t, i).IsStrictOK())
-                    ++accepted;
+                    ++accepted[t];
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The log stops once every thread has had lines accepted, so that they are all writing.
+    EXPECT_TRUE(ConditionWait::Until([&] {
+        for(const std::atomic<int>& count : accepted)
+            if(count.load() < 10)
+                return false;
+        return true;
+    }));
     CLog::Terminate();
     go.store(false);
     for(std::thread& thread : threads)
@@ -465,5 +473,8 @@ TEST(LogTest, ThreadsStillWritingWhileTheLogStopsEitherQueueOrAreRefused)
                 ++written;
     }
     // Every accepted line reached the file.
-    EXPECT_EQ(written, static_cast<size_t>(accepted.load()));
+    size_t acceptedLines = 0;
+    for(const std::atomic<int>& count : accepted)
+        acceptedLines += static_cast<size_t>(count.load());
+    EXPECT_EQ(written, acceptedLines);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CThreadExecution.h"
+#include "ConditionWait.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
@@ -96,13 +97,14 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
                           })
                           .GetResultCode();
     });
-    while(!firstStarted.load())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(ConditionWait::Until([&] { return firstStarted.load(); }));
 
     std::vector<int> queuedResults(3, -100);
     std::vector<std::thread> queued;
+    std::atomic<int> callersInside{0};
     for(int i = 0; i < 3; ++i)
         queued.emplace_back([&, i] {
+            ++callersInside;
             queuedResults[i] = execution
                                    .Execute([&] {
                                        ++queuedRuns;
@@ -110,7 +112,10 @@ TEST(ThreadExecutionTest, TerminateAnswersQueuedRequestsWithoutRunningThem)
                                    })
                                    .GetResultCode();
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30)); // let the three requests queue up
+    // The three callers are on their way into Execute, where their requests queue behind the running
+    // one (the queue itself cannot be seen from outside). A request that Terminate would find not yet
+    // queued is refused with the same code, so the outcome below holds either way.
+    EXPECT_TRUE(ConditionWait::Until([&] { return callersInside.load() == 3; }));
 
     std::thread terminator([&] { execution.Terminate(); }); // the running request finishes normally
     terminator.join();
