@@ -45,7 +45,7 @@ foreach(probe IN LISTS probes)
   execute_process(
     COMMAND "${compiler}" -std=c++20 -E -x c++ ${flags} "${CMAKE_CURRENT_LIST_DIR}/layer-probe.cpp"
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
-  if(result EQUAL 0 OR NOT errors MATCHES "${header}: No such file or directory")
+  if(result EQUAL 0 OR NOT errors MATCHES "${header}(: No such file or directory|. file not found)")
     list(APPEND failures "a source of the layer '${layer}' can include '${header}' of the layer '${other}'")
   endif()
 endforeach()
