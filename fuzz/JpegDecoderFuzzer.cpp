@@ -1,5 +1,7 @@
 // libFuzzer target of the JPEG decoder: any bytes decoded as a JPEG held in memory; a decoded page of
-// modest size is encoded again.
+// modest size is encoded again. Inputs whose header declares more than 2^20 pixels are skipped: the
+// decoder takes them when their data could hold so many pixels, and decoding pictures of that size
+// would slow the run to a few inputs a second without reaching other code.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include "CQVImage.h"
 #include "CQVImageCodecJPEG.h"
 #include "CQVImageFileData.h"
+#include "JpegAdapter.h"
 
 using namespace PixoriaLib;
 using namespace PixoriaLib::Base;
@@ -28,6 +31,13 @@ unsigned Touch(const CQVImage& image)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    {
+        Jpeg::CJpegDecompressor header;
+        Jpeg::SJpegHeader declared;
+        if(header.ReadHeader(data, size, declared) &&
+           static_cast<unsigned long long>(declared.width) * declared.height > (1ull << 20))
+            return -1; // not added to the corpus
+    }
     CQVImageFileData file;
     if(file.Alloc(static_cast<long long>(size)).IsFail())
         return 0;

@@ -19,7 +19,7 @@ PACKAGES="
   xvfb xauth xclip x11-utils x11-xkb-utils openbox
   shared-mime-info file python3-pil python3-numpy
   libopencv-dev
-  ffmpeg
+  ffmpeg imagemagick libtiff-tools netpbm libjpeg-turbo-progs
 "
 
 SUDO=""

@@ -19,13 +19,17 @@ namespace
 // Rows handed to libjpeg per call.
 constexpr int RowsPerCall = 16;
 
-// A header that promises far more pixels than the data could encode is damaged: even a flat picture
-// needs some bits per 8 × 8 block. Such headers would otherwise make the page (and libjpeg's own
-// buffers for progressive files) allocate gigabytes for a few bytes of input.
+// A header that promises more pixels than the data can encode is damaged or hostile: a block of 8 × 8
+// samples of the full-resolution component costs at least one bit, so a byte of data holds at most
+// 512 pixels (and a baseline file, with a DC and an end-of-block code per block, half that). Such
+// headers would otherwise make the page, and libjpeg's coefficient buffers of a progressive file,
+// take gigabytes for a few bytes of input. Small pictures are always taken.
 bool IsPlausible(const Jpeg::SJpegHeader& header, size_t dataSize)
 {
+    constexpr unsigned long long AlwaysAllowed = 1ull << 16;
+    constexpr unsigned long long LargestPixelsPerByte = 512;
     const unsigned long long pixels = static_cast<unsigned long long>(header.width) * header.height;
-    return pixels <= (1ull << 24) || pixels / 16384 <= dataSize;
+    return pixels <= AlwaysAllowed || pixels / LargestPixelsPerByte <= dataSize;
 }
 
 // C, M, Y, K as libjpeg delivers them (Adobe files: 255 means no ink) to B, G, R.

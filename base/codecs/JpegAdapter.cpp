@@ -632,7 +632,10 @@ bool CJpegDecompressor::Start(ESampleLayout layout)
                                                                 : JCS_CMYK;
     if(!jpeg_start_decompress(&state->info))
         return false;
-    return state->info.output_components == SamplesOf(layout) && !state->endOfData;
+    // A progressive file is read whole here. Data that ends after its last complete scan, without
+    // the end marker, decodes as libjpeg's own file source decodes it (the marker supplied); a scan
+    // cut short does not.
+    return state->info.output_components == SamplesOf(layout) && !state->guard.dataShort;
 }
 
 int CJpegDecompressor::ReadRows(unsigned char* const* rows, int count)

@@ -235,6 +235,12 @@ SDirectory CTiffReader::ReadDirectory() const
         directory.planarConfiguration = value16;
     if(TIFFGetField(tif, TIFFTAG_ORIENTATION, &value16) == 1)
         directory.orientation = value16;
+    if(TIFFGetField(tif, TIFFTAG_COMPRESSION, &value16) == 1)
+        directory.compression = value16;
+    uint16_t extraCount = 0;
+    const uint16_t* extraKinds = nullptr;
+    if(TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) == 1 && extraCount > 0 && extraKinds)
+        directory.extraSample = extraKinds[0];
     directory.tiled = TIFFIsTiled(tif) != 0;
     if(directory.tiled)
     {
@@ -282,11 +288,6 @@ long long CTiffReader::TileSize() const
     return m_handle ? static_cast<long long>(TIFFTileSize(HandleOf(m_handle))) : 0;
 }
 
-long long CTiffReader::ScanlineSize() const
-{
-    return m_handle ? static_cast<long long>(TIFFScanlineSize(HandleOf(m_handle))) : 0;
-}
-
 uint32_t CTiffReader::ComputeStrip(uint32_t row, int sample) const
 {
     return TIFFComputeStrip(HandleOf(m_handle), row, static_cast<uint16_t>(sample));
@@ -309,11 +310,6 @@ long long CTiffReader::ReadTile(uint32_t tile, void* buffer, long long size)
     if(!m_handle || tile >= TIFFNumberOfTiles(HandleOf(m_handle)))
         return -1;
     return static_cast<long long>(TIFFReadEncodedTile(HandleOf(m_handle), tile, buffer, static_cast<tmsize_t>(size)));
-}
-
-bool CTiffReader::ReadScanline(void* buffer, uint32_t row)
-{
-    return m_handle && TIFFReadScanline(HandleOf(m_handle), buffer, row, 0) == 1;
 }
 
 bool CTiffReader::CanRenderRGBA() const

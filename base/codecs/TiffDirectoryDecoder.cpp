@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "CMultiVar.h"
@@ -39,6 +41,8 @@ struct SPlan
     int samplesPerPixel = 1;
     int sampleMap[4] = {0, 1, 2, 3}; // the file sample of each page channel
     bool logLuv = false;
+    bool minIsWhite = false;    // integer gray samples whose 0 is white: inverted into the page
+    bool premultiplied = false; // colour samples multiplied by an alpha sample: divided back
 };
 
 SOutcome Damaged(EResult code = EResult_FailedToProcess)
@@ -106,6 +110,8 @@ SOutcome Classify(const SDirectory& directory, SPlan& plan)
             plan.sampleMap[0] = 2;
             plan.sampleMap[2] = 0;
         }
+        plan.minIsWhite = photometric == Tiff::PhotometricMinIsWhite && plan.kind != EValueType_FloatingPoint;
+        plan.premultiplied = plan.channels == 4 && directory.extraSample == Tiff::ExtraSampleAssociatedAlpha;
         return SOutcome();
     }
     if(bits > 16)
@@ -114,6 +120,9 @@ SOutcome Classify(const SDirectory& directory, SPlan& plan)
     plan.depth = 8;
     plan.kind = EValueType_Unsigned;
     plan.channels = (gray || photometric == 3 /* palette */) ? 1 : std::clamp(samples, 3, 4);
+    // libtiff's rendering multiplies the colour by the alpha of both kinds.
+    plan.premultiplied = plan.channels == 4 && (directory.extraSample == Tiff::ExtraSampleAssociatedAlpha ||
+                                                directory.extraSample == Tiff::ExtraSampleUnassociatedAlpha);
     return SOutcome();
 }
 
@@ -123,11 +132,53 @@ bool IsBottomUp(const SDirectory& directory)
     return orientation == 3 || orientation == 4 || orientation == 7 || orientation == 8;
 }
 
-// A page or buffer this large from a file this small would be a damaged header: no compression of
-// image data reaches such ratios, and allocating for it would let a few bytes claim gigabytes.
-bool IsPlausible(unsigned long long bytes, unsigned long long fileSize)
+// The most bytes of samples that one byte of data can decode to under the compression: what each
+// scheme reaches at best (PackBits 64 : 1, Deflate 1032 : 1, LZW with 12-bit codes below 4096 : 1,
+// JPEG at least one bit per block of 64 samples), four for uncompressed data so that a file cut short
+// is still read in part, and a wide bound for the schemes that code a blank row in a few bits (the
+// fax codings) or a long run in a few bytes (LZMA, Zstandard).
+unsigned long long LargestExpansion(int compression)
 {
-    return bytes <= (1ull << 28) || bytes / 16384 <= fileSize;
+    switch(compression)
+    {
+    case Tiff::CompressionNone:
+        return 4;
+    case Tiff::CompressionPackBits:
+        return 64;
+    case Tiff::CompressionAdobeDeflate:
+    case Tiff::CompressionDeflate:
+        return 1032;
+    case Tiff::CompressionOldJpeg:
+    case Tiff::CompressionJpeg:
+        return 1024;
+    case Tiff::CompressionLzw:
+        return 4096;
+    default:
+        return 32768;
+    }
+}
+
+// Whether samples of this many bytes can come out of a file of fileSize bytes. A page or buffer
+// beyond that has a damaged or hostile header: allocating for it would let a few bytes claim
+// gigabytes, so nothing is allocated for more than a small multiple of what the data can decode to.
+// Small buffers are always allowed.
+bool IsPlausible(unsigned long long sampleBytes, unsigned long long fileSize, int compression)
+{
+    constexpr unsigned long long AlwaysAllowed = 1ull << 16;
+    return sampleBytes <= AlwaysAllowed || sampleBytes / LargestExpansion(compression) <= fileSize;
+}
+
+// The bytes of count rows of width pixels of the directory's samples as the file stores them,
+// saturated at the largest value.
+unsigned long long StoredBytes(unsigned long long width, unsigned long long rows, int samples, int bits)
+{
+    unsigned long long rowBits = 0;
+    unsigned long long bytes = 0;
+    if(__builtin_mul_overflow(width, static_cast<unsigned long long>(std::max(samples, 1)), &rowBits) ||
+       __builtin_mul_overflow(rowBits, static_cast<unsigned long long>(std::max(bits, 1)), &rowBits) ||
+       __builtin_mul_overflow((rowBits + 7) / 8, rows, &bytes))
+        return ~0ull;
+    return bytes;
 }
 
 // Copies count pixels of one row: channel k of each pixel from sample map[k] of the source pixel,
@@ -254,6 +305,39 @@ bool BandGeometry(const SDirectory& directory, uint32_t width, uint32_t height, 
     return true;
 }
 
+// The decoded strip or tile (of one sample plane) that starts at column and band into unit, which holds
+// unitBytes; rowBytes are the bytes of one of its rows. False when it could not be read whole: the
+// bytes that were not decoded are then 0.
+bool ReadUnit(Tiff::CTiffReader& reader, const SDirectory& directory, uint32_t column, uint32_t band, uint32_t bandRows,
+              int sample, unsigned char* unit, unsigned long long unitBytes, long long rowBytes)
+{
+    // A strip of the last band holds only its rows; a tile is always whole.
+    const long long needed = directory.tiled ? static_cast<long long>(unitBytes) : rowBytes * bandRows;
+    const long long got =
+        directory.tiled
+            ? reader.ReadTile(reader.ComputeTile(column, band, sample), unit, static_cast<long long>(unitBytes))
+            : reader.ReadStrip(reader.ComputeStrip(band, sample), unit, static_cast<long long>(unitBytes));
+    if(got >= needed)
+        return true;
+    const long long kept = std::max<long long>(got, 0);
+    std::memset(unit + kept, 0, static_cast<size_t>(needed - kept));
+    return false;
+}
+
+// A buffer of size bytes; false when it cannot be had.
+bool Allocate(std::vector<unsigned char>& buffer, unsigned long long size)
+{
+    try
+    {
+        buffer.resize(static_cast<size_t>(size));
+        return true;
+    }
+    catch(const std::bad_alloc&)
+    {
+        return false;
+    }
+}
+
 template<typename T>
 void LogLuvToBgr(CQVImage& image)
 {
@@ -273,6 +357,79 @@ void LogLuvToBgr(CQVImage& image)
             pixel[1] = g;
             pixel[2] = r;
         }
+    }
+}
+
+// Gray samples whose 0 is white become samples whose 0 is black: every bit of an integer sample
+// flips (for unsigned samples that is maximum - value, for signed ones it exchanges the lowest and
+// the highest value).
+void InvertSamples(CQVImage& image)
+{
+    unsigned char* const* rows = image.GetYOffsetTable();
+    const long long rowBytes = image.GetWidth() * image.GetChannels() * (image.GetDepth() / 8);
+    for(long long y = 0; y < image.GetHeight(); ++y)
+        for(long long i = 0; i < rowBytes; ++i)
+            rows[y][i] = static_cast<unsigned char>(~rows[y][i]);
+}
+
+// Blue, green and red multiplied by alpha (B, G, R, A pixels) divided back, rounded, as straight
+// colour; a pixel of alpha 0 keeps its samples.
+template<typename T>
+void Unpremultiply(CQVImage& image)
+{
+    unsigned char* const* rows = image.GetYOffsetTable();
+    for(long long y = 0; y < image.GetHeight(); ++y)
+    {
+        T* pixel = reinterpret_cast<T*>(rows[y]);
+        for(long long x = 0; x < image.GetWidth(); ++x, pixel += 4)
+        {
+            const T alpha = pixel[3];
+            if(alpha == T(0))
+                continue;
+            for(int k = 0; k < 3; ++k)
+            {
+                if constexpr(std::is_floating_point_v<T>)
+                {
+                    pixel[k] = pixel[k] / alpha;
+                }
+                else
+                {
+                    using Wide = unsigned __int128;
+                    const Wide top = std::numeric_limits<T>::max();
+                    const Wide value = (Wide(pixel[k]) * top + alpha / 2) / alpha;
+                    pixel[k] = static_cast<T>(value > top ? top : value);
+                }
+            }
+        }
+    }
+}
+
+void Unpremultiply(CQVImage& image, const SPlan& plan)
+{
+    if(plan.kind == EValueType_FloatingPoint)
+    {
+        if(plan.depth == 32)
+            Unpremultiply<float>(image);
+        else
+            Unpremultiply<double>(image);
+        return;
+    }
+    if(plan.kind != EValueType_Unsigned)
+        return; // no alpha of signed samples is known to be multiplied in
+    switch(plan.depth)
+    {
+    case 8:
+        Unpremultiply<uint8_t>(image);
+        break;
+    case 16:
+        Unpremultiply<uint16_t>(image);
+        break;
+    case 32:
+        Unpremultiply<uint32_t>(image);
+        break;
+    default:
+        Unpremultiply<uint64_t>(image);
+        break;
     }
 }
 
@@ -298,17 +455,12 @@ SOutcome ReadSamples(Tiff::CTiffReader& reader, const SDirectory& directory, con
     if(planar)
         for(int k = 0; k < plan.channels; ++k)
             planes = std::max(planes, plan.sampleMap[k] + 1);
-    if(unitBytes == 0 || !IsPlausible(unitBytes * static_cast<unsigned long long>(planes), fileSize))
+    if(unitBytes == 0 ||
+       !IsPlausible(unitBytes * static_cast<unsigned long long>(planes), fileSize, directory.compression))
         return Damaged();
     std::vector<unsigned char> buffer;
-    try
-    {
-        buffer.resize(static_cast<size_t>(unitBytes) * static_cast<size_t>(planes));
-    }
-    catch(const std::bad_alloc&)
-    {
+    if(!Allocate(buffer, unitBytes * static_cast<unsigned long long>(planes)))
         return Fatal(EResult_NotEnoughMemory);
-    }
 
     unsigned char* const* rows = image.GetYOffsetTable();
     const bool bottomUp = IsBottomUp(directory);
@@ -323,22 +475,12 @@ SOutcome ReadSamples(Tiff::CTiffReader& reader, const SDirectory& directory, con
         for(uint32_t column = 0; column < width; column += unitWidth)
         {
             const uint32_t columns = std::min(unitWidth, width - column);
-            // A strip of the last band holds only its rows; a tile is always whole.
-            const long long needed = directory.tiled ? static_cast<long long>(unitBytes) : unitRowBytes * bandRows;
             for(int plane = 0; plane < planes; ++plane)
             {
                 unsigned char* unit = buffer.data() + static_cast<size_t>(unitBytes) * static_cast<size_t>(plane);
-                const int sample = planar ? plane : 0;
-                const long long got = directory.tiled ? reader.ReadTile(reader.ComputeTile(column, band, sample), unit,
-                                                                        static_cast<long long>(unitBytes))
-                                                      : reader.ReadStrip(reader.ComputeStrip(band, sample), unit,
-                                                                         static_cast<long long>(unitBytes));
-                if(got < needed)
-                {
+                if(!ReadUnit(reader, directory, column, band, bandRows, planar ? plane : 0, unit, unitBytes,
+                             unitRowBytes))
                     damaged = true;
-                    const long long kept = std::max<long long>(got, 0);
-                    std::memset(unit + kept, 0, static_cast<size_t>(needed - kept));
-                }
             }
             for(uint32_t i = 0; i < bandRows; ++i)
             {
@@ -365,38 +507,55 @@ unsigned char ReversedBits(unsigned char value)
     return reversed;
 }
 
-// 1-bit gray: scanlines straight into the page, then bit 1 made white and the first pixel moved to
-// the lowest bit.
-SOutcome ReadBilevel(Tiff::CTiffReader& reader, const SDirectory& directory, CQVImage& image)
+// 1-bit gray from strips or tiles: bit 1 made white and the first pixel moved to the lowest bit.
+SOutcome ReadBilevel(Tiff::CTiffReader& reader, const SDirectory& directory, CQVImage& image,
+                     unsigned long long fileSize)
 {
     unsigned char* const* rows = image.GetYOffsetTable();
     const long long stride = image.GetWidthStepByte();
-    const long long scanline = reader.ScanlineSize();
-    const long long used = (static_cast<long long>(directory.width) + 7) / 8;
     for(long long y = 0; y < image.GetHeight(); ++y)
         std::memset(rows[y], 0, static_cast<size_t>(stride));
-    if(scanline < used || scanline > stride)
+    const uint32_t width = directory.width;
+    const uint32_t height = directory.length;
+    uint32_t unitWidth = 0;
+    uint32_t bandHeight = 0;
+    // Tiles start on whole bytes: the format asks for tile widths of a multiple of 16.
+    if(!BandGeometry(directory, width, height, unitWidth, bandHeight) || (unitWidth % 8 != 0 && unitWidth < width))
         return Damaged();
+    const long long unitRowBytes = (static_cast<long long>(unitWidth) + 7) / 8;
+    const unsigned long long unitBytes = static_cast<unsigned long long>(unitRowBytes) * bandHeight;
+    if(!IsPlausible(unitBytes, fileSize, directory.compression))
+        return Damaged();
+    std::vector<unsigned char> unit;
+    if(!Allocate(unit, unitBytes))
+        return Fatal(EResult_NotEnoughMemory);
+
     const bool invert = directory.photometric != Tiff::PhotometricMinIsBlack;
-    const int tailBits = static_cast<int>(directory.width % 8);
+    const long long used = (static_cast<long long>(width) + 7) / 8;
+    const int tailBits = static_cast<int>(width % 8);
     const unsigned char tailMask = tailBits == 0 ? 0xFF : static_cast<unsigned char>((1u << tailBits) - 1);
-    for(uint32_t y = 0; y < directory.length; ++y)
+    bool damaged = false;
+    for(uint32_t band = 0; band < height; band += bandHeight)
     {
-        unsigned char* row = rows[y];
-        if(!reader.ReadScanline(row, y))
+        const uint32_t bandRows = std::min(bandHeight, height - band);
+        for(uint32_t column = 0; column < width; column += unitWidth)
         {
-            std::memset(row, 0, static_cast<size_t>(stride));
-            return Damaged();
+            if(!ReadUnit(reader, directory, column, band, bandRows, 0, unit.data(), unitBytes, unitRowBytes))
+                damaged = true;
+            const long long first = column / 8;
+            const long long bytes = std::min<long long>(unitRowBytes, used - first);
+            for(uint32_t i = 0; i < bandRows; ++i)
+            {
+                unsigned char* target = rows[band + i] + first;
+                const unsigned char* source = unit.data() + static_cast<size_t>(unitRowBytes) * i;
+                for(long long k = 0; k < bytes; ++k)
+                    target[k] = ReversedBits(invert ? static_cast<unsigned char>(~source[k]) : source[k]);
+            }
         }
-        for(long long i = 0; i < used; ++i)
-        {
-            unsigned char v = invert ? static_cast<unsigned char>(~row[i]) : row[i];
-            row[i] = ReversedBits(v);
-        }
-        row[used - 1] &= tailMask;
-        std::memset(row + used, 0, static_cast<size_t>(stride - used));
     }
-    return SOutcome();
+    for(uint32_t y = 0; y < height; ++y)
+        rows[y][used - 1] &= tailMask;
+    return damaged ? Damaged() : SOutcome();
 }
 
 // Everything else libtiff can render: bottom-up A, B, G, R words per strip or tile.
@@ -412,7 +571,8 @@ SOutcome ReadRendered(Tiff::CTiffReader& reader, const SDirectory& directory, co
     if(!BandGeometry(directory, width, height, unitWidth, bandHeight))
         return Damaged();
     const unsigned long long words = static_cast<unsigned long long>(unitWidth) * bandHeight;
-    if(words == 0 || !IsPlausible(words * 4, fileSize))
+    if(words == 0 || !IsPlausible(StoredBytes(unitWidth, bandHeight, plan.samplesPerPixel, directory.bitsPerSample),
+                                  fileSize, directory.compression))
         return Damaged();
     std::vector<uint32_t> raster;
     try
@@ -472,6 +632,20 @@ SOutcome ReadRendered(Tiff::CTiffReader& reader, const SDirectory& directory, co
     }
     return damaged ? Damaged() : SOutcome();
 }
+
+SOutcome ReadPixels(Tiff::CTiffReader& reader, const SDirectory& directory, const SPlan& plan, CQVImage& image,
+                    unsigned long long fileSize)
+{
+    switch(plan.path)
+    {
+    case EPath_Bilevel:
+        return ReadBilevel(reader, directory, image, fileSize);
+    case EPath_Samples:
+        return ReadSamples(reader, directory, plan, image, fileSize);
+    default:
+        return ReadRendered(reader, directory, plan, image, fileSize);
+    }
+}
 } // namespace
 
 SOutcome Decode(Tiff::CTiffReader& reader, CQVImage& image, unsigned long long fileSize)
@@ -484,10 +658,9 @@ SOutcome Decode(Tiff::CTiffReader& reader, CQVImage& image, unsigned long long f
     if(plan.logLuv && !reader.SetLogLuvAsFloat())
         return Damaged();
     const EPixelFormat format = CQVImage::MakePixelFormat(plan.channels, plan.depth, plan.kind, false);
-    const unsigned long long rowBytes =
-        ((static_cast<unsigned long long>(directory.width) * plan.channels * plan.depth + 7) / 8 + 3) & ~3ull;
-    const unsigned long long pageBytes = rowBytes * directory.length;
-    if(format == EPixelFormat_Invalid || !IsPlausible(pageBytes, fileSize))
+    const int bits = directory.hasBitsPerSample ? directory.bitsPerSample : 1;
+    const unsigned long long stored = StoredBytes(directory.width, directory.length, plan.samplesPerPixel, bits);
+    if(format == EPixelFormat_Invalid || !IsPlausible(stored, fileSize, directory.compression))
         return Damaged();
     const CResult created = image.Create(directory.width, directory.length, CMultiVar<int>(), format, 4);
     if(created.IsFail())
@@ -498,15 +671,15 @@ SOutcome Decode(Tiff::CTiffReader& reader, CQVImage& image, unsigned long long f
         color.SetColorSequence(plan.channels == 4 ? EColorSequence_BGRA : EColorSequence_BGR);
         image.AddExtraData(color);
     }
-    switch(plan.path)
+    const SOutcome read = ReadPixels(reader, directory, plan, image, fileSize);
+    if(read.goOn)
     {
-    case EPath_Bilevel:
-        return ReadBilevel(reader, directory, image);
-    case EPath_Samples:
-        return ReadSamples(reader, directory, plan, image, fileSize);
-    default:
-        return ReadRendered(reader, directory, plan, image, fileSize);
+        if(plan.minIsWhite)
+            InvertSamples(image);
+        if(plan.premultiplied)
+            Unpremultiply(image, plan);
     }
+    return read;
 }
 } // namespace TiffDirectoryDecoder
 } // namespace Base

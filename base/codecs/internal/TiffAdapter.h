@@ -22,6 +22,15 @@ constexpr int SampleFormatSigned = 2;
 constexpr int SampleFormatFloat = 3;
 constexpr int PlanarContiguous = 1;
 constexpr int PlanarSeparate = 2;
+constexpr int CompressionNone = 1;
+constexpr int CompressionLzw = 5;
+constexpr int CompressionOldJpeg = 6;
+constexpr int CompressionJpeg = 7;
+constexpr int CompressionAdobeDeflate = 8;
+constexpr int CompressionPackBits = 32773;
+constexpr int CompressionDeflate = 32946;
+constexpr int ExtraSampleAssociatedAlpha = 1;
+constexpr int ExtraSampleUnassociatedAlpha = 2;
 
 // What the codec needs to know of one directory. Absent tags keep the values below, except where a
 // flag tells whether the tag was there.
@@ -40,6 +49,8 @@ struct SDirectory
     int sampleFormat = SampleFormatUnsigned;
     int planarConfiguration = PlanarContiguous;
     int orientation = 1;
+    int compression = CompressionNone;
+    int extraSample = -1; // the kind of the first extra sample, -1 when there is none
     bool tiled = false;
     bool hasTileSize = false;
     uint32_t tileWidth = 0;
@@ -70,13 +81,11 @@ public:
     // Bytes of one decoded strip or tile of the current directory (0 on failure).
     long long StripSize() const;
     long long TileSize() const;
-    long long ScanlineSize() const;
     uint32_t ComputeStrip(uint32_t row, int sample) const;
     uint32_t ComputeTile(uint32_t x, uint32_t y, int sample) const;
     // The decoded bytes of one strip or tile into at most size bytes; -1 on failure.
     long long ReadStrip(uint32_t strip, void* buffer, long long size);
     long long ReadTile(uint32_t tile, void* buffer, long long size);
-    bool ReadScanline(void* buffer, uint32_t row);
     // libtiff's RGBA rendering: whether it can render the directory, and one strip (starting at a
     // multiple of RowsPerStrip) or one tile as bottom-up A, B, G, R words (R in the lowest byte).
     bool CanRenderRGBA() const;

@@ -15,6 +15,7 @@
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
 #include "FileDataBytes.h"
+#include "OutsideTools.h"
 #include "PilReference.h"
 #include "ScratchFolder.h"
 
@@ -402,6 +403,87 @@ TEST(JpegCodecTest, HugeHeaderWithLittleDataIsRefused)
     CQVImage image;
     EXPECT_EQ(DecodeBytes(file, image).GetResultCode(), EResult_ZeroSize);
     EXPECT_EQ(image.GetBuffer(), nullptr);
+}
+
+namespace
+{
+// A PPM (three channels) or PGM (one) of width x height at path, with a pattern that cjpeg codes in
+// many bits, or flat gray when flat.
+void WritePnm(const std::string& path, int width, int height, int channels, bool flat = false)
+{
+    std::string file =
+        std::string(channels == 3 ? "P6 " : "P5 ") + std::to_string(width) + " " + std::to_string(height) + " 255\n";
+    for(int y = 0; y < height; ++y)
+        for(int x = 0; x < width; ++x)
+            for(int c = 0; c < channels; ++c)
+                file += static_cast<char>(flat ? 128 : (x * 7 + y * 13 + c * 50 + (x * y) % 23) % 256);
+    ScratchFolder::WriteBytes(path, file);
+}
+
+// libjpeg-turbo's cjpeg with the options; the file's bytes.
+std::string Cjpeg(const ScratchFolder& scratch, const std::string& options, const std::string& input)
+{
+    const std::string output = scratch.File("cjpeg.jpg");
+    if(!OutsideTools::Run("cjpeg " + options + " -outfile " + OutsideTools::Quoted(output) + " " +
+                          OutsideTools::Quoted(input)))
+        return std::string();
+    return ScratchFolder::ReadBytes(output);
+}
+} // namespace
+
+// Files of cjpeg, baseline and progressive, whose end-of-image marker is cut off: every scan is
+// whole, so they decode to what djpeg makes of the whole file.
+TEST(JpegCodecTest, FilesWithoutEndMarkerFromCjpeg)
+{
+    PIXORIA_REQUIRE_TOOL("cjpeg");
+    PIXORIA_REQUIRE_TOOL("djpeg");
+    ScratchFolder scratch;
+    WritePnm(scratch.File("in.ppm"), 61, 37, 3);
+    for(const char* options : {"-quality 90", "-progressive -quality 90"})
+    {
+        SCOPED_TRACE(options);
+        const std::string file = Cjpeg(scratch, options, scratch.File("in.ppm"));
+        ASSERT_GT(file.size(), 2u);
+        ASSERT_EQ(file.substr(file.size() - 2), "\xFF\xD9");
+        ASSERT_TRUE(OutsideTools::Run("djpeg -pnm -outfile " + OutsideTools::Quoted(scratch.File("djpeg.ppm")) + " " +
+                                      OutsideTools::Quoted(scratch.File("cjpeg.jpg"))));
+        const std::string reference = ScratchFolder::ReadBytes(scratch.File("djpeg.ppm"));
+        const std::string header = "P6\n61 37\n255\n";
+        ASSERT_EQ(reference.substr(0, header.size()), header);
+        CQVImage image;
+        ASSERT_EQ(DecodeBytes(file.substr(0, file.size() - 2), image).GetResultCode(), EResult_OK);
+        EXPECT_TRUE(PageBytes(image) == SwapRedBlue(reference.substr(header.size())));
+        // A scan cut short is still no picture.
+        EXPECT_EQ(DecodeBytes(file.substr(0, file.size() * 3 / 4), image).GetResultCode(), EResult_NoResult);
+    }
+}
+
+// A progressive file of cjpeg whose header is made to declare 20000 x 20000 pixels, far more than its
+// data can code, is refused before the page is made; a flat picture of the same kind whose data is
+// small for its size is still read.
+TEST(JpegCodecTest, DeclaredSizeMustFitTheData)
+{
+    PIXORIA_REQUIRE_TOOL("cjpeg");
+    ScratchFolder scratch;
+    WritePnm(scratch.File("in.ppm"), 256, 256, 3);
+    std::string file = Cjpeg(scratch, "-progressive -quality 100", scratch.File("in.ppm"));
+    const size_t frame = file.find("\xFF\xC2", 2);
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_GT(file.size(), 30000u); // big enough for the picture it declares to pass a looser bound
+    for(const size_t at : {frame + 5, frame + 7})
+    {
+        file[at] = static_cast<char>(20000 >> 8);
+        file[at + 1] = static_cast<char>(20000 & 0xFF);
+    }
+    CQVImage image;
+    EXPECT_EQ(DecodeBytes(file, image).GetResultCode(), EResult_ZeroSize);
+    EXPECT_EQ(image.GetBuffer(), nullptr);
+
+    WritePnm(scratch.File("flat.pgm"), 2048, 2048, 1, true);
+    const std::string flat = Cjpeg(scratch, "-progressive -optimize", scratch.File("flat.pgm"));
+    ASSERT_FALSE(flat.empty());
+    EXPECT_EQ(DecodeBytes(flat, image).GetResultCode(), EResult_OK);
+    EXPECT_EQ(image.GetWidth(), 2048);
 }
 
 // Every truncation and many changed bytes give a code and a consistent image (run under ASan).

@@ -3,6 +3,7 @@
 // damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
 #include "FileDataBytes.h"
+#include "OutsideTools.h"
 #include "PilReference.h"
 #include "ScratchFolder.h"
 
@@ -250,6 +252,218 @@ TEST(TiffCodecTest, BilevelPhotometric)
     EXPECT_EQ(image.GetBuffer()[0], 0x01);
     ASSERT_EQ(DecodeBytes(FileBytes("bilevel-0.tif"), image).GetResultCode(), EResult_OK);
     EXPECT_EQ(image.GetBuffer()[0], 0xFE);
+}
+
+// ---- files other tools write ----------------------------------------------------------------------------
+
+namespace
+{
+// A gray PGM of width x height with maximum 255 or 65535 at path; its samples as a page of that depth
+// holds them (16-bit samples little-endian).
+std::string WriteGrayPgm(const std::string& path, int width, int height, int maximum)
+{
+    std::string file =
+        "P5 " + std::to_string(width) + " " + std::to_string(height) + " " + std::to_string(maximum) + "\n";
+    std::string samples;
+    for(int y = 0; y < height; ++y)
+        for(int x = 0; x < width; ++x)
+        {
+            const unsigned value = static_cast<unsigned>(x * 4099 + y * 977 + 3) % (maximum + 1u);
+            if(maximum > 255)
+            {
+                file += static_cast<char>(value >> 8);
+                file += static_cast<char>(value & 0xFF);
+                samples += static_cast<char>(value & 0xFF);
+                samples += static_cast<char>(value >> 8);
+            }
+            else
+            {
+                file += static_cast<char>(value);
+                samples += static_cast<char>(value);
+            }
+        }
+    ScratchFolder::WriteBytes(path, file);
+    return samples;
+}
+
+// Sets a SHORT or LONG tag of the first directory of a little-endian classic TIFF.
+void SetTag(std::string& file, int tag, unsigned value)
+{
+    const auto read = [&](size_t at, int bytes) {
+        unsigned v = 0;
+        for(int k = bytes - 1; k >= 0; --k)
+            v = v << 8 | static_cast<unsigned char>(file[at + static_cast<size_t>(k)]);
+        return v;
+    };
+    const size_t directory = read(4, 4);
+    const unsigned count = read(directory, 2);
+    for(unsigned i = 0; i < count; ++i)
+    {
+        const size_t entry = directory + 2 + 12 * i;
+        if(static_cast<int>(read(entry, 2)) != tag)
+            continue;
+        const int bytes = read(entry + 2, 2) == 3 ? 2 : 4;
+        for(int k = 0; k < bytes; ++k)
+            file[entry + 8 + static_cast<size_t>(k)] = static_cast<char>(value >> (8 * k));
+        return;
+    }
+    ADD_FAILURE() << "no tag " << tag;
+}
+} // namespace
+
+// Gray samples whose 0 is white (netpbm: pnmtotiff -miniswhite in.pgm) come out as the gray the PGM
+// holds, at 8 and 16 bits.
+TEST(TiffCodecTest, MinIsWhiteGrayFromNetpbm)
+{
+    PIXORIA_REQUIRE_TOOL("pnmtotiff");
+    PIXORIA_REQUIRE_TOOL("tiffinfo");
+    ScratchFolder scratch;
+    for(const int maximum : {255, 65535})
+    {
+        SCOPED_TRACE(maximum);
+        const std::string samples = WriteGrayPgm(scratch.File("in.pgm"), 13, 7, maximum);
+        const std::string tiff = scratch.File("min-is-white.tif");
+        ASSERT_TRUE(OutsideTools::Run("pnmtotiff -miniswhite " + OutsideTools::Quoted(scratch.File("in.pgm")) + " > " +
+                                      OutsideTools::Quoted(tiff)));
+        ASSERT_TRUE(OutsideTools::Run("tiffinfo " + OutsideTools::Quoted(tiff) + " | grep -q min-is-white"));
+        CQVImage image;
+        ASSERT_EQ(DecodeBytes(ScratchFolder::ReadBytes(tiff), image).GetResultCode(), EResult_OK);
+        ASSERT_EQ(image.GetPixelFormat(), maximum > 255 ? EPixelFormat_C1_U16 : EPixelFormat_C1_U8);
+        EXPECT_TRUE(PageBytes(image) == samples);
+    }
+}
+
+// 1-bit pages in tiles (libtiff: tiffcp -t -w 16 -l 16, uncompressed and with fax and LZW coding)
+// are the pages of the same picture in strips (netpbm: pnmtotiff in.pbm).
+TEST(TiffCodecTest, TiledBilevelFromTiffcp)
+{
+    PIXORIA_REQUIRE_TOOL("pnmtotiff");
+    PIXORIA_REQUIRE_TOOL("tiffcp");
+    ScratchFolder scratch;
+    const int width = 37;
+    const int height = 29;
+    std::string pbm = "P4 " + std::to_string(width) + " " + std::to_string(height) + "\n";
+    std::string expected; // the page: 1 white, the first pixel in the lowest bit
+    for(int y = 0; y < height; ++y)
+        for(int byte = 0; byte < (width + 7) / 8; ++byte)
+        {
+            unsigned char stored = 0;
+            unsigned char page = 0;
+            for(int bit = 0; bit < 8 && byte * 8 + bit < width; ++bit)
+            {
+                const bool black = (byte * 8 + bit) * 3 % 5 == y % 5 || y == 0;
+                stored = static_cast<unsigned char>(stored | (black ? 0x80u >> bit : 0u));
+                page = static_cast<unsigned char>(page | (black ? 0u : 1u << bit));
+            }
+            pbm += static_cast<char>(stored);
+            expected += static_cast<char>(page);
+        }
+    ScratchFolder::WriteBytes(scratch.File("in.pbm"), pbm);
+    const std::string striped = scratch.File("striped.tif");
+    ASSERT_TRUE(OutsideTools::Run("pnmtotiff " + OutsideTools::Quoted(scratch.File("in.pbm")) + " > " +
+                                  OutsideTools::Quoted(striped)));
+    CQVImage image;
+    ASSERT_EQ(DecodeBytes(ScratchFolder::ReadBytes(striped), image).GetResultCode(), EResult_OK);
+    ASSERT_EQ(image.GetPixelFormat(), EPixelFormat_C1_U1);
+    EXPECT_TRUE(PageBytes(image) == expected);
+    for(const char* compression : {"none", "g4", "g3", "lzw"})
+    {
+        SCOPED_TRACE(compression);
+        const std::string tiled = scratch.File(std::string("tiled-") + compression + ".tif");
+        ASSERT_TRUE(OutsideTools::Run("tiffcp -t -w 16 -l 16 -c " + std::string(compression) + " " +
+                                      OutsideTools::Quoted(striped) + " " + OutsideTools::Quoted(tiled)));
+        CQVImage tiles;
+        ASSERT_EQ(DecodeBytes(ScratchFolder::ReadBytes(tiled), tiles).GetResultCode(), EResult_OK);
+        ASSERT_EQ(tiles.GetPixelFormat(), EPixelFormat_C1_U1);
+        EXPECT_TRUE(PageBytes(tiles) == expected);
+    }
+}
+
+// Colour multiplied by alpha (ImageMagick: convert -define tiff:alpha=associated) comes out as the
+// straight colour of the picture it was written from, at 8 and 16 bits. The colours and alphas are
+// chosen so that multiplying and dividing back are exact; where alpha is 0 no colour is kept.
+TEST(TiffCodecTest, AssociatedAlphaFromImageMagick)
+{
+    PIXORIA_REQUIRE_TOOL(OutsideTools::ImageMagick);
+    ScratchFolder scratch;
+    const int width = 18;
+    const int alphas[] = {255, 153, 85, 51, 0};
+    const int height = 5;
+    std::string rgba;
+    for(int y = 0; y < height; ++y)
+        for(int x = 0; x < width; ++x)
+        {
+            rgba += static_cast<char>(std::min(x * 15, 255));
+            rgba += static_cast<char>((x + y) * 15 % 255);
+            rgba += static_cast<char>((17 - x) * 15);
+            rgba += static_cast<char>(alphas[y]);
+        }
+    ScratchFolder::WriteBytes(scratch.File("in.rgba"), rgba);
+    for(const int depth : {8, 16})
+    {
+        SCOPED_TRACE(depth);
+        const std::string tiff = scratch.File("associated.tif");
+        ASSERT_TRUE(OutsideTools::Run(
+            std::string(OutsideTools::ImageMagick) + " -size " + std::to_string(width) + "x" + std::to_string(height) +
+            " -depth 8 rgba:" + OutsideTools::Quoted(scratch.File("in.rgba")) + " -depth " + std::to_string(depth) +
+            " -define tiff:alpha=associated " + OutsideTools::Quoted(tiff)));
+        CQVImage image;
+        ASSERT_EQ(DecodeBytes(ScratchFolder::ReadBytes(tiff), image).GetResultCode(), EResult_OK);
+        ASSERT_EQ(image.GetChannels(), 4);
+        ASSERT_EQ(image.GetDepth(), depth);
+        EXPECT_EQ(SequenceOf(image), EColorSequence_BGRA);
+        const int scale = depth == 16 ? 257 : 1;
+        for(int y = 0; y < height; ++y)
+            for(int x = 0; x < width; ++x)
+            {
+                const unsigned char* source = reinterpret_cast<const unsigned char*>(rgba.data()) + (y * width + x) * 4;
+                const unsigned char* row = image.GetBuffer() + y * image.GetWidthStepByte();
+                const auto sample = [&](int k) {
+                    return depth == 16 ? reinterpret_cast<const unsigned short*>(row)[x * 4 + k]
+                                       : static_cast<unsigned>(row[x * 4 + k]);
+                };
+                ASSERT_EQ(sample(3), source[3] * scale) << x << "," << y;
+                if(source[3] == 0)
+                    continue;
+                EXPECT_EQ(sample(0), source[2] * scale) << x << "," << y;
+                EXPECT_EQ(sample(1), source[1] * scale) << x << "," << y;
+                EXPECT_EQ(sample(2), source[0] * scale) << x << "," << y;
+            }
+    }
+}
+
+// Headers that declare far more pixels than their data can decode to are refused before the page is
+// made: a 136-byte uncompressed 1-bit file of 738,197,512 x 2 pixels, and a Deflate gray file of netpbm
+// (pnmtotiff -flate in.pgm, 13 x 7) declared 16000 x 16000. Both are damaged pages (the decode goes on
+// with the next directory).
+TEST(TiffCodecTest, HostileSizesAreRefusedBeforeThePageIsMade)
+{
+    PIXORIA_REQUIRE_TOOL("pnmtotiff");
+    const std::string wideBilevel(
+        "\x49\x49\x2a\x00\x0a\x00\x00\x00\x80\x80\x0a\x00\x00\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x2c"
+        "\x01\x01\x04\x00\x01\x00\x00\x00\x02\x00\x00\x00\x02\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00"
+        "\x03\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00\x06\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00"
+        "\x11\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x00\x15\x01\x03\x00\x01\x00\x00\x00\x01\x00\x00\x00"
+        "\x16\x01\x04\x00\x01\x00\x00\x00\x02\x00\x00\x00\x17\x01\x04\x00\x01\x00\x00\x00\x02\x00\x00\x00"
+        "\xff\xff\xff\x03\x01\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00",
+        136);
+    ScratchFolder scratch;
+    WriteGrayPgm(scratch.File("in.pgm"), 13, 7, 255);
+    ASSERT_TRUE(OutsideTools::Run("pnmtotiff -flate " + OutsideTools::Quoted(scratch.File("in.pgm")) + " > " +
+                                  OutsideTools::Quoted(scratch.File("flate.tif")) + " 2>/dev/null"));
+    std::string deflate = ScratchFolder::ReadBytes(scratch.File("flate.tif"));
+    CQVImage small;
+    ASSERT_EQ(DecodeBytes(deflate, small).GetResultCode(), EResult_OK);
+    SetTag(deflate, 256, 16000);
+    SetTag(deflate, 257, 16000);
+    SetTag(deflate, 278, 16000);
+    for(const std::string* file : {&wideBilevel, static_cast<const std::string*>(&deflate)})
+    {
+        CQVImage image;
+        EXPECT_EQ(DecodeBytes(*file, image).GetResultCode(), EResult_FailedToProcess);
+        EXPECT_EQ(image.GetPageCount(), 1);
+        EXPECT_EQ(image.GetBuffer(), nullptr);
+    }
 }
 
 // ---- writing -------------------------------------------------------------------------------------------
