@@ -359,7 +359,10 @@ CResult DecodeUncompressedRows(const CFileBytes& bytes, const SBitmapLayout& lay
     return EResult_OK;
 }
 
-// Writes run-length pixels into the page rows in file order and fills with palette entry 0.
+// Writes run-length pixels into the page rows in file order and fills with palette entry 0. A row
+// ends at an end of line, a delta or the end of the bitmap, never by being full: pixels past the
+// width are dropped, as every common reader does (ImageMagick, for one, codes runs through the row's
+// padding up to its stored size).
 class CRunWriter
 {
 public:
@@ -368,22 +371,30 @@ public:
         PutPaletteEntry(layout, 0, m_fill);
     }
 
-    bool IsDone() const { return m_row >= m_layout.height; }
-    long long Column() const { return m_column; }
-    // True right after a pixel finished a row.
-    bool IsAtRowStart() const { return m_column == 0; }
+    // All rows are done once the last one is full.
+    bool IsDone() const
+    {
+        return m_row >= m_layout.height || (m_row == m_layout.height - 1 && m_column >= m_layout.width);
+    }
 
     void Put(int index)
     {
+        if(m_column >= m_layout.width)
+            return;
         PutPaletteEntry(m_layout, index, m_rows.FileRow(m_row) + m_column * m_layout.channels);
-        Advance(1);
+        ++m_column;
     }
 
     // count pixels of palette entry 0, on across row ends, up to the last row.
     void Fill(long long count)
     {
-        while(count > 0 && !IsDone())
+        while(count > 0 && m_row < m_layout.height)
         {
+            if(m_column >= m_layout.width)
+            {
+                NextRow();
+                continue;
+            }
             const long long run = std::min(count, m_layout.width - m_column);
             unsigned char* target = m_rows.FileRow(m_row) + m_column * m_layout.channels;
             if(m_layout.channels == 1)
@@ -392,27 +403,30 @@ public:
                 for(long long x = 0; x < run; ++x)
                     std::memcpy(target + 3 * x, m_fill, 3);
             count -= run;
-            Advance(run);
+            m_column += run;
         }
     }
 
-    void FillRestOfRow() { Fill(m_layout.width - m_column); }
+    // The rest of the row filled; the next one begins.
+    void EndRow()
+    {
+        if(m_row >= m_layout.height)
+            return;
+        Fill(m_layout.width - m_column);
+        NextRow();
+    }
 
     void FillToTheEnd()
     {
-        while(!IsDone())
-            FillRestOfRow();
+        while(m_row < m_layout.height)
+            EndRow();
     }
 
 private:
-    void Advance(long long count)
+    void NextRow()
     {
-        m_column += count;
-        if(m_column >= m_layout.width)
-        {
-            m_column = 0;
-            ++m_row;
-        }
+        m_column = 0;
+        ++m_row;
     }
 
     const SBitmapLayout& m_layout;
@@ -422,8 +436,8 @@ private:
     long long m_column = 0;
 };
 
-// RLE8 and RLE4. A run that would cross its row's end, or data that ends before the last row, leaves
-// the rest of the page palette entry 0 and makes the decode partial.
+// RLE8 and RLE4. Data that ends before the last row leaves the rest of the page palette entry 0 and
+// makes the decode partial.
 CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout, const CPageRows& rows, bool& damaged)
 {
     const bool fourBits = layout.compression == Bmp::ECompression_Rle4;
@@ -432,7 +446,6 @@ CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout
         return EResult_FailedToRead;
     CRunWriter writer(layout, rows);
     bool firstCode = true;
-    bool rowJustFinished = false;
     while(!writer.IsDone())
     {
         // Past the end of the data every code reads as an end of line.
@@ -441,27 +454,20 @@ CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout
         const unsigned count = bytes.Byte(position);
         const unsigned value = bytes.Byte(position + 1);
         position += 2;
-        bool brokenRun = false;
-        bool endOfBitmap = false;
         if(count > 0)
         {
-            if(writer.Column() + count > layout.width)
-                brokenRun = true;
-            else
-            {
-                for(unsigned i = 0; i < count; ++i)
-                    writer.Put(static_cast<int>(!fourBits ? value : i & 1 ? value & 0xF : value >> 4));
-                rowJustFinished = writer.IsAtRowStart();
-            }
+            for(unsigned i = 0; i < count; ++i)
+                writer.Put(static_cast<int>(!fourBits ? value : i & 1 ? value & 0xF : value >> 4));
         }
         else if(value == 0)
-        {
-            if(!rowJustFinished)
-                writer.FillRestOfRow();
-            rowJustFinished = false;
-        }
+            writer.EndRow();
         else if(value == 1)
-            endOfBitmap = true;
+        {
+            if(firstCode && fourBits)
+                return EResult_FailedToProcess;
+            writer.FillToTheEnd();
+            break;
+        }
         else if(value == 2)
         {
             if(bytes.Available(position) < 2)
@@ -470,10 +476,7 @@ CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout
             const long long down = bytes.Byte(position + 1);
             position += 2;
             writer.Fill(right + down * layout.width);
-            rowJustFinished = false;
         }
-        else if(writer.Column() + value > layout.width)
-            brokenRun = true;
         else
         {
             const long long length = fourBits ? (value + 1) / 2 : value;
@@ -487,18 +490,10 @@ CResult DecodeRunLengthRows(const CFileBytes& bytes, const SBitmapLayout& layout
                 writer.Put(static_cast<int>(!fourBits ? byte : i & 1 ? byte & 0xF : byte >> 4));
             }
             position += length + (length & 1);
-            rowJustFinished = writer.IsAtRowStart();
-        }
-        if(brokenRun || endOfBitmap)
-        {
-            if(firstCode && fourBits)
-                return EResult_FailedToProcess;
-            damaged = damaged || brokenRun;
-            writer.FillToTheEnd();
-            break;
         }
         firstCode = false;
     }
+    writer.FillToTheEnd();
     return EResult_OK;
 }
 

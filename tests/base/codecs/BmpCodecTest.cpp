@@ -14,6 +14,7 @@
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
 #include "FileDataBytes.h"
+#include "OutsideTools.h"
 #include "PilPageComparison.h"
 #include "ScratchFolder.h"
 
@@ -407,6 +408,19 @@ TEST(BmpCodec, RunLengthCodes)
     ExpectPixel(image, 4, 1, palette[3]);
     ExpectPixel(image, 0, 0, palette[0]);
 
+    // Runs past the row's end are cut there and the row goes on to the end of line: row 0 of 3 x
+    // entry 1 and a run of 4 x entry 2 cut to 2; row 1 an absolute run of 7 cut to 5.
+    ASSERT_EQ(DecodeBytes(
+                  MakeBitmap(5, 3, 8, 1, palette, Codes({3, 1, 4, 2, 0, 0, 0, 7, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 1})),
+                  image),
+              0);
+    for(long long x = 0; x < 5; ++x)
+    {
+        ExpectPixel(image, x, 2, palette[x < 3 ? 1 : 2]);
+        ExpectPixel(image, x, 1, palette[x + 1]);
+        ExpectPixel(image, x, 0, palette[0]);
+    }
+
     // RLE4 absolute run of 5 pixels (3 bytes, padded to 4): nibbles 1 2 3 4 5.
     ASSERT_EQ(DecodeBytes(MakeBitmap(5, 1, 4, 2, palette, Codes({0, 5, 0x12, 0x34, 0x50, 0, 0, 1})), image),
               EResult_OK);
@@ -414,7 +428,49 @@ TEST(BmpCodec, RunLengthCodes)
         ExpectPixel(image, x, 0, palette[x + 1]);
 }
 
-// Broken runs keep what was decoded, never leave a pixel unset, and report the file as damaged.
+// ImageMagick's run-length files (convert in.ppm -type Palette -compress RLE BMP3:out.bmp) code each
+// row through its padding to the stored row size: at widths that need padding, runs cross the row's
+// end or start behind it. The page is the picture that was written.
+TEST(BmpCodec, RunLengthFilesFromImageMagick)
+{
+    PIXORIA_REQUIRE_TOOL(OutsideTools::ImageMagick);
+    ScratchFolder scratch;
+    const unsigned char colours[][3] = {{0, 0, 0},     {255, 0, 0},   {0, 255, 0},   {0, 0, 255},
+                                        {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 64, 32}};
+    for(const int width : {45, 46, 44})
+    {
+        SCOPED_TRACE(width);
+        const int height = 21;
+        std::string rgb;
+        for(int y = 0; y < height; ++y)
+            for(int x = 0; x < width; ++x)
+                rgb.append(reinterpret_cast<const char*>(colours[(x / 3 + y / 4 * 3 + x * y % 2) % 8]), 3);
+        const std::string ppm = "P6 " + std::to_string(width) + " " + std::to_string(height) + " 255\n" + rgb;
+        ScratchFolder::WriteBytes(scratch.File("in.ppm"), ppm);
+        const std::string bmp = scratch.File("rle.bmp");
+        ASSERT_TRUE(OutsideTools::Run(std::string(OutsideTools::ImageMagick) + " " +
+                                      OutsideTools::Quoted(scratch.File("in.ppm")) +
+                                      " -type Palette -compress RLE BMP3:" + OutsideTools::Quoted(bmp)));
+        const std::string file = ScratchFolder::ReadBytes(bmp);
+        ASSERT_GT(file.size(), 54u);
+        ASSERT_EQ(file[30], 1); // RLE8
+        CQVImage image;
+        ASSERT_EQ(DecodeBytes(file, image), EResult_OK);
+        ASSERT_EQ(image.GetChannels(), 3);
+        for(int y = 0; y < height; ++y)
+            for(int x = 0; x < width; ++x)
+            {
+                const unsigned char* pixel = image.GetBuffer() + y * image.GetWidthStepByte() + 3 * x;
+                const unsigned char* expected =
+                    reinterpret_cast<const unsigned char*>(rgb.data()) + (y * width + x) * 3;
+                ASSERT_TRUE(pixel[0] == expected[2] && pixel[1] == expected[1] && pixel[2] == expected[0])
+                    << x << "," << y;
+            }
+    }
+}
+
+// Data that ends before the last row keeps what was decoded, never leaves a pixel unset, and reports
+// the file as damaged.
 TEST(BmpCodec, BrokenRunsGivePartialPagesWithoutUnsetPixels)
 {
     const std::vector<std::uint32_t> palette = RunPalette();
@@ -428,15 +484,15 @@ TEST(BmpCodec, BrokenRunsGivePartialPagesWithoutUnsetPixels)
         int decodedRows; // file rows (from the bottom) of entry 1; all else entry 0
     };
     const SCase cases[] = {
-        {"run past the row end", 8, 1, Codes({6, 1, 6, 1, 7, 1}), EResult_PartialOK, 2},
+        {"runs after a full row without an end of line", 8, 1, Codes({6, 1, 6, 1, 7, 1}), EResult_PartialOK, 1},
         {"absolute run past the row end", 8, 1, Codes({6, 1, 0, 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}), EResult_PartialOK,
          1},
-        {"data ends early", 8, 1, Codes({6, 1, 6, 1}), EResult_PartialOK, 2},
+        {"data ends early", 8, 1, Codes({6, 1, 0, 0, 6, 1}), EResult_PartialOK, 2},
         {"code cut in two", 8, 1, Codes({6, 1, 6}), EResult_PartialOK, 1},
         {"absolute run cut short", 8, 1, Codes({6, 1, 0, 6, 0, 0}), EResult_PartialOK, 1},
         {"absolute run past the data", 8, 1, Codes({6, 1, 0, 6}), EResult_FailedToRead, 0},
-        {"first RLE8 code broken", 8, 1, Codes({7, 1}), EResult_PartialOK, 0},
-        {"first RLE4 code broken", 4, 2, Codes({7, 0x11}), EResult_FailedToProcess, 0},
+        {"first run past the row end", 8, 1, Codes({7, 1}), EResult_PartialOK, 1},
+        {"RLE4 file that begins with its end", 4, 2, Codes({0, 1}), EResult_FailedToProcess, 0},
         {"RLE4 run past the row end", 4, 2, Codes({6, 0x11, 9, 0x11}), EResult_PartialOK, 1},
     };
     for(const SCase& c : cases)
