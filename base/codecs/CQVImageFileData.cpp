@@ -6,11 +6,11 @@
 #include <new>
 #include <string>
 
-#include "CFileReplacement.h"
 #include "CInternalQVImageFileData.h"
 #include "CQVImageDecodeDataBuffer.h"
 #include "CQVImageDecodeDataFile.h"
 #include "CQVImageFileWorkStatus.h"
+#include "FileSaving.h"
 
 namespace PixoriaLib
 {
@@ -175,26 +175,18 @@ const CResult CQVImageFileData::Load(CQVImageFileWorkStatus* status)
 
 const CResult CQVImageFileData::Write(const CQVString<wchar_t>& path, CQVImageFileWorkStatus* status) const
 {
-    // The bytes go to a temporary file that replaces the target only once all are written: a full
-    // disk or an abort leaves an existing file as it was.
-    Sys::CFileReplacement file;
-    if(!file.Open(ViewOf(path)))
-        return EResult_InvalidParameter;
-    SetAction(status, CQVImageFileWorkStatus::EAction_Writing);
     const long long length = m_data->buffer ? m_data->bufferSize : 0;
-    for(long long done = 0; done < length;)
+    switch(FileSaving::SaveBytes(ViewOf(path), m_data->buffer, length, status))
     {
-        if(Aborted(status))
-            return EResult_Abort;
-        const long long chunk = std::min(ChunkBytes, length - done);
-        if(file.Write(m_data->buffer + done, chunk) != chunk)
-            return EResult_FailedToWrite;
-        done += chunk;
-        AddBytes(status, chunk);
-    }
-    if(Aborted(status))
+    case FileSaving::EOutcome_Saved:
+        return EResult_OK;
+    case FileSaving::EOutcome_BadPath:
+        return EResult_InvalidParameter;
+    case FileSaving::EOutcome_Aborted:
         return EResult_Abort;
-    return file.Commit() ? EResult_OK : EResult_FailedToWrite;
+    default: // the system refused the file or its bytes: the reason is in the log
+        return EResult_FailedToWrite;
+    }
 }
 
 const CResult CQVImageFileData::Alloc(long long size)

@@ -16,6 +16,7 @@
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
 #include "CQVString.h"
+#include "FileSaving.h"
 #include "InternalQVImagePageList.h"
 #include "TextConversion.h"
 
@@ -478,7 +479,6 @@ const CResult CQVImage::LoadRawPages(const wchar_t* path, long long width, long 
 
 const CResult CQVImage::SavePageRaw(const wchar_t* path, int page, CQVImageFileWorkStatus* status)
 {
-    constexpr long long ChunkBytes = 1048576;
     CStatusBracket bracket(status);
     if(status)
         status->SetTotalCountOfFiles(1);
@@ -498,22 +498,18 @@ const CResult CQVImage::SavePageRaw(const wchar_t* path, int page, CQVImageFileW
         status->SetTotalSizeBytes(size);
         status->SetCurrentSizeBytes(0);
     }
-    Sys::CBinaryFile file;
-    if(!file.Open(path, Sys::CBinaryFile::EMode_Write))
-        return EResult_FailedToOpen;
-    if(status)
-        status->SetCurrentAction(CQVImageFileWorkStatus::EAction_Writing);
-    const unsigned char* bytes = source->GetBuffer();
-    for(long long done = 0; done < size;)
+    // Written beside the file and put in its place at the end, so that a full disk or an abort leaves
+    // an existing file as it was.
+    switch(FileSaving::SaveBytes(path, source->GetBuffer(), size, status))
     {
-        if(Aborted(status))
-            return EResult_Abort;
-        const long long chunk = std::min(ChunkBytes, size - done);
-        if(file.Write(bytes + done, chunk) != chunk)
-            return EResult_FailedToWrite;
-        done += chunk;
-        if(status)
-            status->SetCurrentSizeBytes(status->GetCurrentSizeBytes() + chunk);
+    case FileSaving::EOutcome_Saved:
+        break;
+    case FileSaving::EOutcome_Aborted:
+        return EResult_Abort;
+    case FileSaving::EOutcome_WriteFailed:
+        return EResult_FailedToWrite;
+    default:
+        return EResult_FailedToOpen;
     }
     if(status)
     {

@@ -1,5 +1,6 @@
 #include "CFileReplacement.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -55,14 +56,21 @@ CFileReplacement::~CFileReplacement()
 bool CFileReplacement::Open(std::wstring_view targetPath)
 {
     Abandon();
+    m_error = 0;
     const std::string path = Text::WideToUtf8(targetPath);
     if(path.empty() || path.back() == '/')
+    {
+        m_error = EINVAL;
         return false;
+    }
     m_targetPath = ResolvedTarget(path);
     struct stat target = {};
     const bool exists = ::stat(m_targetPath.c_str(), &target) == 0;
     if(exists && S_ISDIR(target.st_mode))
+    {
+        m_error = EISDIR;
         return false;
+    }
 
     const size_t slash = m_targetPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : m_targetPath.substr(0, slash + 1);
@@ -70,7 +78,10 @@ bool CFileReplacement::Open(std::wstring_view targetPath)
     std::string temporary = folder + "." + name + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if(descriptor < 0)
+    {
+        m_error = errno;
         return false;
+    }
     ::fchmod(descriptor, exists ? (target.st_mode & 07777) : NewFileMode());
     m_descriptor = descriptor;
     m_temporaryPath = temporary;
@@ -79,23 +90,31 @@ bool CFileReplacement::Open(std::wstring_view targetPath)
 
 long long CFileReplacement::Write(const void* source, long long bytes)
 {
-    return WriteToDescriptor(m_descriptor, source, bytes);
+    errno = 0;
+    const long long written = WriteToDescriptor(m_descriptor, source, bytes);
+    m_error = written == bytes ? 0 : errno != 0 ? errno : EIO;
+    return written;
 }
 
 bool CFileReplacement::Commit()
 {
     if(m_descriptor < 0)
+    {
+        m_error = EBADF;
         return false;
+    }
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     // A write that the file system refuses only at closing (a quota, a network share) fails here.
     if(::close(descriptor) != 0 || ::rename(m_temporaryPath.c_str(), m_targetPath.c_str()) != 0)
     {
+        m_error = errno;
         ::unlink(m_temporaryPath.c_str());
         m_temporaryPath.clear();
         return false;
     }
     m_temporaryPath.clear();
+    m_error = 0;
     return true;
 }
 

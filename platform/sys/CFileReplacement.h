@@ -32,9 +32,13 @@ public:
     bool Commit();
     // Closes and removes the temporary file.
     void Abandon();
+    // Why the last Open, Write or Commit failed: the system's error number, EINVAL for a path that
+    // cannot name a file and EISDIR for one that names a folder; 0 when it succeeded.
+    int GetError() const { return m_error; }
 
 private:
     int m_descriptor = -1;
+    int m_error = 0;
     std::string m_temporaryPath;
     std::string m_targetPath;
 };

@@ -204,7 +204,7 @@ TEST(ImageFileDataTest, ReplacementKeepsModeAndLinks)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
     EXPECT_EQ(data.Write(CQVString<wchar_t>((folder.Wide() + L"/missing/x.bin").c_str())).GetResultCode(),
-              EResult_InvalidParameter);
+              EResult_FailedToWrite);
 }
 
 TEST(ImageFileDataTest, DecodeSourceFollowsTheBytes)

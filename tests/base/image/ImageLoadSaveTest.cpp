@@ -1,7 +1,11 @@
 // Loading images from files and folders through the codec list, and the save operations' checks.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "CQVImage.h"
 #include "CQVImageFileWorkStatus.h"
 #include "CQVString.h"
+#include "LogLines.h"
 #include "ScratchFolder.h"
 #include "TestPageCodec.h"
 
@@ -209,4 +214,68 @@ TEST(ImageSaveTest, TargetsAndTheirChecks)
     // The raster formats need a buffer on the selected page.
     EXPECT_EQ(two.Save(folder.WideFile("a.bmp").c_str()).GetResultCode(), EResult_BufferDoesNotExist);
     EXPECT_EQ(two.Save(folder.WideFile("a.JPG").c_str()).GetResultCode(), EResult_BufferDoesNotExist);
+}
+
+// Saving where the system refuses the file answers EResult_FailedToWrite, with the path and the
+// system's reason in the log: a folder that does not exist, and a "folder" that is a file. A path that
+// names a folder is wrong in itself: EResult_InvalidParameter.
+TEST(ImageSaveTest, FoldersTheSystemRefuses)
+{
+    ScratchFolder folder;
+    ScratchFolder::WriteBytes(folder.File("file"), "x");
+    const CLogLines log;
+    CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
+    const struct
+    {
+        const char* path;
+        const wchar_t* reason;
+    } refused[] = {
+        {"missing/out.bmp", L"No such file or directory"},
+        {"file/out.tif", L"Not a directory"},
+    };
+    for(const auto& target : refused)
+    {
+        SCOPED_TRACE(target.path);
+        EXPECT_EQ(image.Save(folder.WideFile(target.path).c_str()).GetResultCode(), EResult_FailedToWrite);
+        EXPECT_TRUE(log.WaitFor(folder.WideFile(target.path), target.reason)) << log.Text();
+    }
+    std::filesystem::create_directory(folder.File("folder.bmp"));
+    EXPECT_EQ(image.Save(folder.WideFile("folder.bmp").c_str()).GetResultCode(), EResult_InvalidParameter);
+}
+
+// A folder the user may not write, holding a file that the user may write: the file is not touched
+// and the save answers EResult_FailedToWrite. The save runs in a child process as an unprivileged user
+// (the superuser may write anywhere).
+TEST(ImageSaveTest, FolderTheUserMayNotWrite)
+{
+    ScratchFolder folder;
+    namespace fs = std::filesystem;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    const std::string locked = folder.File("locked");
+    fs::create_directory(locked);
+    const std::string target = locked + "/picture.bmp";
+    ScratchFolder::WriteBytes(target, "old");
+    fs::permissions(target, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    CLog::SetLogPath(folder.WideFile("log").c_str());
+    const std::wstring path(target.begin(), target.end());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if(child == 0)
+    {
+        constexpr uid_t Nobody = 65534;
+        if(geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(100);
+        CQVImage image(4, 4, CMultiVar<int>(1), EPixelFormat_C1_U8);
+        _exit(image.Save(path.c_str()).GetResultCode() & 0xFF);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "the child could not become an unprivileged user";
+    EXPECT_EQ(WEXITSTATUS(status), EResult_FailedToWrite);
+    EXPECT_EQ(ScratchFolder::ReadBytes(target), "old");
+    fs::permissions(locked, fs::perms::owner_all);
 }

@@ -10,6 +10,8 @@
 #include "CMultiVar.h"
 #include "CQVImage.h"
 #include "CQVImageFileWorkStatus.h"
+#include "LogLines.h"
+#include "ScopedFileSizeLimit.h"
 #include "ScratchFolder.h"
 
 using namespace PixoriaLib;
@@ -257,3 +259,21 @@ TEST(ImageRawFilesDeathTest, RawPageBeyondTheAddressSpaceFailsWithNotEnoughMemor
     EXPECT_EXIT(loadInSmallAddressSpace(), ::testing::ExitedWithCode(EResult_NotEnoughMemory), "");
 }
 #endif
+
+// Over an existing file on a full disk (a file size limit of 32 KiB stands in for it): the save answers
+// EResult_FailedToWrite, the log says why, and the old file stays whole.
+TEST(ImageRawFilesTest, FullDiskLeavesTheOldFile)
+{
+    ScratchFolder folder;
+    const std::string old(100000, 'o');
+    ScratchFolder::WriteBytes(folder.File("page.raw"), old);
+    CQVImage image(300, 300, CMultiVar<int>(7), EPixelFormat_C1_U8);
+    const CLogLines log;
+    {
+        const ScopedFileSizeLimit limit(32768);
+        EXPECT_EQ(image.SavePageRaw(folder.WideFile("page.raw").c_str(), 0).GetResultCode(), EResult_FailedToWrite);
+    }
+    EXPECT_TRUE(ScratchFolder::ReadBytes(folder.File("page.raw")) == old);
+    EXPECT_TRUE(log.WaitFor(folder.WideFile("page.raw"), L"File too large")) << log.Text();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1); // no file left beside it
+}
