@@ -271,8 +271,9 @@ const CResult CVideoCodecFFmpeg::DecodeFrames(CQVImageFileData& data, CQVImage& 
         ++frames;
     }
     image.SelectPage(0);
+    // A video of which no frame decodes (an index cut short, say) gives nothing to show.
     if(result != EResult_Abort)
-        result = !failed ? EResult_OK : frames > 0 ? EResult_PartialOK : EResult_FailedToRead;
+        result = frames == 0 ? EResult_FailedToRead : failed || reader.LostFrames() ? EResult_PartialOK : EResult_OK;
     if(result.IsFail())
         image.Clear();
     return result;

@@ -58,6 +58,10 @@ using CPacket = std::unique_ptr<AVPacket, CPacketRelease>;
 using CScaleContext = std::unique_ptr<SwsContext, CScaleRelease>;
 using CIOContext = std::unique_ptr<AVIOContext, CIOContextRelease>;
 
+// Sends FFmpeg's warnings and errors to the library's log from now on (FFmpegLog.cpp); the reader and
+// the writer call it before they use FFmpeg. It sets FFmpeg's process-wide message handler.
+void RouteMessagesToLog();
+
 // The size of the buffers between FFmpeg and our custom I/O callbacks.
 constexpr int IOBufferSize = 64 * 1024;
 

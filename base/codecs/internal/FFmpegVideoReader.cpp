@@ -115,8 +115,20 @@ int64_t SeekSource(void* opaque, int64_t offset, int whence)
     return target;
 }
 
+// What a frame says of its colour lies in enumeration fields, but FFmpeg passes on any value a stream
+// names (an 8-bit matrix code, say), also those outside the enumeration: the field is read as the
+// integer it holds.
+template<typename TEnum>
+int IntegerOf(const TEnum& field)
+{
+    static_assert(sizeof(TEnum) == sizeof(int));
+    int value = 0;
+    std::memcpy(&value, &field, sizeof(value));
+    return value;
+}
+
 // The luma-chroma matrix that a frame names, as the scaler's coefficient table.
-int ScalerColorSpaceOf(AVColorSpace space)
+int ScalerColorSpaceOf(int space)
 {
     switch(space)
     {
@@ -157,7 +169,7 @@ AVPixelFormat PlainFormatOf(int format)
 
 bool IsFullRange(const AVFrame* frame)
 {
-    return frame->color_range == AVCOL_RANGE_JPEG || PlainFormatOf(frame->format) != frame->format;
+    return IntegerOf(frame->color_range) == AVCOL_RANGE_JPEG || PlainFormatOf(frame->format) != frame->format;
 }
 } // namespace
 
@@ -187,6 +199,11 @@ struct CVideoFrameReader::CState
     bool failed = false;
     bool finished = false;
     int64_t errorBound = AV_NOPTS_VALUE;
+    // Set once the demuxer flagged a packet as corrupt (a stream whose continuity broke, such as two
+    // recordings joined or one with lost packets): from then on a frame the decoder reports damaged,
+    // or a packet it refuses, is lost, and the frames after it are still read, as long as any decode.
+    bool damagedStream = false;
+    bool lostFrames = false;
     // The decoding time of the last packet handed to the decoder.
     int64_t lastDecodingTime = AV_NOPTS_VALUE;
 
@@ -227,7 +244,7 @@ struct CVideoFrameReader::CState
     bool Convert()
     {
         const AVFrame* frame = decoded.get();
-        const int space = ScalerColorSpaceOf(frame->colorspace);
+        const int space = ScalerColorSpaceOf(IntegerOf(frame->colorspace));
         const bool fullRange = IsFullRange(frame);
         if(!scaler || scalerWidth != frame->width || scalerHeight != frame->height || scalerFormat != frame->format ||
            scalerSpace != space || scalerFullRange != fullRange)
@@ -270,6 +287,7 @@ CVideoFrameReader::~CVideoFrameReader() = default;
 
 const CResult CVideoFrameReader::Open(CQVImageDecodeDataBase& source, bool prepareDecoding)
 {
+    FFmpeg::RouteMessagesToLog();
     m_state.reset();
     std::unique_ptr<CState> state(new (std::nothrow) CState);
     if(!state)
@@ -369,6 +387,12 @@ CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
                                  frame->width <= 0 || frame->height <= 0;
             const bool behindError = state->failed && state->errorBound != AV_NOPTS_VALUE &&
                                      (time == AV_NOPTS_VALUE || time >= state->errorBound);
+            if(corrupt && !behindError && state->damagedStream && !state->failed)
+            {
+                av_frame_unref(state->decoded.get());
+                state->lostFrames = true;
+                continue;
+            }
             if(corrupt || behindError)
             {
                 av_frame_unref(state->decoded.get());
@@ -411,13 +435,20 @@ CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
             }
             if(state->packet->flags & AV_PKT_FLAG_CORRUPT)
             {
-                const int64_t time = state->packet->dts;
-                av_packet_unref(state->packet.get());
-                if(time != AV_NOPTS_VALUE)
-                    state->Fail(time);
-                else
-                    state->FailAfterLastPacket();
-                continue;
+                // A packet that the end of the data cut short: what follows it is missing.
+                if(avio_feof(state->container->pb))
+                {
+                    const int64_t time = state->packet->dts;
+                    av_packet_unref(state->packet.get());
+                    if(time != AV_NOPTS_VALUE)
+                        state->Fail(time);
+                    else
+                        state->FailAfterLastPacket();
+                    continue;
+                }
+                // Inside the data it still goes to the decoder, as FFmpeg's own tools do: often only
+                // the container's continuity broke and the frame is whole.
+                state->damagedStream = true;
             }
             state->packetPending = true;
         }
@@ -427,7 +458,9 @@ CVideoFrameReader::EStep CVideoFrameReader::ReadFrame(bool convert)
         const int64_t time = state->packet->dts;
         av_packet_unref(state->packet.get());
         state->packetPending = false;
-        if(sent < 0)
+        if(sent < 0 && state->damagedStream)
+            state->lostFrames = true;
+        else if(sent < 0)
         {
             if(time != AV_NOPTS_VALUE)
                 state->Fail(time);
@@ -445,6 +478,11 @@ long long CVideoFrameReader::CountFrames()
     while(ReadFrame(false) == EStep_Frame)
         ++count;
     return count;
+}
+
+bool CVideoFrameReader::LostFrames() const
+{
+    return m_state && m_state->lostFrames;
 }
 
 int CVideoFrameReader::GetWidth() const

@@ -182,6 +182,7 @@ const CResult CVideoFrameWriter::Open(CMemoryByteStream& output, CQVImageCodecVi
                                       CQVImageCodecVideo::ECodecType codec, int width, int height,
                                       unsigned int framesPerSecond, long long bitRate)
 {
+    FFmpeg::RouteMessagesToLog();
     m_state.reset();
     // Values outside the enumerations are written as MP4.
     const bool known =

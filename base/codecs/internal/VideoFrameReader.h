@@ -41,6 +41,9 @@ public:
     EStep ReadFrame(bool convert);
     // Decodes the rest of the stream and counts its frames (up to an error or the end).
     long long CountFrames();
+    // True when frames were lost in a stream whose demuxer reported damage: the frames read after them
+    // follow on from the lost ones.
+    bool LostFrames() const;
 
     int GetWidth() const;
     int GetHeight() const;

@@ -3,6 +3,9 @@
 // damaged and cut-short files; progress and abort.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,6 +20,8 @@
 #include "CQVImageFileData.h"
 #include "CQVImageFileWorkStatus.h"
 #include "CQVImagePage.h"
+#include "LogLines.h"
+#include "OutsideTools.h"
 #include "ScratchFolder.h"
 #include "VideoTestSupport.h"
 
@@ -559,6 +564,157 @@ TEST(VideoCodec, CutAndDamagedFilesKeepTheFramesBeforeTheDamage)
         EXPECT_EQ(nothing.GetPageCount(), 1) << file.name;
         EXPECT_EQ(nothing.GetBuffer(), nullptr) << file.name;
     }
+}
+
+namespace
+{
+// What the process writes to its standard error while the object lives.
+class CStandardErrorCapture
+{
+public:
+    explicit CStandardErrorCapture(const std::string& path) : m_path(path)
+    {
+        std::fflush(stderr);
+        m_saved = dup(2);
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, 2);
+        close(file);
+    }
+    ~CStandardErrorCapture() { Stop(); }
+    std::string Stop()
+    {
+        if(m_saved >= 0)
+        {
+            std::fflush(stderr);
+            dup2(m_saved, 2);
+            close(m_saved);
+            m_saved = -1;
+        }
+        return ScratchFolder::ReadBytes(m_path);
+    }
+
+private:
+    std::string m_path;
+    int m_saved = -1;
+};
+
+// ffmpeg's test pattern written by ffmpeg with the arguments; the file's path.
+std::string WriteWithFFmpeg(const ScratchFolder& folder, const std::string& name, const std::string& source,
+                            const std::string& arguments)
+{
+    const std::string path = folder.File(name);
+    EXPECT_TRUE(OutsideTools::Run("ffmpeg -v error -y -f lavfi -i " + OutsideTools::Quoted(source) + " " + arguments +
+                                  " " + OutsideTools::Quoted(path)));
+    return path;
+}
+
+// Every page against the frame of ffmpeg's decode at the same index.
+void ExpectFramesOfFFmpeg(const CQVImage& image, const std::string& path, int firstFrame, long long width,
+                          long long height)
+{
+    const std::string reference = DecodeWithFFmpeg(path);
+    const size_t frameBytes = static_cast<size_t>(width * height * 3);
+    for(int page = 0; page < image.GetPageCount(); ++page)
+    {
+        const size_t at = static_cast<size_t>(firstFrame + page) * frameBytes;
+        ASSERT_LE(at + frameBytes, reference.size());
+        EXPECT_LT(MeanDifference(*image.GetPage(page), reinterpret_cast<const unsigned char*>(reference.data()) + at,
+                                 width * 3),
+                  0.5)
+            << "page " << page;
+    }
+}
+} // namespace
+
+// Two recordings joined (ffmpeg's MPEG-TS, cat a.ts a.ts): the demuxer flags the packet at the join as
+// corrupt, yet every frame decodes, as in ffmpeg. FFmpeg's message about it goes to the library's
+// log, none to the standard error.
+TEST(VideoCodec, JoinedRecordingsAreReadWhole)
+{
+    PIXORIA_REQUIRE_TOOL("ffmpeg");
+    ScratchFolder folder;
+    const std::string one =
+        WriteWithFFmpeg(folder, "a.ts", "testsrc=size=96x64:rate=25", "-frames:v 4 -c:v libx264 -pix_fmt yuv420p");
+    const std::string bytes = ScratchFolder::ReadBytes(one);
+    const std::string joined = SaveBytes(folder, "joined.ts", bytes + bytes);
+    const CLogLines log;
+    CStandardErrorCapture capture(folder.File("stderr.txt"));
+    CQVImageFileData data = DataOf(bytes + bytes);
+    CQVImage image;
+    const int code = CQVImageCodecVideo().Decode(data, image, nullptr).GetResultCode();
+    const std::string printed = capture.Stop();
+    EXPECT_EQ(code, EResult_OK);
+    ASSERT_EQ(image.GetPageCount(), 8);
+    ExpectFramesOfFFmpeg(image, joined, 0, 96, 64);
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(log.WaitFor(L"[FFMPEG]", L"Packet corrupt")) << log.Text();
+}
+
+// TS packets lost in the middle of a recording (three cut out of ffmpeg's MPEG-TS): the frame they
+// carried is lost, the frames after it are read, and the result says that some were lost.
+TEST(VideoCodec, LostPacketsLoseOnlyTheirFrames)
+{
+    PIXORIA_REQUIRE_TOOL("ffmpeg");
+    ScratchFolder folder;
+    const std::string whole = ScratchFolder::ReadBytes(
+        WriteWithFFmpeg(folder, "whole.ts", "testsrc=size=160x120:rate=25,noise=alls=40:allf=t",
+                        "-frames:v 12 -g 4 -c:v libx264 -pix_fmt yuv420p"));
+    const size_t packets = whole.size() / 188;
+    const size_t cut = packets / 2 * 188;
+    const std::string damaged = whole.substr(0, cut) + whole.substr(cut + 3 * 188);
+    const std::string path = SaveBytes(folder, "damaged.ts", damaged);
+    CQVImageFileData data = DataOf(damaged);
+    CQVImage image;
+    EXPECT_EQ(CQVImageCodecVideo().Decode(data, image, nullptr).GetResultCode(), EResult_PartialOK);
+    EXPECT_GE(image.GetPageCount(), 9);
+    EXPECT_LT(image.GetPageCount(), 12);
+    // The last group of pictures, behind the loss, is ffmpeg's.
+    const std::string reference = DecodeWithFFmpeg(path);
+    ASSERT_EQ(reference.size(), 12u * 160 * 120 * 3);
+    const CQVImagePage* last = image.GetPage(image.GetPageCount() - 1);
+    EXPECT_LT(
+        MeanDifference(*last, reinterpret_cast<const unsigned char*>(reference.data()) + 11 * 160 * 120 * 3, 160 * 3),
+        0.5);
+}
+
+// An MP4 whose index (ffmpeg's faststart "moov" box) is cut off inside: no frame decodes, which is
+// EResult_FailedToRead and one empty page.
+TEST(VideoCodec, IndexCutShortGivesFailedToRead)
+{
+    PIXORIA_REQUIRE_TOOL("ffmpeg");
+    ScratchFolder folder;
+    const std::string file =
+        ScratchFolder::ReadBytes(WriteWithFFmpeg(folder, "faststart.mp4", "testsrc=size=96x64:rate=25",
+                                                 "-frames:v 6 -c:v libx264 -pix_fmt yuv420p -movflags +faststart"));
+    const size_t box = file.find("moov");
+    ASSERT_NE(box, std::string::npos);
+    const size_t boxSize =
+        static_cast<size_t>(static_cast<unsigned char>(file[box - 2]) << 8 | static_cast<unsigned char>(file[box - 1]));
+    for(const size_t kept : {boxSize / 3, boxSize / 2, boxSize * 9 / 10})
+    {
+        SCOPED_TRACE(kept);
+        CQVImageFileData data = DataOf(file.substr(0, box - 4 + kept));
+        CQVImage image;
+        EXPECT_EQ(CQVImageCodecVideo().Decode(data, image, nullptr).GetResultCode(), EResult_FailedToRead);
+        EXPECT_EQ(image.GetPageCount(), 1);
+        EXPECT_EQ(image.GetBuffer(), nullptr);
+    }
+}
+
+// A stream that names a colour matrix outside FFmpeg's list (ffmpeg's h264_metadata filter sets code
+// 128) decodes as ffmpeg decodes it, with the default matrix.
+TEST(VideoCodec, ColourMatrixOutsideFFmpegsList)
+{
+    PIXORIA_REQUIRE_TOOL("ffmpeg");
+    ScratchFolder folder;
+    const std::string path = WriteWithFFmpeg(folder, "matrix128.mkv", "testsrc=size=96x64:rate=25",
+                                             "-frames:v 3 -c:v libx264 -pix_fmt yuv420p "
+                                             "-bsf:v h264_metadata=matrix_coefficients=128");
+    CQVImageFileData data = DataOf(ScratchFolder::ReadBytes(path));
+    CQVImage image;
+    ASSERT_EQ(CQVImageCodecVideo().Decode(data, image, nullptr).GetResultCode(), EResult_OK);
+    ASSERT_EQ(image.GetPageCount(), 3);
+    ExpectFramesOfFFmpeg(image, path, 0, 96, 64);
 }
 
 // Progress through the work status: one step per frame, the action set while decoding and cleared
