@@ -338,26 +338,33 @@ bool Allocate(std::vector<unsigned char>& buffer, unsigned long long size)
     }
 }
 
-template<typename T>
-void LogLuvToBgr(CQVImage& image)
+// Calls visit with the first sample of every pixel of the page, pixels of channels samples of type T.
+template<typename T, int channels, typename TVisit>
+void ForEachPixel(CQVImage& image, TVisit visit)
 {
     unsigned char* const* rows = image.GetYOffsetTable();
     for(long long y = 0; y < image.GetHeight(); ++y)
     {
         T* pixel = reinterpret_cast<T*>(rows[y]);
-        for(long long x = 0; x < image.GetWidth(); ++x, pixel += 3)
-        {
-            const T X = pixel[0];
-            const T Y = pixel[1];
-            const T Z = pixel[2];
-            const T r = T(3.2404542) * X - T(1.5371385) * Y - T(0.4985314) * Z;
-            const T g = T(-0.969266) * X + T(1.8760108) * Y + T(0.041556) * Z;
-            const T b = T(0.0556434) * X - T(0.2040259) * Y + T(1.0572252) * Z;
-            pixel[0] = b;
-            pixel[1] = g;
-            pixel[2] = r;
-        }
+        for(long long x = 0; x < image.GetWidth(); ++x, pixel += channels)
+            visit(pixel);
     }
+}
+
+template<typename T>
+void LogLuvToBgr(CQVImage& image)
+{
+    ForEachPixel<T, 3>(image, [](T* pixel) {
+        const T X = pixel[0];
+        const T Y = pixel[1];
+        const T Z = pixel[2];
+        const T r = T(3.2404542) * X - T(1.5371385) * Y - T(0.4985314) * Z;
+        const T g = T(-0.969266) * X + T(1.8760108) * Y + T(0.041556) * Z;
+        const T b = T(0.0556434) * X - T(0.2040259) * Y + T(1.0572252) * Z;
+        pixel[0] = b;
+        pixel[1] = g;
+        pixel[2] = r;
+    });
 }
 
 // Gray samples whose 0 is white become samples whose 0 is black: every bit of an integer sample
@@ -377,31 +384,25 @@ void InvertSamples(CQVImage& image)
 template<typename T>
 void Unpremultiply(CQVImage& image)
 {
-    unsigned char* const* rows = image.GetYOffsetTable();
-    for(long long y = 0; y < image.GetHeight(); ++y)
-    {
-        T* pixel = reinterpret_cast<T*>(rows[y]);
-        for(long long x = 0; x < image.GetWidth(); ++x, pixel += 4)
+    ForEachPixel<T, 4>(image, [](T* pixel) {
+        const T alpha = pixel[3];
+        if(alpha == T(0))
+            return;
+        for(int k = 0; k < 3; ++k)
         {
-            const T alpha = pixel[3];
-            if(alpha == T(0))
-                continue;
-            for(int k = 0; k < 3; ++k)
+            if constexpr(std::is_floating_point_v<T>)
             {
-                if constexpr(std::is_floating_point_v<T>)
-                {
-                    pixel[k] = pixel[k] / alpha;
-                }
-                else
-                {
-                    using Wide = unsigned __int128;
-                    const Wide top = std::numeric_limits<T>::max();
-                    const Wide value = (Wide(pixel[k]) * top + alpha / 2) / alpha;
-                    pixel[k] = static_cast<T>(value > top ? top : value);
-                }
+                pixel[k] = pixel[k] / alpha;
+            }
+            else
+            {
+                using Wide = unsigned __int128;
+                const Wide top = std::numeric_limits<T>::max();
+                const Wide value = (Wide(pixel[k]) * top + alpha / 2) / alpha;
+                pixel[k] = static_cast<T>(value > top ? top : value);
             }
         }
-    }
+    });
 }
 
 void Unpremultiply(CQVImage& image, const SPlan& plan)
