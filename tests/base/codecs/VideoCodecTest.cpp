@@ -701,16 +701,20 @@ TEST(VideoCodec, IndexCutShortGivesFailedToRead)
     }
 }
 
-// A stream that names a colour matrix outside FFmpeg's list (ffmpeg's h264_metadata filter sets code
-// 128) decodes as ffmpeg decodes it, with the default matrix.
+// A container that names a colour matrix outside FFmpeg's list (ffmpeg's Matroska of FFV1 frames,
+// written with -colorspace bt709, its MatrixCoefficients element then set to 128): FFmpeg hands the
+// value on in the frames, and they decode as ffmpeg decodes them, with the default matrix.
 TEST(VideoCodec, ColourMatrixOutsideFFmpegsList)
 {
     PIXORIA_REQUIRE_TOOL("ffmpeg");
     ScratchFolder folder;
-    const std::string path = WriteWithFFmpeg(folder, "matrix128.mkv", "testsrc=size=96x64:rate=25",
-                                             "-frames:v 3 -c:v libx264 -pix_fmt yuv420p "
-                                             "-bsf:v h264_metadata=matrix_coefficients=128");
-    CQVImageFileData data = DataOf(ScratchFolder::ReadBytes(path));
+    std::string file = ScratchFolder::ReadBytes(
+        WriteWithFFmpeg(folder, "bt709.mkv", "testsrc=size=96x64:rate=25", "-frames:v 3 -c:v ffv1 -colorspace bt709"));
+    const size_t element = file.find("\x55\xB1\x81\x01");
+    ASSERT_NE(element, std::string::npos);
+    file[element + 3] = static_cast<char>(128);
+    const std::string path = SaveBytes(folder, "matrix128.mkv", file);
+    CQVImageFileData data = DataOf(file);
     CQVImage image;
     ASSERT_EQ(CQVImageCodecVideo().Decode(data, image, nullptr).GetResultCode(), EResult_OK);
     ASSERT_EQ(image.GetPageCount(), 3);
