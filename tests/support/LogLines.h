@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CLog.h"
+#include "ConditionWait.h"
 #include "ScratchFolder.h"
 
 class CLogLines
@@ -31,12 +32,12 @@ public:
     CLogLines(const CLogLines&) = delete;
     CLogLines& operator=(const CLogLines&) = delete;
 
-    // True once a line holding every part has arrived (within ten seconds).
+    // True once a line holding every part has arrived, within the tests' bound.
     bool WaitFor(const std::wstring& part, const std::wstring& other = std::wstring()) const
     {
         Record& record = Shared();
         std::unique_lock<std::mutex> lock(record.mutex);
-        return record.changed.wait_for(lock, std::chrono::seconds(10),
+        return record.changed.wait_for(lock, ConditionWait::GenerousBound,
                                        [&] { return HasLine(record.text, part, other); });
     }
 
