@@ -51,6 +51,17 @@ struct SNativeWindowState
     std::wstring title;
 };
 
+// Fills in the changed parts of a top-level window's picture, in memory a backend provides.
+class IPictureComposer
+{
+public:
+    virtual ~IPictureComposer() = default;
+    // picture: 32-bit BGRX memory of the window's size, rows top-down. kept: the memory still holds
+    // what was composed into it last, so only what changed since is composed; when false all of it
+    // is. Returns the rectangles written (window coordinates), which the backend then shows.
+    virtual std::vector<RECT> Compose(const Draw::SPixelBuffer& picture, bool kept) = 0;
+};
+
 class IDisplayBackend
 {
 public:
@@ -63,10 +74,12 @@ public:
     virtual void UpdateNativeWindow(const SNativeWindowState& state) = 0;
     virtual void DestroyNativeWindow(HWND hwnd) = 0;
 
-    // True when the composed pictures should be handed over as they change; a backend that only
-    // reads them on demand answers false and is never given any.
-    virtual bool WantsPresentation() const = 0;
-    virtual void Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed) = 0;
+    // Shows the picture of a top-level window of width x height pixels as it changed. The backend
+    // keeps the memory the picture is composed into (memory the display reads itself, where it
+    // can), waits until the display no longer reads it, lets the composer fill in what changed and
+    // shows those rectangles. It may not call the composer at all (a window it has no native window
+    // for).
+    virtual void Present(HWND hwnd, int width, int height, IPictureComposer& composer) = 0;
 
     virtual void SetCursorShape(HWND topLevel, HCURSOR cursor) = 0;
     // The user pressed the mouse button on the caption (HTCAPTION) or a sizing border (HTLEFT to

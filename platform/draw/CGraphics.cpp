@@ -123,7 +123,7 @@ CGraphics::CGraphics(HDC dc) : m_binding(std::make_unique<CCanvasBinding>())
     }
     const RECT area{origin.x, origin.y, std::max(origin.x + 1, static_cast<LONG>(probe.width)),
                     std::max(origin.y + 1, static_cast<LONG>(probe.height))};
-    target->UnlockPixels(false);
+    target->UnlockPixels(CRectRegion());
     m_binding->Bind(target, area, clip);
     m_valid = m_binding->Begin();
 }

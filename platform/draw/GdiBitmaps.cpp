@@ -62,7 +62,7 @@ public:
     {
         if(m_target)
         {
-            m_target->UnlockPixels(false);
+            m_target->UnlockPixels(CRectRegion());
         }
     }
     bool IsValid() const { return m_valid; }
@@ -271,7 +271,7 @@ BOOL StretchBetween(HDC dc, int x, int y, int width, int height, HDC sourceDc, i
         BlitPixels(access.Buffer(), access.Clip(), destination, nullptr, 0, 0, 1, 1, rop,
                    hasPattern ? &pattern : nullptr, false, false);
     }
-    access.MarkChanged();
+    access.MarkChanged(destination);
     return TRUE;
 }
 
@@ -570,7 +570,7 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
     const bool hasPattern = UsesPattern(rop) && SetSelectedBrushPaint(*context, access, pattern);
     BlitPixels(access.Buffer(), access.Clip(), destination, &view.buffer, xSource, pictureY, sourceWidth, sourceHeight,
                rop, hasPattern ? &pattern : nullptr, mirrorX, mirrorY);
-    access.MarkChanged();
+    access.MarkChanged(destination);
     return sourceHeight;
 }
 
@@ -681,7 +681,7 @@ BOOL AlphaBlend(HDC dc, int x, int y, int width, int height, HDC sourceDc, int x
             }
         }
     }
-    access.MarkChanged();
+    access.MarkChanged(destination);
     return TRUE;
 }
 
@@ -735,6 +735,6 @@ BOOL TransparentBlt(HDC dc, int x, int y, int width, int height, HDC sourceDc, i
             }
         }
     }
-    access.MarkChanged();
+    access.MarkChanged(destination);
     return TRUE;
 }

@@ -73,7 +73,7 @@ void PaintRegion(HDC dc, const CRectRegion& logicalArea, HBRUSH brushHandle, boo
         SetBrushPaint(*context, *brush, access, paint);
         FillArea(access.Buffer(), clip, clip.GetBounds(), paint, R2_COPYPEN);
     }
-    access.MarkChanged();
+    access.MarkChanged(clip.GetBounds());
 }
 
 // Combines the clip region of a device context (everything when it has none) with a rectangle in

@@ -134,7 +134,13 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
             DrawLine(access.Buffer(), access.Clip(), points[0].x, points[0].y, points[0].x, points[0].y, color, rop2,
                      nullptr, true);
         }
-        access.MarkChanged();
+        RECT touched{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+        for(const POINT& point : points)
+        {
+            const RECT pixel{point.x, point.y, point.x + 1, point.y + 1};
+            UnionRect(&touched, &touched, &pixel);
+        }
+        access.MarkChanged(touched);
         return;
     }
     CVectorPath path;
@@ -158,7 +164,7 @@ void StrokePolyline(CDeviceContext& dc, CDrawAccess& access, const std::vector<P
     SBrushPaint paint;
     paint.color = color;
     FillMask(access.Buffer(), access.Clip(), mask, paint, rop2);
-    access.MarkChanged();
+    access.MarkChanged(mask.bounds);
 }
 
 // Draws the pen along a curved path already in buffer pixel coordinates (pixel centres).
@@ -185,7 +191,7 @@ void StrokeCurve(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& pat
     SBrushPaint paint;
     paint.color = PenColor(dc);
     FillMask(access.Buffer(), access.Clip(), mask, paint, dc.state.rop2);
-    access.MarkChanged();
+    access.MarkChanged(mask.bounds);
 }
 
 void FillPath(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& path, EFillRule rule)
@@ -198,7 +204,7 @@ void FillPath(CDeviceContext& dc, CDrawAccess& access, const CVectorPath& path, 
     SCoverageMask mask;
     RenderFillMask(path, rule, false, access.Clip().GetBounds(), mask);
     FillMask(access.Buffer(), access.Clip(), mask, paint, dc.state.rop2);
-    access.MarkChanged();
+    access.MarkChanged(mask.bounds);
 }
 
 RECT NormalisedRect(CDrawAccess& access, int left, int top, int right, int bottom)
@@ -317,7 +323,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brushHandle)
     SBrushPaint paint;
     SetBrushPaint(*context, *brush, access, paint);
     FillArea(access.Buffer(), access.Clip(), area, paint, R2_COPYPEN);
-    access.MarkChanged();
+    access.MarkChanged(area);
     return 1;
 }
 
@@ -377,7 +383,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
         DrawLine(access.Buffer(), access.Clip(), from.x, from.y, to.x, to.y, RGB(255, 255, 255), R2_XORPEN, &dots,
                  false);
     }
-    access.MarkChanged();
+    access.MarkChanged(area);
     return TRUE;
 }
 
@@ -411,7 +417,7 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
             InflateRect(&inner, -1, -1);
         }
         FillArea(access.Buffer(), access.Clip(), inner, paint, context->state.rop2);
-        access.MarkChanged();
+        access.MarkChanged(inner);
     }
     if(pen && box.right - box.left >= 1 && box.bottom - box.top >= 1)
     {
@@ -643,7 +649,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
         return CLR_INVALID;
     }
     WritePixel(access.Buffer(), access.X(x), access.Y(y), color & 0xFFFFFF);
-    access.MarkChanged();
+    access.MarkChanged(RECT{access.X(x), access.Y(y), access.X(x) + 1, access.Y(y) + 1});
     return color & 0xFFFFFF;
 }
 

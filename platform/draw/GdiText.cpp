@@ -446,7 +446,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
         SBrushPaint background;
         background.color = context->state.bkColor;
         FillArea(access.Buffer(), access.Clip(), box, background, R2_COPYPEN);
-        access.MarkChanged();
+        access.MarkChanged(box);
     }
     const std::wstring line = TakeText(text, static_cast<int>(count));
     if(line.empty())
@@ -509,7 +509,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
             cursor += dx[i];
         }
     }
-    access.MarkChanged();
+    access.MarkChanged(clip.GetBounds());
     if((align & TA_UPDATECP) != 0 && horizontal != TA_CENTER)
     {
         context->state.position.x += horizontal == TA_RIGHT ? -width : width;
@@ -650,6 +650,6 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format)
         DrawRun(*context, access, font, lines[i], access.X(left), access.Y(top + lineHeight * static_cast<LONG>(i)),
                 clip, opaque);
     }
-    access.MarkChanged();
+    access.MarkChanged(clip.GetBounds());
     return result;
 }

@@ -70,15 +70,40 @@ void CHeadlessBackend::UpdateNativeWindow(const SNativeWindowState& state)
 
 void CHeadlessBackend::DestroyNativeWindow(HWND hwnd)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_windows.erase(hwnd);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_windows.erase(hwnd);
+    }
+    std::lock_guard<std::mutex> lock(m_presentMutex);
+    m_presented.erase(hwnd);
 }
 
-void CHeadlessBackend::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed)
+void CHeadlessBackend::Present(HWND hwnd, int width, int height, IPictureComposer& composer)
 {
-    (void)hwnd;
-    (void)picture;
-    (void)changed;
+    std::lock_guard<std::mutex> presentLock(m_presentMutex);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if(m_windows.count(hwnd) == 0)
+        {
+            return;
+        }
+    }
+    SPresented& presented = m_presented[hwnd];
+    SCapturedPicture& picture = presented.picture;
+    const bool kept = picture.width == width && picture.height == height;
+    if(!kept)
+    {
+        picture.width = width;
+        picture.height = height;
+        picture.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    }
+    Draw::SPixelBuffer view;
+    view.top = picture.pixels.data();
+    view.stride = static_cast<std::ptrdiff_t>(width) * 4;
+    view.width = width;
+    view.height = height;
+    view.format = Draw::EPixelFormat::Bgrx32;
+    presented.lastChanged = composer.Compose(view, kept);
 }
 
 void CHeadlessBackend::SetCursorShape(HWND topLevel, HCURSOR cursor)
@@ -186,6 +211,22 @@ bool CHeadlessBackend::Capture(HWND topLevel, SCapturedPicture& picture) const
     picture.width = composed.width;
     picture.height = composed.height;
     picture.pixels = std::move(composed.pixels);
+    return true;
+}
+
+bool CHeadlessBackend::GetPresented(HWND topLevel, SCapturedPicture& picture, std::vector<RECT>* lastChanged) const
+{
+    std::lock_guard<std::mutex> lock(m_presentMutex);
+    auto it = m_presented.find(topLevel);
+    if(it == m_presented.end())
+    {
+        return false;
+    }
+    picture = it->second.picture;
+    if(lastChanged != nullptr)
+    {
+        *lastChanged = it->second.lastChanged;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The display without a display: windows live in memory, a configurable fake monitor stands in for
-// the screen, input is injected by the caller and the composed picture of a top-level window can
-// be read back. Every GUI test runs on it (PIXORIA_BACKEND=headless).
+// the screen, input is injected by the caller, and the picture of a top-level window can be read
+// back, composed on demand or as it was last presented. Every GUI test runs on it
+// (PIXORIA_BACKEND=headless).
 #pragma once
 
 #include <cstdint>
@@ -41,8 +42,7 @@ public:
     void CreateNativeWindow(const SNativeWindowState& state) override;
     void UpdateNativeWindow(const SNativeWindowState& state) override;
     void DestroyNativeWindow(HWND hwnd) override;
-    bool WantsPresentation() const override { return false; }
-    void Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed) override;
+    void Present(HWND hwnd, int width, int height, IPictureComposer& composer) override;
     void SetCursorShape(HWND topLevel, HCURSOR cursor) override;
     void ClipboardChanged(DWORD sequence) override;
 
@@ -71,16 +71,29 @@ public:
 
     // The composed picture of a top-level window, waiting for surfaces that are being drawn.
     bool Capture(HWND topLevel, SCapturedPicture& picture) const;
+    // The picture of a top-level window as it was last presented, and the rectangles that
+    // presentation changed; false when none was presented.
+    bool GetPresented(HWND topLevel, SCapturedPicture& picture, std::vector<RECT>* lastChanged = nullptr) const;
     // Waits until the thread waits for messages with nothing left to handle (time-outs and hover
     // requests still pending do not count). False when timeoutMs passed first.
     static bool WaitForIdle(DWORD threadId, DWORD timeoutMs);
 
 private:
+    struct SPresented
+    {
+        SCapturedPicture picture;
+        std::vector<RECT> lastChanged;
+    };
+
     mutable std::mutex m_mutex;
     std::vector<SMonitor> m_monitors;
     std::map<HWND, SNativeWindowState> m_windows;
     HCURSOR m_cursor = nullptr;
     DWORD m_clipboardSequence = 0;
+    // Apart from m_mutex: composing takes the window layer's locks, which may be held while the
+    // layer asks for the other members.
+    mutable std::mutex m_presentMutex;
+    std::map<HWND, SPresented> m_presented;
 };
 } // namespace Backend
 } // namespace PixoriaLib

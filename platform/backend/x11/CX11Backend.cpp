@@ -72,10 +72,10 @@ void CX11Backend::DestroyNativeWindow(HWND hwnd)
     m_display->DestroyNativeWindow(hwnd);
 }
 
-void CX11Backend::Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed)
+void CX11Backend::Present(HWND hwnd, int width, int height, IPictureComposer& composer)
 {
     CAfterUiCall wake(*m_display);
-    m_display->Present(hwnd, picture, changed);
+    m_display->Present(hwnd, width, height, composer);
 }
 
 void CX11Backend::SetCursorShape(HWND topLevel, HCURSOR cursor)

@@ -35,8 +35,7 @@ public:
     void CreateNativeWindow(const SNativeWindowState& state) override;
     void UpdateNativeWindow(const SNativeWindowState& state) override;
     void DestroyNativeWindow(HWND hwnd) override;
-    bool WantsPresentation() const override { return true; }
-    void Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed) override;
+    void Present(HWND hwnd, int width, int height, IPictureComposer& composer) override;
     void SetCursorShape(HWND topLevel, HCURSOR cursor) override;
     void ClipboardChanged(DWORD sequence) override;
     void CaptureChanged(HWND topLevel) override;

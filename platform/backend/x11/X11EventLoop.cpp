@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <xcb/randr.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
@@ -123,6 +124,11 @@ void CX11Display::HandleEvent(const void* raw)
     if(m_xfixes && type == m_xfixesEvent + XCB_XFIXES_SELECTION_NOTIFY)
     {
         HandleSelectionOwnerChange(raw);
+        return;
+    }
+    if(m_shmEvent != 0 && type == m_shmEvent + XCB_SHM_COMPLETION)
+    {
+        HandleShmCompletion(raw);
         return;
     }
     switch(type)

@@ -93,6 +93,7 @@ bool CCanvasBinding::Begin()
         m_anyConverted = false;
     }
     m_canvas = std::make_unique<CVectorCanvas>(view);
+    m_touched = RECT{0, 0, 0, 0};
     // Clipping costs the rasteriser time; it is set only when it removes something.
     if(!(m_clip == CRectRegion(RECT{0, 0, width, height})))
     {
@@ -116,6 +117,10 @@ RECT CCanvasBinding::TileRun(int row, int firstColumn, int lastColumn) const
 
 void CCanvasBinding::Prepare(const RECT& bounds)
 {
+    if(m_canvas)
+    {
+        UnionRect(&m_touched, &m_touched, &bounds);
+    }
     if(!m_canvas || m_direct || bounds.right <= bounds.left || bounds.bottom <= bounds.top || bounds.right <= 0 ||
        bounds.bottom <= 0)
     {
@@ -231,7 +236,10 @@ void CCanvasBinding::End()
     }
     if(m_locked && m_target)
     {
-        m_target->UnlockPixels(true);
+        // What drawing was prepared for, as far as the clip let it reach, in target pixels.
+        CRectRegion changed = m_clip.Intersect(CRectRegion(m_touched));
+        changed.Offset(m_area.left, m_area.top);
+        m_target->UnlockPixels(changed);
     }
     m_locked = false;
 }

@@ -70,7 +70,8 @@ private:
     int m_tilesDown = 0;
     std::vector<bool> m_converted; // tiles of the scratch copy that hold the target's pixels
     bool m_anyConverted = false;
-    CRectRegion m_clip; // canvas pixels
+    RECT m_touched{0, 0, 0, 0}; // canvas pixels that drawing was prepared for since Begin
+    CRectRegion m_clip;         // canvas pixels
     std::unique_ptr<CVectorCanvas> m_canvas;
 };
 } // namespace Draw

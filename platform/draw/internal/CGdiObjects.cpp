@@ -176,6 +176,11 @@ CDrawAccess::~CDrawAccess()
     }
 }
 
+void CDrawAccess::MarkChanged(const RECT& area)
+{
+    m_changed = m_changed.Union(m_clip.Intersect(CRectRegion(area)));
+}
+
 HGDIOBJ RegisterObject(const std::shared_ptr<CGdiObject>& object)
 {
     SHandleTable& table = Table();

@@ -89,7 +89,7 @@ public:
     ~CGdiBitmap() override;
 
     bool LockPixels(SPixelBuffer& buffer) override;
-    void UnlockPixels(bool changed) override { (void)changed; }
+    void UnlockPixels(const CRectRegion& changed) override { (void)changed; }
     bool IsPrivateMemory() const override { return true; }
 
     SPixelBuffer Buffer() const;
@@ -184,7 +184,8 @@ public:
     CDrawAccess& operator=(const CDrawAccess&) = delete;
 
     bool IsValid() const { return m_valid; }
-    void MarkChanged() { m_changed = true; }
+    // Something was drawn inside the area (buffer pixels); what the clip leaves out stays unchanged.
+    void MarkChanged(const RECT& area);
     const SPixelBuffer& Buffer() const { return m_buffer; }
     const CRectRegion& Clip() const { return m_clip; }
     // Logical to buffer pixel coordinates.
@@ -201,7 +202,7 @@ private:
     int m_dx = 0;
     int m_dy = 0;
     bool m_valid = false;
-    bool m_changed = false;
+    CRectRegion m_changed; // buffer pixels
 };
 
 // The handle table.

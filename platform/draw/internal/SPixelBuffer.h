@@ -9,6 +9,8 @@ namespace PixoriaLib
 {
 namespace Draw
 {
+class CRectRegion;
+
 enum class EPixelFormat
 {
     Bgr24,
@@ -43,8 +45,8 @@ public:
     virtual ~IPixelTarget() = default;
     // False when there is nothing to draw on.
     virtual bool LockPixels(SPixelBuffer& buffer) = 0;
-    // changed: something was written since LockPixels.
-    virtual void UnlockPixels(bool changed) = 0;
+    // changed: the pixels written since LockPixels (buffer coordinates), empty when none were.
+    virtual void UnlockPixels(const CRectRegion& changed) = 0;
     // Locking is free and the memory never moves (bitmaps); the compositor never reads it.
     virtual bool IsPrivateMemory() const = 0;
 };

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CChangedArea.h"
 #include "CRectRegion.h"
 #include "WinApi.h"
 
@@ -130,7 +131,7 @@ public:
     int quitCode = 0;
     std::vector<STimer> timers;
     std::set<HWND> paintWindows;
-    std::set<HWND> presentWindows;
+    std::map<HWND, CChangedArea> presentWindows; // top-level windows whose picture changed, with what changed
     BYTE keyState[256] = {};
     HWND focus = nullptr;
     HWND active = nullptr;
@@ -274,8 +275,11 @@ void PostToQueueLocked(CThreadQueue& queue, const MSG& message);
 // Painting, with the lock held.
 void InvalidateLocked(CWindowManager& manager, SWindow& window, const Draw::CRectRegion& region, bool erase);
 void ValidateLocked(CWindowManager& manager, SWindow& window, const Draw::CRectRegion* region);
+// The picture of the top-level window of hwnd changed: all of it, or the areas (hwnd's window
+// coordinates). It is presented when the owning thread next runs out of messages.
 void RequestPresentLocked(CWindowManager& manager, HWND hwnd);
-// Composes and presents the top-level windows of the calling thread whose picture changed.
+void RequestPresentLocked(CWindowManager& manager, HWND hwnd, const std::vector<RECT>& areas);
+// Composes and presents the changed parts of the top-level windows of the calling thread.
 void PresentPendingWindows(const std::shared_ptr<CThreadQueue>& queue);
 
 // The limits the system proposes before asking the window with WM_GETMINMAXINFO.

@@ -1,13 +1,12 @@
-// The memory picture of one window (32-bit BGRX, the size of the window rectangle); the
-// composition of a top-level window with all its visible descendants is declared with the display
-// contract (IDisplayBackend.h).
+// The memory picture of one window (32-bit BGRX, the size of the window rectangle). What is drawn
+// into it is reported as a change of the window's picture, to be presented.
 #pragma once
 
 #include <cstdint>
 #include <mutex>
 #include <vector>
 
-#include "IDisplayBackend.h"
+#include "CRectRegion.h"
 #include "PlatformExport.h"
 #include "SPixelBuffer.h"
 #include "WinTypes.h"
@@ -24,15 +23,15 @@ public:
     explicit CWindowSurface(HWND hwnd) : m_hwnd(hwnd) {}
 
     bool LockPixels(Draw::SPixelBuffer& buffer) override;
-    void UnlockPixels(bool changed) override;
+    void UnlockPixels(const Draw::CRectRegion& changed) override;
     bool IsPrivateMemory() const override { return false; }
 
     // Keeps the pixels that stay inside; new pixels are black.
     void Resize(int width, int height);
-    // Copies the part of the surface that lands inside clip (destination coordinates) to the
-    // destination, with the surface's top-left corner at offset. False when the surface was busy and
-    // wait was false.
-    bool CopyTo(const Draw::SPixelBuffer& destination, POINT offset, const RECT& clip, bool wait);
+    // Copies the parts of the surface that land inside the areas (destination coordinates) to the
+    // destination, with the surface's top-left corner at offset. False when the surface was busy
+    // and wait was false.
+    bool CopyTo(const Draw::SPixelBuffer& destination, POINT offset, const std::vector<RECT>& areas, bool wait);
 
 private:
     HWND m_hwnd;
@@ -41,9 +40,6 @@ private:
     int m_height = 0;
     std::vector<std::uint8_t> m_pixels;
 };
-
-// Drops the last presented picture of a window that is going away.
-void ForgetPresentedPicture(HWND hwnd);
 } // namespace Win
 } // namespace PixoriaLib
 

@@ -210,7 +210,6 @@ void FreeWindow(HWND hwnd)
     if(native)
     {
         PixoriaLib::Backend::GetDisplayBackend().DestroyNativeWindow(hwnd);
-        ForgetPresentedPicture(hwnd);
     }
 }
 
@@ -988,7 +987,6 @@ HWND SetParent(HWND hwnd, HWND newParent)
     if(leftTopLevel)
     {
         Backend::GetDisplayBackend().DestroyNativeWindow(hwnd);
-        ForgetPresentedPicture(hwnd);
     }
     return previous;
 }

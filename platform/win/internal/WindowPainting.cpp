@@ -4,6 +4,7 @@
 #include "CWindowManager.h"
 #include "CWindowSurface.h"
 #include "GdiInternal.h"
+#include "IDisplayBackend.h"
 
 using namespace PixoriaLib::Win;
 using PixoriaLib::Draw::CRectRegion;
@@ -86,7 +87,7 @@ public:
         }
         return true;
     }
-    void UnlockPixels(bool) override { m_mutex.unlock(); }
+    void UnlockPixels(const CRectRegion&) override { m_mutex.unlock(); }
     bool IsPrivateMemory() const override { return false; }
 
 private:

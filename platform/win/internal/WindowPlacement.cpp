@@ -311,10 +311,17 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
         }
         if(moved || sizeChanged || becameVisible || becameHidden || zChanged || (flags & SWP_FRAMECHANGED) != 0)
         {
-            RequestPresentLocked(manager, topLevel ? hwnd : window->parent);
-            if(!topLevel)
+            if(topLevel)
             {
                 RequestPresentLocked(manager, hwnd);
+            }
+            else if(const SWindow* parent = manager.Find(window->parent))
+            {
+                // A child changes the picture only where it was and where it is now.
+                RECT area;
+                UnionRect(&area, &oldRect, &newRect);
+                OffsetRect(&area, parent->client.left, parent->client.top);
+                RequestPresentLocked(manager, window->parent, {area});
             }
         }
     }

@@ -95,13 +95,26 @@ struct SAtoms
     XId textUriList = 0;
 };
 
-// Pixels handed to the server: a shared memory segment when the server takes one.
-struct SSharedImage
+// The memory a top-level window's picture is composed into and shown from: a shared memory segment
+// that the server reads (MIT-SHM) or, without one, memory of ours sent in PutImage requests. Rows
+// are top-down, width * 4 bytes each.
+struct SPresentImage
 {
-    int id = -1;
-    std::uint8_t* address = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint8_t* address = nullptr; // the shared memory, null when the plain memory is used
     size_t size = 0;
     XId segment = 0;
+    std::vector<std::uint8_t> plain;
+};
+
+// The puts from one shared memory segment, by request sequence number: the server may still read
+// the segment until the completion event of the last put has come.
+struct SSharedPuts
+{
+    bool pending = false;
+    std::uint32_t lastPut = 0;
+    std::uint32_t lastCompleted = 0;
 };
 
 struct SWindowRecord
@@ -120,7 +133,7 @@ struct SWindowRecord
     HICON appliedIcon = nullptr;
 
     std::mutex presentMutex; // the members below
-    SSharedImage shared;
+    SPresentImage image;
     XId gc = 0;
 };
 
@@ -184,7 +197,7 @@ public:
     bool WaitForMapped(HWND hwnd, bool mapped, std::uint32_t timeoutMs);
 
     // Presenting (X11Presenter.cpp).
-    void Present(HWND hwnd, const Draw::SPixelBuffer& picture, const RECT& changed);
+    void Present(HWND hwnd, int width, int height, IPictureComposer& composer);
     bool UsesSharedMemory() const { return m_sharedMemory; }
 
     // Cursors (X11Cursors.cpp).
@@ -240,9 +253,17 @@ private:
     std::shared_ptr<SWindowRecord> FindRecord(HWND hwnd) const;
     std::shared_ptr<SWindowRecord> FindRecordByNative(XId id) const;
 
-    // X11Presenter.cpp
+    // X11Presenter.cpp (the window's presentMutex held)
+    // The memory to compose the picture into, free of reads by the server; kept: it holds the
+    // picture presented last.
+    bool PrepareImage(SWindowRecord& record, int width, int height, Draw::SPixelBuffer& picture, bool& kept);
     bool EnsureSharedImage(SWindowRecord& record, size_t bytes);
     void ReleaseSharedImage(SWindowRecord& record);
+    void WaitForSharedImage(XId segment);
+    void PutSharedRectangles(SWindowRecord& record, const std::vector<RECT>& rectangles);
+    void PutPlainRectangles(SWindowRecord& record, const std::vector<RECT>& rectangles);
+    // Display thread: the server has handled a put from shared memory.
+    void HandleShmCompletion(const void* event);
 
     // X11Input.cpp
     bool SetUpKeyboard();
@@ -318,7 +339,7 @@ private:
     int m_wakeFd = -1;
     std::atomic<bool> m_stopping{false};
 
-    mutable std::mutex m_mutex; // windows, cursors, monitors, focus requests and the synchronisation counters
+    mutable std::mutex m_mutex; // windows, cursors, monitors, focus requests, synchronisation counters, shared puts
     std::condition_variable m_changed;
     std::map<HWND, std::shared_ptr<SWindowRecord>> m_windows;
     std::map<XId, HWND> m_nativeWindows;
@@ -333,6 +354,7 @@ private:
     std::uint32_t m_focusRequestSequence = 0;
     std::uint64_t m_syncRequested = 0;
     std::uint64_t m_syncHandled = 0;
+    std::map<XId, SSharedPuts> m_sharedPuts; // by segment, while it is attached
 
     // Display thread only.
     xkb_context* m_xkbContext = nullptr;

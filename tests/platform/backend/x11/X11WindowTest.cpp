@@ -189,6 +189,71 @@ TEST_F(X11Window, PartialUpdatesChangeOnlyTheirArea)
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
+TEST_F(X11Window, QuickSuccessionsAndScatteredChangesEndOnTheLastPicture)
+{
+    CTestWindow record;
+    CUiThread thread;
+    std::atomic<int> seed{1};
+    record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if(message == WM_PAINT)
+        {
+            PaintPattern(hwnd, seed);
+            return 0;
+        }
+        return std::nullopt;
+    };
+    HWND hwnd = thread.Run([&]() {
+        return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{300, 200, 300 + 257, 200 + 181});
+    });
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    EXPECT_TRUE(ClientShows(hwnd, [](int x, int y) { return PatternAt(x, y, 1); }));
+
+    // Whole pictures one after the other, each presented before the next is drawn: the memory the
+    // server reads is written again at once.
+    thread.Run([&]() {
+        for(int i = 2; i <= 40; ++i)
+        {
+            seed = i;
+            InvalidateRect(hwnd, nullptr, FALSE);
+            UpdateWindow(hwnd);
+            MSG message;
+            while(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            {
+                DispatchMessageW(&message);
+            }
+        }
+    });
+    EXPECT_TRUE(ClientShows(hwnd, [](int x, int y) { return PatternAt(x, y, 40); }));
+
+    // More separate changes than are kept apart: some are shown merged, none is lost.
+    std::vector<RECT> spots;
+    for(int i = 0; i < 12; ++i)
+    {
+        const int left = (i % 4) * 60 + 5 + i;
+        const int top = (i / 4) * 55 + 7;
+        spots.push_back(RECT{left, top, left + 9 + i, top + 5 + i % 3});
+    }
+    seed = 41;
+    thread.Run([&]() {
+        for(const RECT& spot : spots)
+        {
+            InvalidateRect(hwnd, &spot, FALSE);
+        }
+    });
+    EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) {
+        const POINT point{x, y};
+        for(const RECT& spot : spots)
+        {
+            if(PtInRect(&spot, point))
+            {
+                return PatternAt(x, y, 41);
+            }
+        }
+        return PatternAt(x, y, 40);
+    }));
+    thread.Run([&]() { DestroyWindow(hwnd); });
+}
+
 TEST_F(X11Window, TitleIconAndPlacementReachTheServer)
 {
     CTestWindow record;
