@@ -89,7 +89,7 @@ void CHeadlessBackend::Present(HWND hwnd, int width, int height, IPictureCompose
         }
     }
     SPresented& presented = m_presented[hwnd];
-    SCapturedPicture& picture = presented.picture;
+    Win::SComposedPicture& picture = presented.picture;
     const bool kept = picture.width == width && picture.height == height;
     if(!kept)
     {
@@ -97,13 +97,7 @@ void CHeadlessBackend::Present(HWND hwnd, int width, int height, IPictureCompose
         picture.height = height;
         picture.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     }
-    Draw::SPixelBuffer view;
-    view.top = picture.pixels.data();
-    view.stride = static_cast<std::ptrdiff_t>(width) * 4;
-    view.width = width;
-    view.height = height;
-    view.format = Draw::EPixelFormat::Bgrx32;
-    presented.lastChanged = composer.Compose(view, kept);
+    presented.lastChanged = composer.Compose(picture.View(), kept);
 }
 
 void CHeadlessBackend::SetCursorShape(HWND topLevel, HCURSOR cursor)
@@ -222,7 +216,9 @@ bool CHeadlessBackend::GetPresented(HWND topLevel, SCapturedPicture& picture, st
     {
         return false;
     }
-    picture = it->second.picture;
+    picture.width = it->second.picture.width;
+    picture.height = it->second.picture.height;
+    picture.pixels = it->second.picture.pixels;
     if(lastChanged != nullptr)
     {
         *lastChanged = it->second.lastChanged;

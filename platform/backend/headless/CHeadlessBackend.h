@@ -81,7 +81,7 @@ public:
 private:
     struct SPresented
     {
-        SCapturedPicture picture;
+        Win::SComposedPicture picture;
         std::vector<RECT> lastChanged;
     };
 

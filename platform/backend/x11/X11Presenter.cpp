@@ -216,18 +216,24 @@ void CX11Display::PutPlainRectangles(SWindowRecord& record, const std::vector<RE
         for(int top = area.top; top < area.bottom; top += rowsPerBand)
         {
             const int rows = std::min(rowsPerBand, static_cast<int>(area.bottom) - top);
-            band.resize(bandBytes * static_cast<size_t>(rows));
-            for(int y = 0; y < rows; ++y)
+            const std::uint8_t* first =
+                image.plain.data() + pictureRowBytes * static_cast<size_t>(top) + static_cast<size_t>(area.left) * 4;
+            const size_t bytes = bandBytes * static_cast<size_t>(rows);
+            // Rows as wide as the picture lie one after the other already.
+            if(bandBytes != pictureRowBytes)
             {
-                std::memcpy(band.data() + bandBytes * static_cast<size_t>(y),
-                            image.plain.data() + pictureRowBytes * static_cast<size_t>(top + y) +
-                                static_cast<size_t>(area.left) * 4,
-                            bandBytes);
+                band.resize(bytes);
+                for(int y = 0; y < rows; ++y)
+                {
+                    std::memcpy(band.data() + bandBytes * static_cast<size_t>(y),
+                                first + pictureRowBytes * static_cast<size_t>(y), bandBytes);
+                }
+                first = band.data();
             }
             xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, record.id, record.gc,
                           static_cast<std::uint16_t>(area.right - area.left), static_cast<std::uint16_t>(rows),
                           static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(top), 0, m_depth,
-                          static_cast<std::uint32_t>(band.size()), band.data());
+                          static_cast<std::uint32_t>(bytes), first);
         }
     }
 }
