@@ -8,6 +8,7 @@
 #include "CHeadlessBackend.h"
 #include "CX11Backend.h"
 #include "WinApi.h"
+#include "WindowBenchSupport.h"
 
 using namespace PixoriaLib;
 
@@ -36,15 +37,6 @@ LRESULT PaintChange(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void Pump()
-{
-    MSG message;
-    while(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-    {
-        DispatchMessageW(&message);
-    }
-}
-
 // One shown full-HD window, made once for all benchmarks of the process.
 HWND BenchWindow()
 {
@@ -60,7 +52,7 @@ HWND BenchWindow()
         {
             x11->WaitForMapped(hwnd, true, 10000);
         }
-        Pump();
+        BenchSupport::PumpMessages();
         return hwnd;
     }();
     return window;
@@ -80,7 +72,7 @@ void PresentChange(benchmark::State& state, const RECT* area)
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, RGB(step * 7, 255 - step * 3, step * 11));
         InvalidateRect(hwnd, area, FALSE);
         UpdateWindow(hwnd);
-        Pump();
+        BenchSupport::PumpMessages();
         if(x11 != nullptr)
         {
             x11->Synchronize(10000);

@@ -11,8 +11,9 @@
 #include "CHeadlessBackend.h"
 #include "CPathGeometry.h"
 #include "CRenderTarget.h"
-#include "CWindowSurface.h"
+#include "IDisplayBackend.h"
 #include "WinApi.h"
+#include "WindowBenchSupport.h"
 
 using namespace PixoriaLib;
 
@@ -34,15 +35,6 @@ LRESULT PaintInColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-void Pump()
-{
-    MSG message;
-    while(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-    {
-        DispatchMessageW(&message);
-    }
 }
 
 // A 24-bit bottom-up DIB section selected into a memory device context.
@@ -94,7 +86,7 @@ void ComposeTopLevelWithChildren(benchmark::State& state)
         SetWindowLongPtrW(child, GWLP_USERDATA, RGB(10 * i, 255 - 10 * i, 128));
     }
     InvalidateRect(top, nullptr, TRUE);
-    Pump();
+    BenchSupport::PumpMessages();
     Win::SComposedPicture picture;
     for(auto _ : state)
     {

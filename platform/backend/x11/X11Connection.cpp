@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <xcb/randr.h>
@@ -21,6 +22,20 @@ namespace Backend
 {
 namespace X11
 {
+namespace
+{
+// Shared memory is for a server on this machine, reached through a local socket. One reached
+// through the network (even through a local port, as ssh forwards it) cannot see our segments, or
+// might attach one of its own that has the same number.
+bool IsLocalConnection(xcb_connection_t* connection)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    return getsockname(xcb_get_file_descriptor(connection), reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           address.ss_family == AF_UNIX;
+}
+} // namespace
+
 std::uint64_t MonotonicMilliseconds()
 {
     return static_cast<std::uint64_t>(
@@ -85,7 +100,8 @@ bool CX11Display::Open()
     // Extensions.
     // PIXORIA_X11_SHM=0 leaves shared memory unused (pictures travel in the requests themselves).
     const char* sharedMemory = std::getenv("PIXORIA_X11_SHM");
-    const bool sharedMemoryAllowed = sharedMemory == nullptr || std::strcmp(sharedMemory, "0") != 0;
+    const bool sharedMemoryAllowed =
+        (sharedMemory == nullptr || std::strcmp(sharedMemory, "0") != 0) && IsLocalConnection(m_connection);
     if(const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id);
        sharedMemoryAllowed && shm && shm->present)
     {

@@ -104,6 +104,19 @@ void PaintPattern(HWND hwnd, int seed)
     return same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << difference;
 }
 
+// A window that paints the pattern of the seed of the moment.
+CTestWindow::Handler PatternPainter(const std::atomic<int>& seed)
+{
+    return [&seed](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if(message != WM_PAINT)
+        {
+            return std::nullopt;
+        }
+        PaintPattern(hwnd, seed);
+        return 0;
+    };
+}
+
 std::string Utf8(const std::vector<std::uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
@@ -115,14 +128,7 @@ TEST_F(X11Window, PaintedPatternIsReadBackFromTheServerExactly)
     CTestWindow record;
     CUiThread thread;
     std::atomic<int> seed{11};
-    record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if(message == WM_PAINT)
-        {
-            PaintPattern(hwnd, seed);
-            return 0;
-        }
-        return std::nullopt;
-    };
+    record.handler = PatternPainter(seed);
     HWND hwnd = thread.Run([&]() {
         HWND created = CreateTestWindow(record, WS_OVERLAPPEDWINDOW, RECT{120, 90, 120 + 331, 90 + 247});
         ShowWindow(created, SW_SHOW);
@@ -194,14 +200,7 @@ TEST_F(X11Window, QuickSuccessionsAndScatteredChangesEndOnTheLastPicture)
     CTestWindow record;
     CUiThread thread;
     std::atomic<int> seed{1};
-    record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if(message == WM_PAINT)
-        {
-            PaintPattern(hwnd, seed);
-            return 0;
-        }
-        return std::nullopt;
-    };
+    record.handler = PatternPainter(seed);
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{300, 200, 300 + 257, 200 + 181});
     });
