@@ -165,6 +165,7 @@ CDrawAccess::CDrawAccess(CDeviceContext& dc) : m_dc(dc)
     m_clip = clip;
     m_dx = dc.PixelShiftX();
     m_dy = dc.PixelShiftY();
+    m_reportsChanges = !m_target->IsPrivateMemory();
     m_valid = true;
 }
 
@@ -178,7 +179,11 @@ CDrawAccess::~CDrawAccess()
 
 void CDrawAccess::MarkChanged(const RECT& area)
 {
-    m_changed = m_changed.Union(m_clip.Intersect(CRectRegion(area)));
+    // Only shared pixels (a window's) are shown elsewhere and need to say where they changed.
+    if(m_reportsChanges)
+    {
+        m_changed = m_changed.Union(m_clip.Intersect(CRectRegion(area)));
+    }
 }
 
 HGDIOBJ RegisterObject(const std::shared_ptr<CGdiObject>& object)

@@ -202,6 +202,7 @@ private:
     int m_dx = 0;
     int m_dy = 0;
     bool m_valid = false;
+    bool m_reportsChanges = false;
     CRectRegion m_changed; // buffer pixels
 };
 
