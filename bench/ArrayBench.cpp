@@ -12,10 +12,10 @@ using PixoriaLib::Base::CQVArray;
 
 namespace
 {
-constexpr int kPushCount = 10000000;
-constexpr int kSortCount = 10000000;
-constexpr int kInsertBase = 100000; // elements in the array before the insertions
-constexpr int kInsertCount = 10000; // insertions per run
+constexpr int PushCount = 10000000;
+constexpr int SortCount = 10000000;
+constexpr int InsertBase = 100000; // elements in the array before the insertions
+constexpr int InsertCount = 10000; // insertions per run
 
 bool Less(const int& a, const int& b)
 {
@@ -26,7 +26,7 @@ const std::vector<int>& RandomInts()
 {
     static const std::vector<int> values = [] {
         std::mt19937 engine(2024);
-        std::vector<int> result(kSortCount);
+        std::vector<int> result(SortCount);
         for(int& value : result)
             value = static_cast<int>(engine());
         return result;
@@ -41,7 +41,7 @@ void PushBack_CQVArray(benchmark::State& state)
     for(auto _ : state)
     {
         CQVArray<int> array;
-        for(int i = 0; i < kPushCount; ++i)
+        for(int i = 0; i < PushCount; ++i)
             array.PushBack(i);
         benchmark::DoNotOptimize(array.GetBuffer());
     }
@@ -52,7 +52,7 @@ void PushBack_StdVector(benchmark::State& state)
     for(auto _ : state)
     {
         std::vector<int> vector;
-        for(int i = 0; i < kPushCount; ++i)
+        for(int i = 0; i < PushCount; ++i)
             vector.push_back(i);
         benchmark::DoNotOptimize(vector.data());
     }
@@ -66,7 +66,7 @@ void PushBack_CQVArrayThroughReference(benchmark::State& state)
         CQVArray<int> array;
         CQVArray<int>* target = &array;
         benchmark::DoNotOptimize(target);
-        for(int i = 0; i < kPushCount; ++i)
+        for(int i = 0; i < PushCount; ++i)
             target->PushBack(i);
         benchmark::DoNotOptimize(array.GetBuffer());
     }
@@ -87,9 +87,9 @@ void InsertAt_CQVArray(benchmark::State& state)
     {
         state.PauseTiming();
         CQVArray<int> array;
-        array.Resize(kInsertBase);
+        array.Resize(InsertBase);
         state.ResumeTiming();
-        for(int i = 0; i < kInsertCount; ++i)
+        for(int i = 0; i < InsertCount; ++i)
             array.InsertAt(InsertPosition(where, array.GetCount(), i), i);
         benchmark::DoNotOptimize(array.GetBuffer());
     }
@@ -101,9 +101,9 @@ void InsertAt_StdVector(benchmark::State& state)
     for(auto _ : state)
     {
         state.PauseTiming();
-        std::vector<int> vector(kInsertBase);
+        std::vector<int> vector(InsertBase);
         state.ResumeTiming();
-        for(int i = 0; i < kInsertCount; ++i)
+        for(int i = 0; i < InsertCount; ++i)
             vector.insert(vector.begin() + InsertPosition(where, static_cast<long long>(vector.size()), i), i);
         benchmark::DoNotOptimize(vector.data());
     }
@@ -117,7 +117,7 @@ void Sort_CQVArrayFunctionPointer(benchmark::State& state)
     {
         state.PauseTiming();
         CQVArray<int> array;
-        array.PushBack(RandomInts().data(), kSortCount);
+        array.PushBack(RandomInts().data(), SortCount);
         state.ResumeTiming();
         array.Sort(0, -1, Less);
         benchmark::DoNotOptimize(array.GetBuffer());
@@ -130,7 +130,7 @@ void Sort_CQVArrayOwnOrdering(benchmark::State& state)
     {
         state.PauseTiming();
         CQVArray<int> array;
-        array.PushBack(RandomInts().data(), kSortCount);
+        array.PushBack(RandomInts().data(), SortCount);
         state.ResumeTiming();
         array.Sort(0, -1, nullptr);
         benchmark::DoNotOptimize(array.GetBuffer());

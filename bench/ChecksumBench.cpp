@@ -14,14 +14,14 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-constexpr size_t kSize = size_t{256} << 20;
+constexpr size_t Size = size_t{256} << 20;
 
 const std::vector<unsigned char>& Data()
 {
     static const std::vector<unsigned char> data = [] {
-        std::vector<unsigned char> bytes(kSize);
+        std::vector<unsigned char> bytes(Size);
         std::mt19937_64 engine(42);
-        for(size_t i = 0; i < kSize; i += 8)
+        for(size_t i = 0; i < Size; i += 8)
         {
             const unsigned long long word = engine();
             for(size_t j = 0; j < 8; ++j)
@@ -36,16 +36,16 @@ void Crc32Library(benchmark::State& state)
 {
     const std::vector<unsigned char>& data = Data();
     for(auto _ : state)
-        benchmark::DoNotOptimize(CCyclicRedundancyCheck::Bit32(data.data(), static_cast<unsigned int>(kSize), 0));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+        benchmark::DoNotOptimize(CCyclicRedundancyCheck::Bit32(data.data(), static_cast<unsigned int>(Size), 0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Size));
 }
 
 void Crc32Zlib(benchmark::State& state)
 {
     const std::vector<unsigned char>& data = Data();
     for(auto _ : state)
-        benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(kSize)));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+        benchmark::DoNotOptimize(crc32(0, data.data(), static_cast<uInt>(Size)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Size));
 }
 
 void Sha256Library(benchmark::State& state)
@@ -54,10 +54,10 @@ void Sha256Library(benchmark::State& state)
     unsigned char digest[32];
     for(auto _ : state)
     {
-        benchmark::DoNotOptimize(CSecureHashAlgorithm::SHA256(data.data(), static_cast<unsigned int>(kSize), digest));
+        benchmark::DoNotOptimize(CSecureHashAlgorithm::SHA256(data.data(), static_cast<unsigned int>(Size), digest));
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Size));
 }
 
 void Sha256CryptoPP(benchmark::State& state)
@@ -66,10 +66,10 @@ void Sha256CryptoPP(benchmark::State& state)
     unsigned char digest[32];
     for(auto _ : state)
     {
-        CryptoPP::SHA256().CalculateDigest(digest, data.data(), kSize);
+        CryptoPP::SHA256().CalculateDigest(digest, data.data(), Size);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kSize));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Size));
 }
 } // namespace
 

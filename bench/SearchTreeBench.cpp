@@ -17,9 +17,9 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-constexpr int kPoints = 1000000;
-constexpr int kQueries = 1000;
-constexpr double kRadius = 0.02; // about 34 points of the unit cube per ball
+constexpr int PointCount = 1000000;
+constexpr int Queries = 1000;
+constexpr double Radius = 0.02; // about 34 points of the unit cube per ball
 
 struct PointData
 {
@@ -29,10 +29,10 @@ struct PointData
     {
         std::mt19937_64 random(1);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
-        points.Reserve(kPoints);
-        for(int i = 0; i < kPoints; ++i)
+        points.Reserve(PointCount);
+        for(int i = 0; i < PointCount; ++i)
             points.PushBack(TPoint3<double>(unit(random), unit(random), unit(random)));
-        for(int i = 0; i < kQueries; ++i)
+        for(int i = 0; i < Queries; ++i)
             queries.push_back(TPoint3<double>(unit(random), unit(random), unit(random)));
     }
 };
@@ -74,7 +74,7 @@ void BM_KDTreeBuild(benchmark::State& state)
         CKDTree<TPoint3, double> tree(data.points);
         benchmark::DoNotOptimize(tree.GetCount());
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetItemsProcessed(state.iterations() * PointCount);
 }
 BENCHMARK(BM_KDTreeBuild)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +88,7 @@ void BM_NanoflannBuild(benchmark::State& state)
         tree.buildIndex();
         benchmark::DoNotOptimize(tree.usedMemory(tree));
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetItemsProcessed(state.iterations() * PointCount);
 }
 BENCHMARK(BM_NanoflannBuild)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +100,7 @@ void BM_KDTreeNearest8(benchmark::State& state)
     size_t q = 0;
     for(auto _ : state)
     {
-        tree.GetNearestNeighborsIndices(data.queries[q++ % kQueries], 8, indices);
+        tree.GetNearestNeighborsIndices(data.queries[q++ % Queries], 8, indices);
         benchmark::DoNotOptimize(indices.GetBuffer());
     }
     state.SetItemsProcessed(state.iterations());
@@ -121,7 +121,7 @@ void BM_NanoflannNearest8(benchmark::State& state)
     size_t q = 0;
     for(auto _ : state)
     {
-        const TPoint3<double>& p = data.queries[q++ % kQueries];
+        const TPoint3<double>& p = data.queries[q++ % Queries];
         const double query[3] = {p.x, p.y, p.z};
         benchmark::DoNotOptimize(tree->knnSearch(query, 8, indices, distances));
     }
@@ -138,7 +138,7 @@ void BM_KDTreeRadius(benchmark::State& state)
     size_t found = 0;
     for(auto _ : state)
     {
-        tree.GetIndicesInRadius(data.queries[q++ % kQueries], kRadius, indices);
+        tree.GetIndicesInRadius(data.queries[q++ % Queries], Radius, indices);
         found += static_cast<size_t>(indices.GetCount());
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
@@ -161,9 +161,9 @@ void BM_NanoflannRadius(benchmark::State& state)
     size_t found = 0;
     for(auto _ : state)
     {
-        const TPoint3<double>& p = data.queries[q++ % kQueries];
+        const TPoint3<double>& p = data.queries[q++ % Queries];
         const double query[3] = {p.x, p.y, p.z};
-        found += tree->radiusSearch(query, kRadius * kRadius, matches, unsorted);
+        found += tree->radiusSearch(query, Radius * Radius, matches, unsorted);
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
@@ -186,13 +186,13 @@ struct BoxData
         std::mt19937_64 random(2);
         std::uniform_real_distribution<double> position(0.0, 1000.0);
         std::uniform_real_distribution<double> size(0.0, 1.0);
-        boxes.Reserve(kPoints);
-        for(int i = 0; i < kPoints; ++i)
+        boxes.Reserve(PointCount);
+        for(int i = 0; i < PointCount; ++i)
         {
             const double x = position(random), y = position(random);
             boxes.PushBack(TRange<double>(x, y, x + size(random), y + size(random)));
         }
-        for(int i = 0; i < kQueries; ++i)
+        for(int i = 0; i < Queries; ++i)
         {
             const double x = position(random), y = position(random);
             queries.push_back(TRange<double>(x, y, x + 5.0, y + 5.0));
@@ -219,7 +219,7 @@ void BM_RangeTreeBuild(benchmark::State& state)
         CRangeTree<TRange, double> tree(data.boxes);
         benchmark::DoNotOptimize(tree.GetCount());
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetItemsProcessed(state.iterations() * PointCount);
 }
 BENCHMARK(BM_RangeTreeBuild)->Unit(benchmark::kMillisecond);
 
@@ -228,8 +228,8 @@ using BoostTree = bgi::rtree<std::pair<BoostBox, unsigned>, bgi::rstar<16>>;
 std::vector<std::pair<BoostBox, unsigned>> BoostValues(const BoxData& data)
 {
     std::vector<std::pair<BoostBox, unsigned>> values;
-    values.reserve(kPoints);
-    for(int i = 0; i < kPoints; ++i)
+    values.reserve(PointCount);
+    for(int i = 0; i < PointCount; ++i)
         values.emplace_back(ToBoost(data.boxes[i]), static_cast<unsigned>(i));
     return values;
 }
@@ -242,7 +242,7 @@ void BM_BoostRtreeBuild(benchmark::State& state)
         BoostTree tree(values.begin(), values.end()); // packing construction
         benchmark::DoNotOptimize(tree.size());
     }
-    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetItemsProcessed(state.iterations() * PointCount);
 }
 BENCHMARK(BM_BoostRtreeBuild)->Unit(benchmark::kMillisecond);
 
@@ -255,7 +255,7 @@ void BM_RangeTreeQuery(benchmark::State& state)
     size_t found = 0;
     for(auto _ : state)
     {
-        tree.GetIndicesInRange(data.queries[q++ % kQueries], indices);
+        tree.GetIndicesInRange(data.queries[q++ % Queries], indices);
         found += static_cast<size_t>(indices.GetCount());
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
@@ -276,7 +276,7 @@ void BM_BoostRtreeQuery(benchmark::State& state)
     for(auto _ : state)
     {
         results.clear();
-        tree->query(bgi::intersects(ToBoost(data.queries[q++ % kQueries])), std::back_inserter(results));
+        tree->query(bgi::intersects(ToBoost(data.queries[q++ % Queries])), std::back_inserter(results));
         found += results.size();
     }
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());

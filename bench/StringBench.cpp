@@ -10,17 +10,17 @@ using PixoriaLib::Base::CQVString;
 
 namespace
 {
-constexpr int kFrame = 1234;
-constexpr int kWidth = 2448;
-constexpr int kHeight = 2048;
-constexpr double kSeconds = 0.0153;
+constexpr int Frame = 1234;
+constexpr int Width = 2448;
+constexpr int Height = 2048;
+constexpr double Seconds = 0.0153;
 
 void WideFormat(benchmark::State& state)
 {
     CQVString<wchar_t> text;
     for(auto _ : state)
     {
-        text.Format(L"frame %d: %dx%d in %.3f s (%s)", kFrame, kWidth, kHeight, kSeconds, L"camera-1");
+        text.Format(L"frame %d: %dx%d in %.3f s (%s)", Frame, Width, Height, Seconds, L"camera-1");
         benchmark::DoNotOptimize(text.GetString());
     }
 }
@@ -31,7 +31,7 @@ void WideSwprintf(benchmark::State& state)
     wchar_t buffer[256];
     for(auto _ : state)
     {
-        std::swprintf(buffer, 256, L"frame %d: %dx%d in %.3f s (%ls)", kFrame, kWidth, kHeight, kSeconds, L"camera-1");
+        std::swprintf(buffer, 256, L"frame %d: %dx%d in %.3f s (%ls)", Frame, Width, Height, Seconds, L"camera-1");
         benchmark::DoNotOptimize(buffer);
     }
 }
@@ -42,7 +42,7 @@ void NarrowFormat(benchmark::State& state)
     CQVString<char> text;
     for(auto _ : state)
     {
-        text.Format("frame %d: %dx%d in %.3f s (%s)", kFrame, kWidth, kHeight, kSeconds, "camera-1");
+        text.Format("frame %d: %dx%d in %.3f s (%s)", Frame, Width, Height, Seconds, "camera-1");
         benchmark::DoNotOptimize(text.GetString());
     }
 }
@@ -53,7 +53,7 @@ void NarrowSnprintf(benchmark::State& state)
     char buffer[256];
     for(auto _ : state)
     {
-        std::snprintf(buffer, 256, "frame %d: %dx%d in %.3f s (%s)", kFrame, kWidth, kHeight, kSeconds, "camera-1");
+        std::snprintf(buffer, 256, "frame %d: %dx%d in %.3f s (%s)", Frame, Width, Height, Seconds, "camera-1");
         benchmark::DoNotOptimize(buffer);
     }
 }
@@ -65,7 +65,7 @@ void WideFormatNewString(benchmark::State& state)
     for(auto _ : state)
     {
         CQVString<wchar_t> text;
-        text.Format(L"frame %d: %dx%d in %.3f s (%s)", kFrame, kWidth, kHeight, kSeconds, L"camera-1");
+        text.Format(L"frame %d: %dx%d in %.3f s (%s)", Frame, Width, Height, Seconds, L"camera-1");
         benchmark::DoNotOptimize(text.GetString());
     }
 }

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr std::int64_t kSide = 8000;
+constexpr std::int64_t Side = 8000;
 
 struct BenchFiles
 {
@@ -33,17 +33,17 @@ struct BenchFiles
                      .string();
         std::filesystem::create_directories(folder);
         QvifTest::Page page;
-        page.width = kSide;
-        page.height = kSide;
+        page.width = Side;
+        page.height = Side;
         page.pixelFormat = QvifTest::Format(8, 0, 3);
         page.alignByte = 4;
-        page.widthStep = QvifTest::RowStride(kSide, page.pixelFormat, 4);
-        page.pixels.resize(static_cast<std::size_t>(page.widthStep * kSide));
+        page.widthStep = QvifTest::RowStride(Side, page.pixelFormat, 4);
+        page.pixels.resize(static_cast<std::size_t>(page.widthStep * Side));
         // A smooth picture with some texture, as camera images are.
-        for(std::int64_t y = 0; y < kSide; ++y)
+        for(std::int64_t y = 0; y < Side; ++y)
         {
             std::uint8_t* row = page.pixels.data() + y * page.widthStep;
-            for(std::int64_t x = 0; x < kSide; ++x)
+            for(std::int64_t x = 0; x < Side; ++x)
             {
                 row[3 * x + 0] = static_cast<std::uint8_t>((x / 32 + y / 64) & 0xFF);
                 row[3 * x + 1] = static_cast<std::uint8_t>(((x ^ y) >> 5) & 0xFF);

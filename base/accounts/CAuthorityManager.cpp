@@ -20,10 +20,10 @@ namespace
 {
 using WString = CQVString<wchar_t>;
 
-const wchar_t* const kAccountSection = L"Account";
-const wchar_t* const kLevelSection = L"User Level";
-const wchar_t* const kValidationSection = L"Validation";
-const wchar_t* const kRoot = L"root";
+const wchar_t* const AccountSection = L"Account";
+const wchar_t* const LevelSection = L"User Level";
+const wchar_t* const ValidationSection = L"Validation";
+const wchar_t* const Root = L"root";
 
 std::wstring Str(const WString& text)
 {
@@ -119,13 +119,13 @@ public:
         return Str(value);
     }
 
-    bool Exists(const std::wstring& user) const { return !Value(storePath, kAccountSection, user).empty(); }
+    bool Exists(const std::wstring& user) const { return !Value(storePath, AccountSection, user).empty(); }
 
     // The stored level of the user when its validation digest matches it.
     static bool ReadLevel(const std::wstring& path, const std::wstring& key, const std::wstring& user, long long& level)
     {
-        const std::wstring text = Value(path, kLevelSection, user);
-        const std::wstring validation = Value(path, kValidationSection, user);
+        const std::wstring text = Value(path, LevelSection, user);
+        const std::wstring validation = Value(path, ValidationSection, user);
         level = DecimalValue(text);
         return !validation.empty() && Str(LevelDigest(key, user, level)) == validation;
     }
@@ -134,7 +134,7 @@ public:
     static bool CheckPassword(const std::wstring& path, const std::wstring& key, const std::wstring& user,
                               const wchar_t* password, long long& level)
     {
-        const std::wstring account = Value(path, kAccountSection, user);
+        const std::wstring account = Value(path, AccountSection, user);
         return !account.empty() && Str(PasswordDigest(key, user, password)) == account &&
                ReadLevel(path, key, user, level);
     }
@@ -163,12 +163,12 @@ public:
                          const wchar_t* password, long long level)
     {
         return Update(path, [&](CINIUtilities::Lines& lines) {
-            CResult result = CINIUtilities::Write(kAccountSection, user.c_str(),
+            CResult result = CINIUtilities::Write(AccountSection, user.c_str(),
                                                   PasswordDigest(key, user, password).GetString(), lines);
             if(result.IsOK())
-                result = CINIUtilities::Write(kLevelSection, user.c_str(), std::to_wstring(level).c_str(), lines);
+                result = CINIUtilities::Write(LevelSection, user.c_str(), std::to_wstring(level).c_str(), lines);
             if(result.IsOK())
-                result = CINIUtilities::Write(kValidationSection, user.c_str(),
+                result = CINIUtilities::Write(ValidationSection, user.c_str(),
                                               LevelDigest(key, user, level).GetString(), lines);
             return result;
         });
@@ -177,9 +177,9 @@ public:
     CResult Remove(const std::wstring& user) const
     {
         return Update(storePath, [&](CINIUtilities::Lines& lines) {
-            CINIUtilities::Write(kAccountSection, user.c_str(), nullptr, lines);
-            CINIUtilities::Write(kLevelSection, user.c_str(), nullptr, lines);
-            return CINIUtilities::Write(kValidationSection, user.c_str(), nullptr, lines);
+            CINIUtilities::Write(AccountSection, user.c_str(), nullptr, lines);
+            CINIUtilities::Write(LevelSection, user.c_str(), nullptr, lines);
+            return CINIUtilities::Write(ValidationSection, user.c_str(), nullptr, lines);
         });
     }
 };
@@ -212,15 +212,15 @@ CResult CAuthorityManager::Initialize(const wchar_t* storePath, const wchar_t* r
     const std::wstring path = storePath;
     const std::wstring key = rootPassword;
     CResult result;
-    if(!CState::Value(path, kAccountSection, kRoot).empty())
+    if(!CState::Value(path, AccountSection, Root).empty())
     {
         long long level = 0;
-        result = CState::CheckPassword(path, key, kRoot, rootPassword, level) && level == EAuthorityLevel_Root
+        result = CState::CheckPassword(path, key, Root, rootPassword, level) && level == EAuthorityLevel_Root
                      ? CResult(EResult_OK)
                      : CResult(EResult_InvalidData);
     }
     else
-        result = CState::Store(path, key, kRoot, rootPassword, EAuthorityLevel_Root);
+        result = CState::Store(path, key, Root, rootPassword, EAuthorityLevel_Root);
 
     if(result.IsOK())
     {
@@ -338,9 +338,9 @@ CResult CAuthorityManager::ChangeUserPassword(const wchar_t* userId, const wchar
     if(!state.Exists(user))
         return EResult_DoesNotExist;
     const bool self = user == state.userId;
-    if(state.userId != kRoot && !self)
+    if(state.userId != Root && !self)
         return EResult_PermissionDenied;
-    if(user == kRoot)
+    if(user == Root)
         return EResult_PermissionDenied;
     long long level = 0;
     if(!state.ReadLevel(user, level))
@@ -380,16 +380,16 @@ CResult CAuthorityManager::ChangeUserAuthorityLevel(const wchar_t* userId, EAuth
         return EResult_OutOfRange;
     if(static_cast<unsigned int>(level) >= static_cast<unsigned int>(state.level))
         return EResult_PermissionDenied;
-    if(user == kRoot)
+    if(user == Root)
         return EResult_PermissionDenied;
     if(!IsValidId(userId))
         return EResult_UnsupportedFormat;
     return CState::Update(state.storePath, [&](CINIUtilities::Lines& lines) {
         const CResult written =
-            CINIUtilities::Write(kLevelSection, user.c_str(), std::to_wstring(static_cast<int>(level)).c_str(), lines);
+            CINIUtilities::Write(LevelSection, user.c_str(), std::to_wstring(static_cast<int>(level)).c_str(), lines);
         if(!written.IsOK())
             return written;
-        return CINIUtilities::Write(kValidationSection, user.c_str(),
+        return CINIUtilities::Write(ValidationSection, user.c_str(),
                                     LevelDigest(state.key, user, static_cast<int>(level)).GetString(), lines);
     });
 }
@@ -407,7 +407,7 @@ CQVString<wchar_t> CAuthorityManager::GetUserID()
 CResult CAuthorityManager::GetUserList(CQVArray<CQVString<wchar_t>>& userIds, CQVArray<int>* levels)
 {
     CINIUtilities::Lines values;
-    CINIUtilities::GetKeyList(kLevelSection, &userIds, &values, WString(GetObjectW().m_state->storePath.c_str()));
+    CINIUtilities::GetKeyList(LevelSection, &userIds, &values, WString(GetObjectW().m_state->storePath.c_str()));
     if(levels)
     {
         levels->Clear();

@@ -11,22 +11,22 @@ namespace Base64
 {
 namespace
 {
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr unsigned char kPadding = 64;
-constexpr unsigned char kOutside = 127;
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr unsigned char Padding = 64;
+constexpr unsigned char Outside = 127;
 
 // Every byte value has an entry, so bytes from 0x80 on are simply outside the alphabet.
 constexpr std::array<unsigned char, 256> MakeReverseTable()
 {
     std::array<unsigned char, 256> table{};
     for(unsigned char& entry : table)
-        entry = kOutside;
+        entry = Outside;
     for(unsigned char value = 0; value < 64; ++value)
-        table[static_cast<unsigned char>(kAlphabet[value])] = value;
-    table['='] = kPadding;
+        table[static_cast<unsigned char>(Alphabet[value])] = value;
+    table['='] = Padding;
     return table;
 }
-constexpr std::array<unsigned char, 256> kReverse = MakeReverseTable();
+constexpr std::array<unsigned char, 256> Reverse = MakeReverseTable();
 } // namespace
 
 std::string Encode(const unsigned char* data, size_t size)
@@ -37,24 +37,24 @@ std::string Encode(const unsigned char* data, size_t size)
     for(; i + 3 <= size; i += 3)
     {
         const unsigned int group = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-        text += kAlphabet[(group >> 18) & 63];
-        text += kAlphabet[(group >> 12) & 63];
-        text += kAlphabet[(group >> 6) & 63];
-        text += kAlphabet[group & 63];
+        text += Alphabet[(group >> 18) & 63];
+        text += Alphabet[(group >> 12) & 63];
+        text += Alphabet[(group >> 6) & 63];
+        text += Alphabet[group & 63];
     }
     if(size - i == 2)
     {
         const unsigned int group = (data[i] << 16) | (data[i + 1] << 8);
-        text += kAlphabet[(group >> 18) & 63];
-        text += kAlphabet[(group >> 12) & 63];
-        text += kAlphabet[(group >> 6) & 63];
+        text += Alphabet[(group >> 18) & 63];
+        text += Alphabet[(group >> 12) & 63];
+        text += Alphabet[(group >> 6) & 63];
         text += '=';
     }
     else if(size - i == 1)
     {
         const unsigned int group = data[i] << 16;
-        text += kAlphabet[(group >> 18) & 63];
-        text += kAlphabet[(group >> 12) & 63];
+        text += Alphabet[(group >> 18) & 63];
+        text += Alphabet[(group >> 12) & 63];
         text += "==";
     }
     return text;
@@ -80,7 +80,7 @@ std::vector<unsigned char> Decode(const unsigned char* text, size_t length)
                 ++position;
             if(position >= length)
                 break;
-            values[count] = kReverse[text[position++]];
+            values[count] = Reverse[text[position++]];
         }
         if(count >= 2)
             bytes.push_back(static_cast<unsigned char>((values[0] << 2) | (values[1] >> 4)));

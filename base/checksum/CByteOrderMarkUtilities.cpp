@@ -20,7 +20,7 @@ struct CMarkBytes
 };
 
 // Indexed by EByteOrderMark.
-constexpr CMarkBytes kMarks[] = {
+constexpr CMarkBytes Marks[] = {
     {{0, 0, 0, 0}, 0},       {{0xEF, 0xBB, 0xBF, 0}, 3}, {{0xFE, 0xFF, 0, 0}, 2},
     {{0xFF, 0xFE, 0, 0}, 2}, {{0, 0, 0xFE, 0xFF}, 4},    {{0xFF, 0xFE, 0, 0}, 4},
 };
@@ -88,7 +88,7 @@ CResult CByteOrderMarkUtilities::GetByteOrderMarkSignature(const EByteOrderMark&
 {
     if(mark < EByteOrderMark_None || mark > EByteOrderMark_UTF32LE)
         return EResult_InvalidParameter;
-    const CMarkBytes& bytes = kMarks[mark];
+    const CMarkBytes& bytes = Marks[mark];
     return target.Assign(bytes.bytes, bytes.length, true);
 }
 } // namespace Base

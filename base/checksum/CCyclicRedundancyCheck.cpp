@@ -61,16 +61,16 @@ inline unsigned int LoadLittleEndian32(const unsigned char* bytes)
            (static_cast<unsigned int>(bytes[2]) << 16) | (static_cast<unsigned int>(bytes[3]) << 24);
 }
 
-constexpr std::array<unsigned char, 256> kTable8 = MakeForwardTable<unsigned char>(0x07);
-constexpr std::array<unsigned short, 256> kTable16 = MakeForwardTable<unsigned short>(0x1021);
-constexpr std::array<std::array<unsigned int, 256>, 8> kSlices32 = MakeReflectedSlices(0xEDB88320u);
-constexpr const std::array<unsigned int, 256>& kTable32 = kSlices32[0];
-constexpr std::array<unsigned long long, 256> kTable64 = MakeForwardTable<unsigned long long>(0x42F0E1EBA9EA3693ull);
+constexpr std::array<unsigned char, 256> Table8 = MakeForwardTable<unsigned char>(0x07);
+constexpr std::array<unsigned short, 256> Table16 = MakeForwardTable<unsigned short>(0x1021);
+constexpr std::array<std::array<unsigned int, 256>, 8> Slices32 = MakeReflectedSlices(0xEDB88320u);
+constexpr const std::array<unsigned int, 256>& Table32 = Slices32[0];
+constexpr std::array<unsigned long long, 256> Table64 = MakeForwardTable<unsigned long long>(0x42F0E1EBA9EA3693ull);
 
-static_assert(kTable8[1] == 0x07 && kTable8[255] == 0xF3);
-static_assert(kTable16[1] == 0x1021 && kTable16[255] == 0x1EF0);
-static_assert(kTable32[1] == 0x77073096u && kTable32[255] == 0x2D02EF8Du);
-static_assert(kTable64[1] == 0x42F0E1EBA9EA3693ull);
+static_assert(Table8[1] == 0x07 && Table8[255] == 0xF3);
+static_assert(Table16[1] == 0x1021 && Table16[255] == 0x1EF0);
+static_assert(Table32[1] == 0x77073096u && Table32[255] == 0x2D02EF8Du);
+static_assert(Table64[1] == 0x42F0E1EBA9EA3693ull);
 } // namespace
 
 long long CCyclicRedundancyCheck::GetClassType() const
@@ -84,7 +84,7 @@ unsigned char CCyclicRedundancyCheck::Bit8(const void* data, unsigned int length
         return crc;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     for(unsigned int i = 0; i < length; ++i)
-        crc = kTable8[bytes[i] ^ crc];
+        crc = Table8[bytes[i] ^ crc];
     return crc;
 }
 
@@ -94,7 +94,7 @@ unsigned short CCyclicRedundancyCheck::Bit16(const void* data, unsigned int leng
         return crc;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     for(unsigned int i = 0; i < length; ++i)
-        crc = static_cast<unsigned short>((crc << 8) ^ kTable16[(bytes[i] ^ (crc >> 8)) & 0xFF]);
+        crc = static_cast<unsigned short>((crc << 8) ^ Table16[(bytes[i] ^ (crc >> 8)) & 0xFF]);
     return crc;
 }
 
@@ -109,12 +109,12 @@ unsigned int CCyclicRedundancyCheck::Bit32(const void* data, unsigned int length
     {
         const unsigned int low = crc ^ LoadLittleEndian32(bytes + i);
         const unsigned int high = LoadLittleEndian32(bytes + i + 4);
-        crc = kSlices32[7][low & 0xFF] ^ kSlices32[6][(low >> 8) & 0xFF] ^ kSlices32[5][(low >> 16) & 0xFF] ^
-              kSlices32[4][low >> 24] ^ kSlices32[3][high & 0xFF] ^ kSlices32[2][(high >> 8) & 0xFF] ^
-              kSlices32[1][(high >> 16) & 0xFF] ^ kSlices32[0][high >> 24];
+        crc = Slices32[7][low & 0xFF] ^ Slices32[6][(low >> 8) & 0xFF] ^ Slices32[5][(low >> 16) & 0xFF] ^
+              Slices32[4][low >> 24] ^ Slices32[3][high & 0xFF] ^ Slices32[2][(high >> 8) & 0xFF] ^
+              Slices32[1][(high >> 16) & 0xFF] ^ Slices32[0][high >> 24];
     }
     for(; i < length; ++i)
-        crc = (crc >> 8) ^ kTable32[(bytes[i] ^ crc) & 0xFF];
+        crc = (crc >> 8) ^ Table32[(bytes[i] ^ crc) & 0xFF];
     return ~crc;
 }
 
@@ -124,7 +124,7 @@ unsigned long long CCyclicRedundancyCheck::Bit64(const void* data, unsigned int 
         return crc;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     for(unsigned int i = 0; i < length; ++i)
-        crc = (crc << 8) ^ kTable64[(bytes[i] ^ (crc >> 56)) & 0xFF];
+        crc = (crc << 8) ^ Table64[(bytes[i] ^ (crc >> 56)) & 0xFF];
     return crc;
 }
 } // namespace Base

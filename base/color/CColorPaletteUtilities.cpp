@@ -8,15 +8,15 @@ namespace Base
 {
 namespace
 {
-constexpr int kColorCount = 65536;
+constexpr int ColorCount = 65536;
 }
 
 CColorPaletteUtilities::CColorPaletteUtilities()
 {
-    m_colors.Resize(kColorCount);
-    m_components.Resize(kColorCount);
-    m_indices.resize(kColorCount);
-    for(int k = 0; k < kColorCount; ++k)
+    m_colors.Resize(ColorCount);
+    m_components.Resize(ColorCount);
+    m_indices.resize(ColorCount);
+    for(int k = 0; k < ColorCount; ++k)
     {
         unsigned int component[3] = {};
         for(int i = 0; i < 8; ++i)
@@ -44,14 +44,14 @@ const CColorPaletteUtilities& CColorPaletteUtilities::GetInstance()
 
 unsigned int CColorPaletteUtilities::GetColor(int index)
 {
-    if(index < 0 || index >= kColorCount)
+    if(index < 0 || index >= ColorCount)
         return 0;
     return GetInstance().m_colors[index];
 }
 
 CResult CColorPaletteUtilities::GetColor(int index, unsigned int& color)
 {
-    if(index < 0 || index >= kColorCount)
+    if(index < 0 || index >= ColorCount)
         return EResult_OutOfRange;
     color = GetInstance().m_colors[index];
     return EResult_OK;
@@ -59,7 +59,7 @@ CResult CColorPaletteUtilities::GetColor(int index, unsigned int& color)
 
 CResult CColorPaletteUtilities::GetColor(int index, unsigned char& c0, unsigned char& c1, unsigned char& c2)
 {
-    if(index < 0 || index >= kColorCount)
+    if(index < 0 || index >= ColorCount)
         return EResult_OutOfRange;
     const CQVArray<unsigned char>& bytes = GetInstance().m_components[index];
     c0 = bytes[0];

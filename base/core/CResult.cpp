@@ -4,11 +4,11 @@ namespace PixoriaLib
 {
 namespace
 {
-constexpr int kFirstCode = -1;
-constexpr int kLastCode = 175;
+constexpr int FirstCode = -1;
+constexpr int LastCode = 175;
 
 // Index = code + 1.
-const wchar_t* const kCodeTexts[kLastCode - kFirstCode + 1] = {
+const wchar_t* const CodeTexts[LastCode - FirstCode + 1] = {
     L"[UnknownError]",
     L"[OK]",
     L"[PartialOK]",
@@ -226,8 +226,8 @@ EResult CResult::GetResult() const
 
 const wchar_t* CResult::GetCodeString(int code)
 {
-    if(code < kFirstCode || code > kLastCode)
+    if(code < FirstCode || code > LastCode)
         return nullptr;
-    return kCodeTexts[code - kFirstCode];
+    return CodeTexts[code - FirstCode];
 }
 } // namespace PixoriaLib

@@ -36,10 +36,10 @@ constexpr std::int32_t TruncateToInt32(double value)
 
 constexpr std::uint64_t TruncateToUInt64(double value)
 {
-    constexpr double kTwo63 = 9223372036854775808.0;
-    if(value < kTwo63)
+    constexpr double Two63 = 9223372036854775808.0;
+    if(value < Two63)
         return static_cast<std::uint64_t>(TruncateToInt64(value));
-    return static_cast<std::uint64_t>(TruncateToInt64(value - kTwo63)) ^ 0x8000000000000000ULL;
+    return static_cast<std::uint64_t>(TruncateToInt64(value - Two63)) ^ 0x8000000000000000ULL;
 }
 } // namespace Detail
 

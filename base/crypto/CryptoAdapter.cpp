@@ -97,7 +97,7 @@ struct CInternalRSACryptography::CKeys
 
 namespace
 {
-constexpr unsigned int kThoroughValidation = 3;
+constexpr unsigned int ThoroughValidation = 3;
 
 template<typename Key>
 bool IsValid(const Key& key)
@@ -105,7 +105,7 @@ bool IsValid(const Key& key)
     try
     {
         CryptoPP::AutoSeededRandomPool pool;
-        return key.Validate(pool, kThoroughValidation);
+        return key.Validate(pool, ThoroughValidation);
     }
     catch(const std::exception&)
     {

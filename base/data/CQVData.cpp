@@ -16,10 +16,10 @@ namespace Base
 {
 namespace
 {
-constexpr unsigned char kFileSignature[16] = {'Q',  'V',  'D',  'F',  0x00, 0xF8, 0xE4, 0xD0,
-                                              0xC5, 0xB2, 0xA3, 0xF1, 0xE4, 0xD4, 0xC4, 0xB4};
-constexpr long long kFileHeaderSize = 24;
-constexpr unsigned int kNotFound = 0xFFFFFFFFu;
+constexpr unsigned char FileSignature[16] = {'Q',  'V',  'D',  'F',  0x00, 0xF8, 0xE4, 0xD0,
+                                             0xC5, 0xB2, 0xA3, 0xF1, 0xE4, 0xD4, 0xC4, 0xB4};
+constexpr long long FileHeaderSize = 24;
+constexpr unsigned int NotFound = 0xFFFFFFFFu;
 
 class CFile
 {
@@ -195,7 +195,7 @@ CResult CQVData::Find(const unsigned char* pattern, unsigned int patternSize, un
         return EResult_ZeroSize;
     if(patternSize > m_size)
     {
-        position = kNotFound;
+        position = NotFound;
         return EResult_CouldNotFind;
     }
 
@@ -231,7 +231,7 @@ CResult CQVData::Find(const unsigned char* pattern, unsigned int patternSize, un
             return EResult_OK;
         }
     }
-    position = kNotFound;
+    position = NotFound;
     return EResult_CouldNotFind;
 }
 
@@ -342,7 +342,7 @@ CResult CQVData::Save(const wchar_t* path) const
         unsigned char size[8] = {};
         for(int i = 0; i < 4; ++i)
             size[i] = static_cast<unsigned char>(m_uncompressedSize >> (8 * i));
-        written = Write(file.Get(), kFileSignature, sizeof(kFileSignature)) && Write(file.Get(), size, sizeof(size));
+        written = Write(file.Get(), FileSignature, sizeof(FileSignature)) && Write(file.Get(), size, sizeof(size));
     }
     written = written && Write(file.Get(), m_buffer, m_size);
     written = file.Close() && written;
@@ -370,12 +370,12 @@ CResult CQVData::Load(const wchar_t* path) const
         long long size = length;
         bool compressed = false;
         unsigned int uncompressedSize = 0;
-        if(length > kFileHeaderSize)
+        if(length > FileHeaderSize)
         {
-            unsigned char signature[sizeof(kFileSignature)];
+            unsigned char signature[sizeof(FileSignature)];
             if(!Read(file.Get(), signature, sizeof(signature)))
                 return EResult_FailedToRead;
-            if(std::memcmp(signature, kFileSignature, sizeof(signature)) == 0)
+            if(std::memcmp(signature, FileSignature, sizeof(signature)) == 0)
             {
                 unsigned char sizeBytes[8];
                 if(!Read(file.Get(), sizeBytes, sizeof(sizeBytes)))
@@ -383,7 +383,7 @@ CResult CQVData::Load(const wchar_t* path) const
                 for(int i = 0; i < 4; ++i)
                     uncompressedSize |= static_cast<unsigned int>(sizeBytes[i]) << (8 * i);
                 compressed = true;
-                size = length - kFileHeaderSize;
+                size = length - FileHeaderSize;
             }
             else if(std::fseek(file.Get(), 0, SEEK_SET) != 0)
                 return EResult_FailedToRead;

@@ -45,7 +45,7 @@ public:
 
 namespace
 {
-constexpr const wchar_t* kRuleLine = L"=============================================";
+constexpr const wchar_t* RuleLine = L"=============================================";
 
 // Scoped hold of an object's CQVBase lock.
 class CObjectLockHold
@@ -204,7 +204,7 @@ void RunWriter(CLog& log, CLogState& state)
         AppendEntryLines(entry, main, categories, nullptr);
     local.clear();
     main += BannerLine(now, L"SHUTTING DOWN LOGGING SYSTEM....");
-    main += LogLinePrefix(now, nullptr) + kRuleLine + L"\n\n";
+    main += LogLinePrefix(now, nullptr) + RuleLine + L"\n\n";
     AppendWithRetry(folder, LogJoinPath(folder, LogDailyFileName(now)), main);
     WriteCategoryBuffers(folder, categories);
 }
@@ -259,7 +259,7 @@ CResult StartLog(CLog& log, CLogState& state, bool fromWrite, EResult terminated
     if(!LogFolderExists(folder))
         LogCreateFolder(folder);
     AppendLogText(LogJoinPath(folder, LogDailyFileName(time)),
-                  LogLinePrefix(time, nullptr) + kRuleLine + L"\n" +
+                  LogLinePrefix(time, nullptr) + RuleLine + L"\n" +
                       BannerLine(time, L"INITIALIZING LOGGING SYSTEM...."));
 
     if(!state.started.load())
@@ -323,7 +323,7 @@ namespace
 // longer text is kept whole; the helpers allocate only what the text needs. A format that cannot be
 // formatted (a refused directive such as %n, or an argument that cannot be encoded) is logged as it
 // stands, so the line is not lost.
-constexpr size_t kWholeText = std::numeric_limits<int>::max();
+constexpr size_t WholeText = std::numeric_limits<int>::max();
 
 void TakeNarrow(void* context, const char* text, size_t length)
 {
@@ -338,7 +338,7 @@ void TakeWide(void* context, const wchar_t* text, size_t length)
 std::wstring FormatText(const char* format, va_list arguments)
 {
     std::wstring text;
-    if(Text::FormatBounded(kWholeText, &TakeNarrow, &text, format, arguments) == Text::EFormatStatus::Failed)
+    if(Text::FormatBounded(WholeText, &TakeNarrow, &text, format, arguments) == Text::EFormatStatus::Failed)
         return Text::Utf8ToWide(format);
     return text;
 }
@@ -346,7 +346,7 @@ std::wstring FormatText(const char* format, va_list arguments)
 std::wstring FormatText(const wchar_t* format, va_list arguments)
 {
     std::wstring text;
-    if(Text::FormatBounded(kWholeText, &TakeWide, &text, format, arguments) == Text::EFormatStatus::Failed)
+    if(Text::FormatBounded(WholeText, &TakeWide, &text, format, arguments) == Text::EFormatStatus::Failed)
         return format;
     return text;
 }
@@ -427,7 +427,7 @@ public:
 
 namespace
 {
-constexpr unsigned int kNoColor = 0xFFFFFFFFu;
+constexpr unsigned int NoColor = 0xFFFFFFFFu;
 }
 
 #define PIXORIA_LOG_WRITE(object, category, hasCategory, color, code, format)                                          \
@@ -438,16 +438,16 @@ constexpr unsigned int kNoColor = 0xFFFFFFFFu;
     return result;
 
 CResult CLog::Write(const char* format, ...){
-    PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)}
+    PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, NoColor, EResult_NeedToInitialize, format)}
 
 CResult CLog::Write(const CQVBase* object, const char* format, ...){
-    PIXORIA_LOG_WRITE(object, static_cast<const char*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)}
+    PIXORIA_LOG_WRITE(object, static_cast<const char*>(nullptr), false, NoColor, EResult_NeedToInitialize, format)}
 
 CResult CLog::Write(const wchar_t* format, ...){PIXORIA_LOG_WRITE(nullptr, static_cast<const wchar_t*>(nullptr), false,
-                                                                  kNoColor, EResult_FailedToInitialize, format)}
+                                                                  NoColor, EResult_FailedToInitialize, format)}
 
 CResult CLog::Write(const CQVBase* object, const wchar_t* format, ...){
-    PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, kNoColor, EResult_NeedToInitialize, format)}
+    PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, NoColor, EResult_NeedToInitialize, format)}
 
 CResult CLog::WriteWithColor(unsigned int color, const char* format, ...){
     PIXORIA_LOG_WRITE(nullptr, static_cast<const char*>(nullptr), false, color, EResult_FailedToInitialize, format)}
@@ -462,16 +462,16 @@ CResult CLog::WriteWithColor(const CQVBase* object, unsigned int color, const wc
     PIXORIA_LOG_WRITE(object, static_cast<const wchar_t*>(nullptr), false, color, EResult_NeedToInitialize, format)}
 
 CResult CLog::WriteByCategory(const char* category, const char* format, ...){
-    PIXORIA_LOG_WRITE(nullptr, category, true, kNoColor, EResult_FailedToInitialize, format)}
+    PIXORIA_LOG_WRITE(nullptr, category, true, NoColor, EResult_FailedToInitialize, format)}
 
 CResult CLog::WriteByCategory(const CQVBase* object, const char* category, const char* format, ...){
-    PIXORIA_LOG_WRITE(object, category, true, kNoColor, EResult_FailedToInitialize, format)}
+    PIXORIA_LOG_WRITE(object, category, true, NoColor, EResult_FailedToInitialize, format)}
 
 CResult CLog::WriteByCategory(const wchar_t* category, const wchar_t* format, ...){
-    PIXORIA_LOG_WRITE(nullptr, category, true, kNoColor, EResult_FailedToInitialize, format)}
+    PIXORIA_LOG_WRITE(nullptr, category, true, NoColor, EResult_FailedToInitialize, format)}
 
 CResult CLog::WriteByCategory(const CQVBase* object, const wchar_t* category, const wchar_t* format, ...){
-    PIXORIA_LOG_WRITE(object, category, true, kNoColor, EResult_FailedToInitialize, format)}
+    PIXORIA_LOG_WRITE(object, category, true, NoColor, EResult_FailedToInitialize, format)}
 
 CResult CLog::WriteWithColorByCategory(const char* category, unsigned int color, const char* format, ...){
     PIXORIA_LOG_WRITE(nullptr, category, true, color, EResult_FailedToInitialize, format)}

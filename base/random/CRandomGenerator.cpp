@@ -114,7 +114,7 @@ CResult CRandomGenerator::GenerateNoConflictRandom(unsigned int count, CQVArray<
     if(seed == 0)
         seed = UInt32(0, 0xFFFFFFFFu);
 
-    constexpr int kDrawsPerDigest = 25;
+    constexpr int DrawsPerDigest = 25;
     unsigned char state[32] = {};
     for(int i = 0; i < 4; ++i)
         state[i] = static_cast<unsigned char>(seed >> (8 * i));
@@ -137,10 +137,10 @@ CResult CRandomGenerator::GenerateNoConflictRandom(unsigned int count, CQVArray<
     for(unsigned int i = 0; i < count; ++i)
         work[i] = i;
 
-    int draw = kDrawsPerDigest;
+    int draw = DrawsPerDigest;
     for(unsigned int remaining = count; remaining > 0; --remaining)
     {
-        if(draw == kDrawsPerDigest)
+        if(draw == DrawsPerDigest)
         {
             unsigned char digest[32];
             if(!CSecureHashAlgorithm::SHA256(state, sizeof(state), digest).IsStrictOK())

@@ -45,7 +45,7 @@ public:
     using CharType = T;
     using Container = std::basic_string<T>;
 
-    static constexpr long long kDefaultFormatBufferSize = 131072;
+    static constexpr long long DefaultFormatBufferSize = 131072;
 
     CQVString();
     explicit CQVString(wchar_t c);
@@ -253,7 +253,7 @@ public:
 protected:
     T* m_cachedData = nullptr;
     size_t m_cachedLength = 0;
-    long long m_formatBufferSize = kDefaultFormatBufferSize;
+    long long m_formatBufferSize = DefaultFormatBufferSize;
     Container* m_container;
 
 private:

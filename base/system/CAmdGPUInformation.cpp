@@ -15,8 +15,8 @@ namespace Base
 {
 namespace
 {
-constexpr size_t kMaximumGpus = 64;
-const std::string kDrm = "/sys/class/drm";
+constexpr size_t MaximumGpus = 64;
+const std::string Drm = "/sys/class/drm";
 
 struct CAmdCard
 {
@@ -78,17 +78,17 @@ public:
 CAmdGPUInformation::CAmdGPUInformation() : m_state(new CAmdGPUState())
 {
     std::vector<std::pair<long long, std::string>> names;
-    for(const std::string& name : SystemFactsFiles().List(kDrm))
+    for(const std::string& name : SystemFactsFiles().List(Drm))
         if(name.size() > 4 && name.compare(0, 4, "card") == 0 &&
            std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             names.emplace_back(std::stoll(name.substr(4)), name);
     std::sort(names.begin(), names.end());
     for(const auto& [number, name] : names)
     {
-        if(m_state->cards.size() >= kMaximumGpus)
+        if(m_state->cards.size() >= MaximumGpus)
             break;
         CAmdCard card;
-        card.device = kDrm + "/" + name + "/device/";
+        card.device = Drm + "/" + name + "/device/";
         std::string vendor;
         unsigned long long total = 0;
         if(!ReadText(card.device + "vendor", vendor) || vendor != "0x1002" ||

@@ -16,15 +16,15 @@ namespace Base
 {
 namespace
 {
-constexpr unsigned int kMaximumGpus = 64;
-constexpr int kTemperatureGpu = 0; // NVML_TEMPERATURE_GPU
-constexpr int kClockGraphics = 0;  // NVML_CLOCK_GRAPHICS
+constexpr unsigned int MaximumGpus = 64;
+constexpr int TemperatureGpu = 0; // NVML_TEMPERATURE_GPU
+constexpr int ClockGraphics = 0;  // NVML_CLOCK_GRAPHICS
 
 // Bus numbers already asked for, by GPU index.
 struct CBusCache
 {
-    std::atomic<bool> known[kMaximumGpus] = {};
-    std::atomic<int> bus[kMaximumGpus] = {};
+    std::atomic<bool> known[MaximumGpus] = {};
+    std::atomic<int> bus[MaximumGpus] = {};
 };
 
 CBusCache& BusCache()
@@ -39,7 +39,7 @@ class CNvidiaGPUState
 public:
     std::unique_ptr<CNvmlLibrary> library;
     bool initialized = false;
-    NvmlDevice handles[kMaximumGpus] = {};
+    NvmlDevice handles[MaximumGpus] = {};
     unsigned int count = 0;
 
     const CNvmlFunctions& F() const { return library->Functions(); }
@@ -57,7 +57,7 @@ CNvidiaGPUInformation::CNvidiaGPUInformation() : m_state(new CNvidiaGPUState())
         usable = false;
     if(usable)
     {
-        count = std::min(count, kMaximumGpus);
+        count = std::min(count, MaximumGpus);
         for(unsigned int i = 0; i < count && usable; ++i)
             usable = f.getHandleByIndex(i, &state.handles[i]) == 0;
     }
@@ -151,7 +151,7 @@ int CNvidiaGPUInformation::GetTemperature(unsigned int index)
     const CNvidiaGPUState& state = *GetInstance().m_state;
     unsigned int celsius = 0;
     if(index >= state.count || !state.F().getTemperature ||
-       state.F().getTemperature(state.handles[index], kTemperatureGpu, &celsius) != 0)
+       state.F().getTemperature(state.handles[index], TemperatureGpu, &celsius) != 0)
         return 0;
     return static_cast<int>(celsius);
 }
@@ -257,7 +257,7 @@ CResult CNvidiaGPUInformation::FixMaxClockSpeed(long long index)
     const unsigned int gpu = static_cast<unsigned int>(index);
 
     unsigned int boostMHz = 0;
-    if(!state.F().getMaxClockInfo || state.F().getMaxClockInfo(state.handles[gpu], kClockGraphics, &boostMHz) != 0 ||
+    if(!state.F().getMaxClockInfo || state.F().getMaxClockInfo(state.handles[gpu], ClockGraphics, &boostMHz) != 0 ||
        boostMHz == 0)
         return CResult();
     const int bus = GetBusID(gpu);

@@ -203,11 +203,11 @@ std::vector<std::pair<unsigned long long, unsigned long long>> MappedRanges()
 // 47-bit user space of x86-64.
 unsigned long long AddressSpaceSize()
 {
-    constexpr unsigned long long kUserSpace = 0x00007FFFFFFFF000ULL;
+    constexpr unsigned long long UserSpace = 0x00007FFFFFFFF000ULL;
     rlimit limit{};
-    if(getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < kUserSpace)
+    if(getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < UserSpace)
         return static_cast<unsigned long long>(limit.rlim_cur);
-    return kUserSpace;
+    return UserSpace;
 }
 
 // Bytes of [0, end) that no mapping covers.

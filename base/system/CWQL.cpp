@@ -16,7 +16,7 @@ namespace Base
 {
 namespace
 {
-constexpr size_t kMaximumInstances = 1024;
+constexpr size_t MaximumInstances = 1024;
 
 // Holds the object's lock, taken by trying with 1 ms pauses.
 class CPatientLock
@@ -195,8 +195,8 @@ CResult CWQL::RunWQL(const wchar_t* query, Instances& instances)
         found = DmaInstances(files);
     else
         return EResult_FailedToExecute;
-    if(found.size() > kMaximumInstances)
-        found.resize(kMaximumInstances);
+    if(found.size() > MaximumInstances)
+        found.resize(MaximumInstances);
 
     if(!properties.empty())
     {

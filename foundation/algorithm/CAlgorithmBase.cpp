@@ -63,7 +63,7 @@ const CProcessingUnitBase* EffectiveUnit(const CQVBase& object)
     return unit ? unit : CProcessingUnitManager::GetProcessingUnit();
 }
 
-constexpr unsigned int kProcessorSeveralThreads =
+constexpr unsigned int ProcessorSeveralThreads =
     CAlgorithmBase::EExecutionFlag_Processor | CAlgorithmBase::EExecutionFlag_MultiThread;
 } // namespace
 
@@ -122,7 +122,7 @@ CResult CAlgorithmBase::Execute()
 
 unsigned int CAlgorithmBase::GetDefaultExecutionFlags() const
 {
-    return BestLevel(CSystemInformation::GetCPUInstruction()) | kProcessorSeveralThreads;
+    return BestLevel(CSystemInformation::GetCPUInstruction()) | ProcessorSeveralThreads;
 }
 
 int CAlgorithmBase::GetAvailableThreadCount() const
@@ -144,7 +144,7 @@ CResult CAlgorithmBase::DecideExecutionMode(bool allowDevice)
     m_executionFlags = GetDefaultExecutionFlags();
     m_threadCount = GetAvailableThreadCount();
     const int instructions = CSystemInformation::GetCPUInstruction();
-    const unsigned int processorFallback = BestLevel(instructions) | kProcessorSeveralThreads;
+    const unsigned int processorFallback = BestLevel(instructions) | ProcessorSeveralThreads;
 
     const bool cudaUnit = dynamic_cast<const CProcessingUnitCuda*>(unit) != nullptr;
     const bool hipUnit = dynamic_cast<const CProcessingUnitHip*>(unit) != nullptr;

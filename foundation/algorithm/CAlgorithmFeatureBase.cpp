@@ -13,7 +13,7 @@ using namespace Base;
 
 namespace
 {
-constexpr bool kDefaultSettings[4] = {true, false, true, false};
+constexpr bool DefaultSettings[4] = {true, false, true, false};
 }
 
 CAlgorithmFeatureBase::CAlgorithmFeatureBase() = default;
@@ -43,7 +43,7 @@ CResult CAlgorithmFeatureBase::Clear()
     m_second.SetAutoDestroyBuffer(true);
     m_second.Clear();
     m_exclusions.Clear();
-    std::copy(std::begin(kDefaultSettings), std::end(kDefaultSettings), m_settings);
+    std::copy(std::begin(DefaultSettings), std::end(DefaultSettings), m_settings);
     m_copyMode = false;
     m_sourceLocked = false;
     m_roi.Reset();

@@ -16,7 +16,7 @@ namespace
 {
 double EffectiveTolerance(float tolerance)
 {
-    return tolerance > 0.0f ? static_cast<double>(tolerance) : static_cast<double>(kDefaultFlatteningTolerance);
+    return tolerance > 0.0f ? static_cast<double>(tolerance) : static_cast<double>(DefaultFlatteningTolerance);
 }
 
 std::vector<SGeometryFigure> Figures(const CGeometry& geometry, const SMatrix3x2F* transform)

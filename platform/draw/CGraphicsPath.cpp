@@ -10,7 +10,7 @@ namespace Draw
 {
 namespace
 {
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+constexpr double Degrees = 3.14159265358979323846 / 180.0;
 }
 
 CGraphicsPath::CGraphicsPath(EFillMode fillMode) : m_fillMode(fillMode), m_path(std::make_unique<CVectorPath>())
@@ -91,12 +91,12 @@ void CGraphicsPath::AddArc(const SRectF& box, float startAngle, float sweepAngle
     const double ry = (static_cast<double>(box.bottom) - box.top) / 2;
     // Angles of the box's ellipse as seen from its centre, turned into the ellipse's parameter.
     auto parameter = [rx, ry](double degrees) {
-        const double angle = degrees * kDegrees;
+        const double angle = degrees * Degrees;
         return std::atan2(std::sin(angle) * rx, std::cos(angle) * ry);
     };
     const double start = parameter(startAngle);
     double end = parameter(static_cast<double>(startAngle) + sweepAngle);
-    const double sweep = static_cast<double>(sweepAngle) * kDegrees;
+    const double sweep = static_cast<double>(sweepAngle) * Degrees;
     double delta = end - start;
     if(std::fabs(sweep) >= 2 * 3.14159265358979323846)
     {

@@ -14,7 +14,7 @@ namespace
 {
 // Curves become segments no farther than this from the true curve (Cairo's default, 0.1, loses a
 // visible part of a filled disc's area).
-constexpr double kCurveTolerance = 0.01;
+constexpr double CurveTolerance = 0.01;
 
 void AddPath(cairo_t* cr, const CVectorPath& path)
 {
@@ -191,7 +191,7 @@ bool BeginMask(const RECT& limit, bool antialias, SCoverageMask& mask, cairo_sur
     mask.alpha.assign(static_cast<size_t>(mask.stride) * static_cast<size_t>(height), 0);
     *surface = cairo_image_surface_create_for_data(mask.alpha.data(), CAIRO_FORMAT_A8, width, height, mask.stride);
     *cr = cairo_create(*surface);
-    cairo_set_tolerance(*cr, kCurveTolerance);
+    cairo_set_tolerance(*cr, CurveTolerance);
     cairo_translate(*cr, -limit.left, -limit.top);
     if(cairo_status(*cr) != CAIRO_STATUS_SUCCESS)
     {
@@ -264,7 +264,7 @@ CVectorCanvas::CVectorCanvas(const SPixelBuffer& buffer) : m_impl(std::make_uniq
     m_impl->surface = cairo_image_surface_create_for_data(buffer.top, format, buffer.width, buffer.height,
                                                           static_cast<int>(buffer.stride));
     m_impl->cr = cairo_create(m_impl->surface);
-    cairo_set_tolerance(m_impl->cr, kCurveTolerance);
+    cairo_set_tolerance(m_impl->cr, CurveTolerance);
     cairo_set_antialias(m_impl->cr, CAIRO_ANTIALIAS_DEFAULT);
 }
 

@@ -12,7 +12,7 @@ namespace Draw
 {
 namespace
 {
-constexpr double kScale = 1024.0;
+constexpr double Scale = 1024.0;
 
 ClipperLib::Path ToPath(const SPolygon& polygon)
 {
@@ -20,8 +20,8 @@ ClipperLib::Path ToPath(const SPolygon& polygon)
     path.reserve(polygon.size());
     for(const SPointD& point : polygon)
     {
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(point.x * kScale)),
-                          static_cast<ClipperLib::cInt>(std::llround(point.y * kScale)));
+        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(point.x * Scale)),
+                          static_cast<ClipperLib::cInt>(std::llround(point.y * Scale)));
     }
     return path;
 }
@@ -50,7 +50,7 @@ std::vector<SPolygon> FromPaths(const ClipperLib::Paths& paths)
         polygon.reserve(path.size());
         for(const ClipperLib::IntPoint& point : path)
         {
-            polygon.push_back(SPointD{static_cast<double>(point.X) / kScale, static_cast<double>(point.Y) / kScale});
+            polygon.push_back(SPointD{static_cast<double>(point.X) / Scale, static_cast<double>(point.Y) / Scale});
         }
         polygons.push_back(std::move(polygon));
     }
@@ -123,8 +123,8 @@ std::vector<SPolygon> StrokePolylines(const std::vector<SOffsetInput>& polylines
     }
     // Clipper measures the miter limit in multiples of the offset, as the stroke's limit is
     // measured in half stroke widths; its arc tolerance is absolute, in its own units.
-    ClipperLib::ClipperOffset offset(std::max(2.0, miterLimit), std::max(arcTolerance, 0.01) * kScale);
-    offset.ArcTolerance = std::max(arcTolerance, 0.01) * kScale;
+    ClipperLib::ClipperOffset offset(std::max(2.0, miterLimit), std::max(arcTolerance, 0.01) * Scale);
+    offset.ArcTolerance = std::max(arcTolerance, 0.01) * Scale;
     for(const SOffsetInput& input : polylines)
     {
         if(input.points.empty())
@@ -142,7 +142,7 @@ std::vector<SPolygon> StrokePolylines(const std::vector<SOffsetInput>& polylines
         }
     }
     ClipperLib::Paths solution;
-    offset.Execute(solution, halfWidth * kScale);
+    offset.Execute(solution, halfWidth * Scale);
     return FromPaths(solution);
 }
 

@@ -8,7 +8,7 @@ namespace Draw
 {
 namespace
 {
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+constexpr double Degrees = 3.14159265358979323846 / 180.0;
 }
 
 SMatrix3x2F SMatrix3x2F::Translation(float x, float y)
@@ -31,7 +31,7 @@ SMatrix3x2F SMatrix3x2F::Scale(float x, float y, SPointF center)
 
 SMatrix3x2F SMatrix3x2F::Rotation(float degrees, SPointF center)
 {
-    const double angle = static_cast<double>(degrees) * kDegrees;
+    const double angle = static_cast<double>(degrees) * Degrees;
     const float cosine = static_cast<float>(std::cos(angle));
     const float sine = static_cast<float>(std::sin(angle));
     SMatrix3x2F matrix;
@@ -47,8 +47,8 @@ SMatrix3x2F SMatrix3x2F::Rotation(float degrees, SPointF center)
 SMatrix3x2F SMatrix3x2F::Skew(float degreesX, float degreesY, SPointF center)
 {
     SMatrix3x2F matrix;
-    matrix.m21 = static_cast<float>(std::tan(static_cast<double>(degreesX) * kDegrees));
-    matrix.m12 = static_cast<float>(std::tan(static_cast<double>(degreesY) * kDegrees));
+    matrix.m21 = static_cast<float>(std::tan(static_cast<double>(degreesX) * Degrees));
+    matrix.m12 = static_cast<float>(std::tan(static_cast<double>(degreesY) * Degrees));
     matrix.dx = -center.y * matrix.m21;
     matrix.dy = -center.x * matrix.m12;
     return matrix;

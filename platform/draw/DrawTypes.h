@@ -203,7 +203,7 @@ enum class EBitmapInterpolation
 };
 
 // The tolerance curves are flattened with when none is given.
-constexpr float kDefaultFlatteningTolerance = 0.25f;
+constexpr float DefaultFlatteningTolerance = 0.25f;
 } // namespace Draw
 } // namespace PixoriaLib
 

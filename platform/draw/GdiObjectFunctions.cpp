@@ -13,11 +13,11 @@ using namespace PixoriaLib::Draw;
 
 namespace
 {
-constexpr int kStockCount = 20;
+constexpr int StockCount = 20;
 
 struct SStockObjects
 {
-    HGDIOBJ handles[kStockCount] = {};
+    HGDIOBJ handles[StockCount] = {};
 };
 
 HGDIOBJ MakeStockBrush(UINT style, COLORREF color, bool dcBrush = false)
@@ -176,7 +176,7 @@ BOOL ReadOrigin(HDC dc, POINT SDeviceContextState::*origin, POINT* value)
 
 HGDIOBJ GetStockObject(int index)
 {
-    if(index < 0 || index >= kStockCount)
+    if(index < 0 || index >= StockCount)
     {
         return nullptr;
     }

@@ -11,7 +11,7 @@ using namespace PixoriaLib::Draw;
 
 namespace
 {
-const RECT kEverything{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
+const RECT Everything{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
 
 std::shared_ptr<CGdiRegion> RegionObject(HRGN region)
 {
@@ -88,7 +88,7 @@ int CombineClipWithRect(HDC dc, int left, int top, int right, int bottom,
     }
     const POINT topLeft = context->ToDevice(left, top);
     const POINT bottomRight = context->ToDevice(right, bottom);
-    const CRectRegion current = context->state.clip.value_or(CRectRegion(kEverything));
+    const CRectRegion current = context->state.clip.value_or(CRectRegion(Everything));
     context->state.clip = (current.*combine)(CRectRegion(RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}));
     return ClipKind(*context);
 }
@@ -305,7 +305,7 @@ int ExtSelectClipRgn(HDC dc, HRGN region, int mode)
     {
         return ERROR;
     }
-    const CRectRegion current = context->state.clip.value_or(CRectRegion(kEverything));
+    const CRectRegion current = context->state.clip.value_or(CRectRegion(Everything));
     switch(mode)
     {
     case RGN_COPY:

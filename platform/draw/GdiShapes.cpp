@@ -15,7 +15,7 @@ using namespace PixoriaLib::Draw;
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double Pi = 3.14159265358979323846;
 
 bool HasPen(const CDeviceContext& dc)
 {
@@ -265,14 +265,14 @@ BOOL DrawArcShape(HDC dc, int left, int top, int right, int bottom, int xStart, 
     {
         while(sweep >= 0)
         {
-            sweep -= 2 * kPi;
+            sweep -= 2 * Pi;
         }
     }
     else
     {
         while(sweep <= 0)
         {
-            sweep += 2 * kPi;
+            sweep += 2 * Pi;
         }
     }
     CVectorPath path;

@@ -16,7 +16,7 @@ using namespace PixoriaLib::Draw;
 
 namespace
 {
-constexpr double kDefaultEmSize = 12.0;
+constexpr double DefaultEmSize = 12.0;
 
 struct SGdiFont
 {
@@ -76,7 +76,7 @@ SGdiFont ResolveFont(const CDeviceContext& dc)
     }
     else
     {
-        font.request.size = kDefaultEmSize;
+        font.request.size = DefaultEmSize;
     }
     font.metrics = TextEngine::Metrics(font.request, true);
     font.ascent = static_cast<LONG>(std::lround(std::ceil(font.metrics.ascent - 0.01)));

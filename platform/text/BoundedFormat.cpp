@@ -20,7 +20,7 @@ namespace Text
 namespace
 {
 // Most lines fit here, which keeps the common case off the heap.
-constexpr size_t kStackChars = 1024;
+constexpr size_t StackChars = 1024;
 
 // Formats already translated on this thread. Code formats the same few texts again and again (log
 // lines, number forms), so a small table keyed by the format's address saves the parse; the stored
@@ -33,7 +33,7 @@ struct CTranslationSlot
     EFormatTranslation outcome = EFormatTranslation::Unchanged;
 };
 
-constexpr size_t kTranslationSlots = 8;
+constexpr size_t TranslationSlots = 8;
 
 inline size_t Length(const char* text)
 {
@@ -52,8 +52,8 @@ const C* PrepareFormat(const C* format)
 {
     if(!format)
         return nullptr;
-    thread_local std::array<CTranslationSlot<C>, kTranslationSlots> slots;
-    CTranslationSlot<C>& slot = slots[(reinterpret_cast<uintptr_t>(format) / sizeof(C)) % kTranslationSlots];
+    thread_local std::array<CTranslationSlot<C>, TranslationSlots> slots;
+    CTranslationSlot<C>& slot = slots[(reinterpret_cast<uintptr_t>(format) / sizeof(C)) % TranslationSlots];
     const std::basic_string_view<C> text(format, Length(format));
     if(slot.original != text)
     {
@@ -98,16 +98,16 @@ EFormatStatus FormatBounded(size_t maxChars, FormatSink<char> sink, void* contex
     if(!prepared)
         return EFormatStatus::Failed;
 
-    char stackBuffer[kStackChars];
+    char stackBuffer[StackChars];
     va_list attempt;
     va_copy(attempt, args);
-    const int needed = std::vsnprintf(stackBuffer, kStackChars, prepared, attempt);
+    const int needed = std::vsnprintf(stackBuffer, StackChars, prepared, attempt);
     va_end(attempt);
     if(needed < 0)
         return EFormatStatus::Failed;
 
     const size_t length = static_cast<size_t>(needed);
-    if(length < kStackChars && length <= maxChars)
+    if(length < StackChars && length <= maxChars)
     {
         sink(context, stackBuffer, length);
         return EFormatStatus::Complete;
@@ -118,7 +118,7 @@ EFormatStatus FormatBounded(size_t maxChars, FormatSink<char> sink, void* contex
     const size_t wanted = truncated ? keep + 1 : keep;
     const char* text = stackBuffer;
     std::unique_ptr<char[]> heapBuffer;
-    if(wanted >= kStackChars)
+    if(wanted >= StackChars)
     {
         heapBuffer.reset(new (std::nothrow) char[wanted + 1]);
         if(!heapBuffer)
@@ -150,8 +150,8 @@ EFormatStatus FormatBounded(size_t maxChars, FormatSink<wchar_t> sink, void* con
     // The C library's wide formatting gives -1 both when the buffer is too small and for text that
     // cannot be encoded, and it does not tell the needed size. Try the stack buffer first; when that
     // fails, a memory stream gives the whole text or the real error.
-    wchar_t stackBuffer[kStackChars];
-    const size_t stackLimit = maxChars < kStackChars - 1 ? maxChars + 1 : kStackChars;
+    wchar_t stackBuffer[StackChars];
+    const size_t stackLimit = maxChars < StackChars - 1 ? maxChars + 1 : StackChars;
     va_list attempt;
     va_copy(attempt, args);
     const int written = std::vswprintf(stackBuffer, stackLimit, prepared, attempt);

@@ -72,7 +72,7 @@ enum class ETextWidth
 template<typename C>
 EFormatTranslation Translate(const C* format, std::basic_string<C>& out, bool refuseUnsafe)
 {
-    constexpr bool kWideFormat = std::is_same_v<C, wchar_t>;
+    constexpr bool WideFormat = std::is_same_v<C, wchar_t>;
     bool changed = false;
     const C* copiedUpTo = format; // text before this is already in out (when changed)
     auto beginChange = [&](const C* directiveStart) {
@@ -162,7 +162,7 @@ EFormatTranslation Translate(const C* format, std::basic_string<C>& out, bool re
             {
                 const bool upper = conversion == C('S') || conversion == C('C');
                 // The plain letter takes the format's own width, the capital the other one.
-                width = (kWideFormat != upper) ? ETextWidth::Wide : ETextWidth::Narrow;
+                width = (WideFormat != upper) ? ETextWidth::Wide : ETextWidth::Narrow;
             }
             // Already in the C library's spelling: "%s"/"%c" for narrow, "%ls"/"%lc" for wide.
             const bool lowerCase = conversion == C('s') || conversion == C('c');

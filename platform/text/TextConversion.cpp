@@ -6,7 +6,7 @@ namespace Text
 {
 namespace
 {
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t Replacement = 0xFFFD;
 
 bool IsSurrogate(char32_t c)
 {
@@ -15,7 +15,7 @@ bool IsSurrogate(char32_t c)
 
 char32_t Sanitize(char32_t c)
 {
-    return (c > 0x10FFFF || IsSurrogate(c)) ? kReplacement : c;
+    return (c > 0x10FFFF || IsSurrogate(c)) ? Replacement : c;
 }
 
 void AppendUtf8(std::string& out, char32_t c)
@@ -92,7 +92,7 @@ std::wstring Utf8ToWide(std::string_view text)
         }
         else
         {
-            out += static_cast<wchar_t>(kReplacement);
+            out += static_cast<wchar_t>(Replacement);
             ++i;
             continue;
         }
@@ -109,7 +109,7 @@ std::wstring Utf8ToWide(std::string_view text)
         }
         if(!ok || c < minimum)
         {
-            out += static_cast<wchar_t>(kReplacement);
+            out += static_cast<wchar_t>(Replacement);
             i = ok ? j : (j > i + 1 ? j : i + 1);
             continue;
         }
@@ -152,7 +152,7 @@ std::wstring Utf16ToWide(std::u16string_view text)
             ++i;
         }
         else if(u >= 0xD800 && u <= 0xDFFF)
-            out += static_cast<wchar_t>(kReplacement);
+            out += static_cast<wchar_t>(Replacement);
         else
             out += static_cast<wchar_t>(u);
     }

@@ -19,11 +19,11 @@
 
 namespace PlatformTest
 {
-constexpr UINT kRunTask = WM_APP + 0x3F0;
-constexpr DWORD kGenerousTimeout = static_cast<DWORD>(ConditionWait::GenerousBound.count());
+constexpr UINT RunTask = WM_APP + 0x3F0;
+constexpr DWORD GenerousTimeout = static_cast<DWORD>(ConditionWait::GenerousBound.count());
 
 // Waits until the predicate holds, pumping the calling thread's messages; false after the time-out.
-inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = kGenerousTimeout)
+inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = GenerousTimeout)
 {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     while(!predicate())
@@ -47,7 +47,7 @@ inline bool PumpUntil(const std::function<bool()>& predicate, DWORD timeoutMs = 
 }
 
 // Waits for a condition without pumping (for threads that must not touch their queue).
-inline bool WaitUntil(const std::function<bool()>& predicate, DWORD timeoutMs = kGenerousTimeout)
+inline bool WaitUntil(const std::function<bool()>& predicate, DWORD timeoutMs = GenerousTimeout)
 {
     return ConditionWait::Until(predicate, std::chrono::milliseconds(timeoutMs));
 }
@@ -73,7 +73,7 @@ public:
                     result = static_cast<int>(message.wParam);
                     break;
                 }
-                if(message.hwnd == nullptr && message.message == kRunTask)
+                if(message.hwnd == nullptr && message.message == RunTask)
                 {
                     auto* task = reinterpret_cast<std::function<void()>*>(message.wParam);
                     (*task)();
@@ -120,12 +120,12 @@ public:
                 promise->set_value(work());
             }
         });
-        PostThreadMessageW(m_id, kRunTask, reinterpret_cast<WPARAM>(task), 0);
+        PostThreadMessageW(m_id, RunTask, reinterpret_cast<WPARAM>(task), 0);
         return future.get();
     }
 
     // Waits until every message the thread has is handled.
-    bool WaitIdle(DWORD timeoutMs = kGenerousTimeout) const
+    bool WaitIdle(DWORD timeoutMs = GenerousTimeout) const
     {
         return PixoriaLib::Backend::CHeadlessBackend::WaitForIdle(m_id, timeoutMs);
     }

@@ -11,9 +11,9 @@ using namespace QvifTest;
 
 namespace
 {
-const auto kTable = LevelTable();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+const auto Table = LevelTable();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 Bgr Grey(std::uint8_t level)
 {
@@ -83,14 +83,14 @@ TEST(SingleChannelLevels, FloatingValuesUseTheLevelTable)
         double value;
         std::uint8_t level;
     };
-    const Case cases[] = {{1.0, kTable[1000]}, {1.0000001, 255},  {0.5, kTable[500]}, {-0.5, 0},          {-kInf, 0},
-                          {kInf, 255},         {-0.0, kTable[0]}, {kNaN, kTable[0]},  {0.25, kTable[250]}};
+    const Case cases[] = {{1.0, Table[1000]}, {1.0000001, 255}, {0.5, Table[500]}, {-0.5, 0},         {-Inf, 0},
+                          {Inf, 255},         {-0.0, Table[0]}, {NaN, Table[0]},   {0.25, Table[250]}};
     for(const Case& c : cases)
     {
         EXPECT_EQ(Pixel<double>(64, 2, {c.value}), Grey(c.level)) << c.value;
         EXPECT_EQ(Pixel<float>(32, 2, {static_cast<float>(c.value)}), Grey(c.level)) << c.value;
     }
-    EXPECT_LT(kTable[1000], 255);
+    EXPECT_LT(Table[1000], 255);
 }
 
 TEST(FloatLevelRule, ProductWithThousandInTheValuesOwnPrecision)
@@ -98,10 +98,10 @@ TEST(FloatLevelRule, ProductWithThousandInTheValuesOwnPrecision)
     // The float nearest 0.7 (0.699999988) gives exactly 700 in single precision, like the double
     // 0.7; every kernel takes that entry. 0.71 is a value whose entry differs from the one below it,
     // so the rule shows in the level.
-    EXPECT_EQ(Pixel<float>(32, 2, {0.7f}), Grey(kTable[700]));
-    EXPECT_EQ(Pixel<double>(64, 2, {0.7}), Grey(kTable[700]));
-    ASSERT_NE(kTable[710], kTable[709]);
-    const Bgr expected = Grey(kTable[710]);
+    EXPECT_EQ(Pixel<float>(32, 2, {0.7f}), Grey(Table[700]));
+    EXPECT_EQ(Pixel<double>(64, 2, {0.7}), Grey(Table[700]));
+    ASSERT_NE(Table[710], Table[709]);
+    const Bgr expected = Grey(Table[710]);
     EXPECT_EQ(Pixel<float>(32, 2, {0.71f}), expected);
     EXPECT_EQ(Pixel<double>(64, 2, {0.71}), expected);
     EXPECT_EQ(Pixel<float>(32, 2, {0.71f, 0.71f}), expected);                      // two channels
@@ -126,14 +126,14 @@ TEST(TwoChannelLevels, TheAverageOfBothChannels)
         EXPECT_EQ(Pixel<std::int8_t>(8, 1, {127, 127}, {}, planar), Grey(255));
         EXPECT_EQ(Pixel<std::int8_t>(8, 1, {-128, 127}, {}, planar), Grey(128));
         EXPECT_EQ(Pixel<std::int16_t>(16, 1, {-32768, 32767}, {}, planar), Grey(128));
-        EXPECT_EQ(Pixel<double>(64, 2, {0.25, 0.75}, {}, planar), Grey(kTable[500]));
-        EXPECT_EQ(Pixel<double>(64, 2, {1.5, 0.5}, {}, planar), Grey(kTable[1000]));
+        EXPECT_EQ(Pixel<double>(64, 2, {0.25, 0.75}, {}, planar), Grey(Table[500]));
+        EXPECT_EQ(Pixel<double>(64, 2, {1.5, 0.5}, {}, planar), Grey(Table[1000]));
         EXPECT_EQ(Pixel<double>(64, 2, {3.0, 0.0}, {}, planar), Grey(255));
         EXPECT_EQ(Pixel<double>(64, 2, {-0.5, 0.25}, {}, planar), Grey(0));
-        EXPECT_EQ(Pixel<double>(64, 2, {2.0, -2.0}, {}, planar), Grey(kTable[0]));
-        EXPECT_EQ(Pixel<double>(64, 2, {kNaN, 0.5}, {}, planar), Grey(kTable[0]));
-        EXPECT_EQ(Pixel<double>(64, 2, {kInf, -kInf}, {}, planar), Grey(kTable[0]));
-        EXPECT_EQ(Pixel<float>(32, 2, {static_cast<float>(kInf), 0.5f}, {}, planar), Grey(255));
+        EXPECT_EQ(Pixel<double>(64, 2, {2.0, -2.0}, {}, planar), Grey(Table[0]));
+        EXPECT_EQ(Pixel<double>(64, 2, {NaN, 0.5}, {}, planar), Grey(Table[0]));
+        EXPECT_EQ(Pixel<double>(64, 2, {Inf, -Inf}, {}, planar), Grey(Table[0]));
+        EXPECT_EQ(Pixel<float>(32, 2, {static_cast<float>(Inf), 0.5f}, {}, planar), Grey(255));
     }
 }
 
@@ -144,8 +144,8 @@ TEST(ThreeChannelColours, DirectOrders)
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {200, 100, 50}, {ColorBlock(-1)}), (Bgr{200, 100, 50}));
     EXPECT_EQ(Pixel<std::int16_t>(16, 1, {-32768, 0, 32767}), (Bgr{0, 128, 255}));
     EXPECT_EQ(Pixel<std::uint16_t>(12, 0, {4095, 4096, 16}), (Bgr{255, 0, 1}));
-    EXPECT_EQ(Pixel<double>(64, 2, {1.0, 2.0, 0.5}), (Bgr{kTable[1000], 255, kTable[500]}));
-    EXPECT_EQ(Pixel<double>(64, 2, {-0.0, kNaN, -kInf}), (Bgr{kTable[0], kTable[0], 0}));
+    EXPECT_EQ(Pixel<double>(64, 2, {1.0, 2.0, 0.5}), (Bgr{Table[1000], 255, Table[500]}));
+    EXPECT_EQ(Pixel<double>(64, 2, {-0.0, NaN, -Inf}), (Bgr{Table[0], Table[0], 0}));
 }
 
 TEST(ThreeChannelColours, YCbCr)
@@ -166,8 +166,8 @@ TEST(ThreeChannelColours, YCbCr)
     EXPECT_EQ(Pixel<double>(64, 2, {1.0, 0.5, 0.5}, ycbcr), (Bgr{255, 255, 255}));
     EXPECT_EQ(Pixel<double>(64, 2, {0.5, 0.5, 0.5}, ycbcr), (Bgr{127, 127, 127}));
     EXPECT_EQ(Pixel<double>(64, 2, {0.0, 0.0, 0.0}, ycbcr), (Bgr{0, 134, 0}));
-    EXPECT_EQ(Pixel<double>(64, 2, {kNaN, 0.5, 0.5}, ycbcr), (Bgr{255, 255, 255}));
-    EXPECT_EQ(Pixel<double>(64, 2, {0.5, kNaN, 0.5}, ycbcr), (Bgr{255, 255, 127}));
+    EXPECT_EQ(Pixel<double>(64, 2, {NaN, 0.5, 0.5}, ycbcr), (Bgr{255, 255, 255}));
+    EXPECT_EQ(Pixel<double>(64, 2, {0.5, NaN, 0.5}, ycbcr), (Bgr{255, 255, 127}));
     const std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
     EXPECT_EQ(Pixel<std::uint64_t>(64, 0, {top, 1ull << 63, 1ull << 63}, ycbcr), (Bgr{255, 255, 255}));
 }
@@ -187,8 +187,8 @@ TEST(ThreeChannelColours, HueSaturationValue)
     EXPECT_EQ(Pixel<double>(64, 2, {0.5, 1.0, 1.0}, hsv), (Bgr{255, 255, 0}));
     EXPECT_EQ(Pixel<double>(64, 2, {2.0, 1.0, 1.0}, hsv), (Bgr{0, 0, 255}));
     EXPECT_EQ(Pixel<double>(64, 2, {0.3, 1.0, -1.0}, hsv), (Bgr{0, 0, 0}));
-    EXPECT_EQ(Pixel<double>(64, 2, {kNaN, 1.0, 1.0}, hsv), (Bgr{0, 0, 255}));
-    EXPECT_EQ(Pixel<double>(64, 2, {0.3, kNaN, 1.0}, hsv), (Bgr{0, 0, 0}));
+    EXPECT_EQ(Pixel<double>(64, 2, {NaN, 1.0, 1.0}, hsv), (Bgr{0, 0, 255}));
+    EXPECT_EQ(Pixel<double>(64, 2, {0.3, NaN, 1.0}, hsv), (Bgr{0, 0, 0}));
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {255, 255, 0}, {ColorBlock(10)}), (Bgr{0, 0, 255})); // VSH
     EXPECT_EQ(Pixel<std::uint16_t>(12, 0, {0, 0, 8190}, hsv), (Bgr{254, 254, 254}));
 }
@@ -202,7 +202,7 @@ TEST(FourChannelColours, RgbFamilyIgnoresTheFourthChannel)
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {40, 10, 20, 30}, {ColorBlock(4)}), (Bgr{10, 20, 30})); // ABGR
     EXPECT_EQ(Pixel<std::int16_t>(16, 1, {-32768, 255, 32767, 0}), (Bgr{0, 128, 255}));
     EXPECT_EQ(Pixel<std::uint16_t>(12, 0, {4095, 4096, 0, 0}), (Bgr{255, 0, 0}));
-    EXPECT_EQ(Pixel<float>(32, 2, {1.0f, 2.0f, -1.0f, 0.0f}), (Bgr{kTable[1000], 255, 0}));
+    EXPECT_EQ(Pixel<float>(32, 2, {1.0f, 2.0f, -1.0f, 0.0f}), (Bgr{Table[1000], 255, 0}));
     // A three-channel sequence on four channels is no colour page: the grey average.
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {10, 20, 30, 40}, {ColorBlock(1)}), Grey(25));
 }
@@ -218,7 +218,7 @@ TEST(FourChannelColours, CmykInks)
     EXPECT_EQ(Pixel<double>(64, 2, {0.0, 0.0, 0.0, -1.0}, cmyk), Grey(255));
     EXPECT_EQ(Pixel<double>(64, 2, {0.0, 0.0, 0.0, 2.0}, cmyk), Grey(0));
     EXPECT_EQ(Pixel<double>(64, 2, {-0.5, 1.5, 0.0, 0.0}, cmyk), (Bgr{255, 0, 255}));
-    EXPECT_EQ(Pixel<double>(64, 2, {kNaN, 0.0, 0.0, 0.0}, cmyk), (Bgr{255, 255, 0}));
+    EXPECT_EQ(Pixel<double>(64, 2, {NaN, 0.0, 0.0, 0.0}, cmyk), (Bgr{255, 255, 0}));
     const std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
     EXPECT_EQ(Pixel<std::uint64_t>(64, 0, {0, 0, 0, 0}, cmyk), (Bgr{255, 255, 255}));
     EXPECT_EQ(Pixel<std::uint64_t>(64, 0, {top, top, top, 0}, cmyk), (Bgr{0, 0, 0}));
@@ -241,10 +241,10 @@ TEST(ManyChannelLevels, TheAverageOfAllChannels)
     EXPECT_EQ(Pixel<std::uint16_t>(12, 0, {4095, 4095, 4095, 4095, 4095}), Grey(255));
     EXPECT_EQ(Pixel<std::uint16_t>(12, 0, {16, 16, 16, 16, 16}), Grey(1));
     EXPECT_EQ(Pixel<std::uint16_t>(10, 0, {2000, 2000, 2000, 2000, 2000}), Grey(244));
-    EXPECT_EQ(Pixel<double>(64, 2, {1.0, 1.0, 1.0, 1.0, 1.0}), Grey(kTable[1000]));
+    EXPECT_EQ(Pixel<double>(64, 2, {1.0, 1.0, 1.0, 1.0, 1.0}), Grey(Table[1000]));
     EXPECT_EQ(Pixel<double>(64, 2, {1.0, 1.0, 1.0, 1.0, 1.00001}), Grey(255));
     EXPECT_EQ(Pixel<double>(64, 2, {-1.0, 0.0, 0.0, 0.0, 0.0}), Grey(0));
-    EXPECT_EQ(Pixel<double>(64, 2, {0.0, 1.0, 0.0, 1.0, 0.5, 0.5}), Grey(kTable[500]));
+    EXPECT_EQ(Pixel<double>(64, 2, {0.0, 1.0, 0.0, 1.0, 0.5, 0.5}), Grey(Table[500]));
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90}), Grey(45));
     EXPECT_EQ(Pixel<std::uint8_t>(8, 0, {10, 20, 30}, {ColorBlock(11)}), Grey(20));
 }
@@ -328,8 +328,8 @@ TEST(TransformLevels, MagnitudeOverAllChannels)
     EXPECT_EQ(level({3.0, 4.0}, 100.0), level({5.0}, 100.0));
     EXPECT_EQ(level({3.0, 4.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 100.0), level({5.0}, 100.0));
     EXPECT_EQ(level({50.0}, 0.0), 0);
-    EXPECT_EQ(level({50.0}, kNaN), 0);
-    EXPECT_EQ(level({50.0}, kInf), 0);
+    EXPECT_EQ(level({50.0}, NaN), 0);
+    EXPECT_EQ(level({50.0}, Inf), 0);
     EXPECT_EQ(level({50.0}, -10.0), 0);
     EXPECT_EQ(level({0.5}, 1.0, 6), 127); // ST
     EXPECT_EQ(Pixel<float>(32, 2, {0.5f}, {TransformBlock(4, 1.0)})[0], 127);
@@ -359,9 +359,9 @@ TEST(XYZLevels, TheZOrVChannelOrTheMean)
     EXPECT_EQ(Pixel<std::int16_t>(16, 1, {-256, 0}, {XYZBlock(0)}), Grey(128));
     EXPECT_EQ(Pixel<std::uint16_t>(9, 0, {65535, 65535, 65535}, {XYZBlock(2)}), Grey(169));
     EXPECT_EQ(Pixel<double>(64, 2, {0, 0, -0.001}, {XYZBlock(0)}), Grey(0));
-    EXPECT_EQ(Pixel<double>(64, 2, {0, 0, 1.0}, {XYZBlock(0)}), Grey(kTable[1000]));
+    EXPECT_EQ(Pixel<double>(64, 2, {0, 0, 1.0}, {XYZBlock(0)}), Grey(Table[1000]));
     EXPECT_EQ(Pixel<double>(64, 2, {0, 0, 1.0000001}, {XYZBlock(0)}), Grey(255));
-    EXPECT_EQ(Pixel<double>(64, 2, {0, 0, kNaN}, {XYZBlock(0)}), Grey(kTable[0]));
+    EXPECT_EQ(Pixel<double>(64, 2, {0, 0, NaN}, {XYZBlock(0)}), Grey(Table[0]));
 }
 
 TEST(KernelSelection, PagesThatNoKernelDrawsGiveNoThumbnail)

@@ -7,9 +7,9 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-constexpr float kLevelCoefficient3 = 1.0952154f;
-constexpr float kLevelCoefficient2 = 2.1799135f;
-constexpr float kLevelCoefficient1 = 2.0540614f;
+constexpr float LevelCoefficient3 = 1.0952154f;
+constexpr float LevelCoefficient2 = 2.1799135f;
+constexpr float LevelCoefficient1 = 2.0540614f;
 } // namespace
 
 CQVImageDecoderT::~CQVImageDecoderT() = default;
@@ -45,7 +45,7 @@ void CQVImageDecoder::BuildLevelTable()
     float x = 0.0f;
     for(int i = 0; i <= 1000; ++i)
     {
-        const float level = ((x * kLevelCoefficient3 - kLevelCoefficient2) * x + kLevelCoefficient1) * x * 255.0f;
+        const float level = ((x * LevelCoefficient3 - LevelCoefficient2) * x + LevelCoefficient1) * x * 255.0f;
         m_LevelTable[i] = static_cast<std::uint8_t>(static_cast<int>(std::round(static_cast<double>(level))));
         x += 0.001f;
     }
@@ -53,7 +53,7 @@ void CQVImageDecoder::BuildLevelTable()
 
 float CQVImageDecoder::ConvertPolynomialToLinear(float x)
 {
-    return ((x * kLevelCoefficient3 - kLevelCoefficient2) * x + kLevelCoefficient1) * x;
+    return ((x * LevelCoefficient3 - LevelCoefficient2) * x + LevelCoefficient1) * x;
 }
 
 void CQVImageDecoder::ReleaseThumbnail()

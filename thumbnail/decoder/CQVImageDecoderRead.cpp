@@ -23,9 +23,9 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-constexpr std::int64_t kHeaderSize = Qvif::HeaderSize;
-constexpr std::int64_t kDigestSize = Qvif::DigestSize;
-constexpr std::size_t kHashChunk = 1 << 20;
+constexpr std::int64_t HeaderSize = Qvif::HeaderSize;
+constexpr std::int64_t DigestSize = Qvif::DigestSize;
+constexpr std::size_t HashChunk = 1 << 20;
 
 // One extra-data block as a reader holds it: the three stored fields and the payload.
 struct sExtraDataBlock
@@ -78,9 +78,9 @@ void ConvertOldColorSequence(CQVImageExtraDataBase* object)
     const std::int32_t code = color->GetColorSequence();
     if(code < 2 || code > 24)
         return;
-    static constexpr std::int32_t kNewCodes[25] = {0, 1,  -1, -1, -1, -1, 2, 2, -1, -1, -1, -1, 4,
-                                                   5, -1, -1, -1, -1, 6,  7, 8, 9,  10, 11, 12};
-    color->SetColorSequence(kNewCodes[code]);
+    static constexpr std::int32_t NewCodes[25] = {0, 1,  -1, -1, -1, -1, 2, 2, -1, -1, -1, -1, 4,
+                                                  5, -1, -1, -1, -1, 6,  7, 8, 9,  10, 11, 12};
+    color->SetColorSequence(NewCodes[code]);
 }
 
 bool CQVImageDecoder::ReadField(void* dst, std::int64_t length)
@@ -106,7 +106,7 @@ bool CQVImageDecoder::HashRange(std::uint64_t begin, std::uint64_t end, std::uin
 {
     if(begin > end || end > static_cast<std::uint64_t>(m_SourceSize))
         return false;
-    const std::size_t chunkSize = static_cast<std::size_t>(std::min<std::uint64_t>(end - begin, kHashChunk));
+    const std::size_t chunkSize = static_cast<std::size_t>(std::min<std::uint64_t>(end - begin, HashChunk));
     std::unique_ptr<std::uint8_t[]> chunk = AllocateBytes(chunkSize);
     if(!chunk)
         return false;
@@ -126,28 +126,28 @@ bool CQVImageDecoder::HashRange(std::uint64_t begin, std::uint64_t end, std::uin
 bool CQVImageDecoder::VerifyFileDigest()
 {
     // Versions 1 to 5 end with the digest of every byte before it.
-    if(m_SourceSize < kHeaderSize + kDigestSize)
+    if(m_SourceSize < HeaderSize + DigestSize)
         return false;
-    const std::uint64_t digestAt = static_cast<std::uint64_t>(m_SourceSize - kDigestSize);
-    std::uint8_t computed[kDigestSize] = {};
-    std::uint8_t stored[kDigestSize] = {};
+    const std::uint64_t digestAt = static_cast<std::uint64_t>(m_SourceSize - DigestSize);
+    std::uint8_t computed[DigestSize] = {};
+    std::uint8_t stored[DigestSize] = {};
     if(!HashRange(0, digestAt, computed))
         return false;
-    m_Source->Read(stored, kDigestSize, static_cast<std::int64_t>(digestAt));
-    return std::memcmp(computed, stored, kDigestSize) == 0;
+    m_Source->Read(stored, DigestSize, static_cast<std::int64_t>(digestAt));
+    return std::memcmp(computed, stored, DigestSize) == 0;
 }
 
 bool CQVImageDecoder::VerifyHeaderDigest()
 {
     // Version 6 keeps the digest of its 52 header bytes right behind them.
-    if(m_SourceSize < kHeaderSize + kDigestSize)
+    if(m_SourceSize < HeaderSize + DigestSize)
         return false;
-    std::uint8_t computed[kDigestSize] = {};
-    std::uint8_t stored[kDigestSize] = {};
-    if(!HashRange(0, kHeaderSize, computed))
+    std::uint8_t computed[DigestSize] = {};
+    std::uint8_t stored[DigestSize] = {};
+    if(!HashRange(0, HeaderSize, computed))
         return false;
-    m_Source->Read(stored, kDigestSize, kHeaderSize);
-    return std::memcmp(computed, stored, kDigestSize) == 0;
+    m_Source->Read(stored, DigestSize, HeaderSize);
+    return std::memcmp(computed, stored, DigestSize) == 0;
 }
 
 void CQVImageDecoder::Decode()
@@ -157,7 +157,7 @@ void CQVImageDecoder::Decode()
         if(!m_Source)
             return;
         m_SourceSize = m_Source->GetDataSize();
-        if(m_SourceSize < kHeaderSize)
+        if(m_SourceSize < HeaderSize)
             return;
         m_Offset = 0;
         char signature[Qvif::SignatureLength] = {};
@@ -347,15 +347,15 @@ bool CQVImageDecoder::ReadPlainPage(int version, std::uint64_t pageStart)
     sPageInformation info;
     if(!ReadPageHead(version, info))
         return false;
-    if(Qvif::HasPageDigests(version) && !m_CheckDigests && !SkipBytes(kDigestSize))
+    if(Qvif::HasPageDigests(version) && !m_CheckDigests && !SkipBytes(DigestSize))
         return false;
     if(Qvif::HasPageDigests(version) && m_CheckDigests)
     {
         // The page digest covers the page from its start to the end of its image information.
-        std::uint8_t computed[kDigestSize] = {};
-        std::uint8_t stored[kDigestSize] = {};
-        if(!HashRange(pageStart, m_Offset, computed) || !ReadField(stored, kDigestSize) ||
-           std::memcmp(computed, stored, kDigestSize) != 0)
+        std::uint8_t computed[DigestSize] = {};
+        std::uint8_t stored[DigestSize] = {};
+        if(!HashRange(pageStart, m_Offset, computed) || !ReadField(stored, DigestSize) ||
+           std::memcmp(computed, stored, DigestSize) != 0)
             return false;
     }
     // The pixel data must lie within the data.
@@ -399,13 +399,13 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
         if(Qvif::HasPageDigests(version) && m_CheckDigests)
         {
             // The page digest covers the two lengths and the head stream.
-            std::uint8_t computed[kDigestSize] = {};
-            std::uint8_t stored[kDigestSize] = {};
+            std::uint8_t computed[DigestSize] = {};
+            std::uint8_t stored[DigestSize] = {};
             if(!HashRange(pageStart, headPosition + static_cast<std::uint64_t>(streamLength), computed) ||
-               headEnd + kDigestSize > static_cast<std::uint64_t>(m_SourceSize))
+               headEnd + DigestSize > static_cast<std::uint64_t>(m_SourceSize))
                 return false;
-            m_Source->Read(stored, kDigestSize, static_cast<std::int64_t>(headEnd));
-            if(std::memcmp(computed, stored, kDigestSize) != 0)
+            m_Source->Read(stored, DigestSize, static_cast<std::int64_t>(headEnd));
+            if(std::memcmp(computed, stored, DigestSize) != 0)
                 return false;
         }
         stream.reset();
@@ -422,7 +422,7 @@ bool CQVImageDecoder::ReadCompressedPage(int version, std::uint64_t pageStart)
     }
 
     // Pixel stage.
-    m_Offset = headEnd + (Qvif::HasPageDigests(version) ? kDigestSize : 0);
+    m_Offset = headEnd + (Qvif::HasPageDigests(version) ? DigestSize : 0);
     std::int64_t pixelStreamLength = 0;
     if(!ReadField(&pixelStreamLength, Qvif::CompressedPixelLengthSize))
         return false;

@@ -15,7 +15,7 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-constexpr std::int64_t kThumbnailSide = 256;
+constexpr std::int64_t ThumbnailSide = 256;
 
 CQVImageExtraDataBase* FindFirstOfType(const std::vector<CQVImageExtraDataBase*>& list, std::int32_t type)
 {
@@ -50,25 +50,25 @@ std::unique_ptr<T[]> AllocateCleared(std::size_t count)
 void CQVImageDecoder::CalculateThumbnailSize(std::int64_t w, std::int64_t h, std::int32_t& thumbWidth,
                                              std::int32_t& thumbHeight, double& scale)
 {
-    if(w > kThumbnailSide || h > kThumbnailSide)
+    if(w > ThumbnailSide || h > ThumbnailSide)
     {
         if(w > h)
         {
             scale = static_cast<double>(w) * 0.00390625;
-            thumbWidth = static_cast<std::int32_t>(kThumbnailSide);
+            thumbWidth = static_cast<std::int32_t>(ThumbnailSide);
             thumbHeight = static_cast<std::int32_t>(static_cast<double>(h) / scale);
         }
         else if(w < h)
         {
             scale = static_cast<double>(h) * 0.00390625;
-            thumbHeight = static_cast<std::int32_t>(kThumbnailSide);
+            thumbHeight = static_cast<std::int32_t>(ThumbnailSide);
             const std::int32_t t = static_cast<std::int32_t>(static_cast<double>(w) / scale);
             thumbWidth = t - t % 4;
         }
         else
         {
             scale = static_cast<double>(w) * 0.00390625;
-            thumbWidth = thumbHeight = static_cast<std::int32_t>(kThumbnailSide);
+            thumbWidth = thumbHeight = static_cast<std::int32_t>(ThumbnailSide);
         }
         return;
     }

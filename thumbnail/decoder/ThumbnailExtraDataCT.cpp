@@ -38,7 +38,7 @@ double CQVImageExtraDataTransformBlock::GetMaxValue() const
     return ReadPayloadField<double>(m_Block, 32);
 }
 
-CQVImageExtraDataCT::CQVImageExtraDataCT() : CQVImageExtraDataBase(EImageExtraDataType_CT, kSize)
+CQVImageExtraDataCT::CQVImageExtraDataCT() : CQVImageExtraDataBase(EImageExtraDataType_CT, Size)
 {
 }
 const std::uint8_t* CQVImageExtraDataCT::GetBuffer() const
@@ -50,7 +50,7 @@ CResult CQVImageExtraDataCT::SetBuffer(const signed char* buffer, std::int32_t v
     return CopyPayload(m_Block, buffer, version);
 }
 
-CQVImageExtraDataST::CQVImageExtraDataST() : CQVImageExtraDataBase(EImageExtraDataType_ST, kSize)
+CQVImageExtraDataST::CQVImageExtraDataST() : CQVImageExtraDataBase(EImageExtraDataType_ST, Size)
 {
 }
 const std::uint8_t* CQVImageExtraDataST::GetBuffer() const

@@ -9,7 +9,7 @@ namespace VantoriumThumbnail
 class VANTORIUM_API CQVImageExtraDataTransformBlock
 {
 public:
-    static constexpr std::int64_t kSize = 40;
+    static constexpr std::int64_t Size = 40;
 
     CQVImageExtraDataTransformBlock();
 
@@ -21,7 +21,7 @@ public:
     double GetMaxValue() const;
 
 protected:
-    std::uint8_t m_Block[kSize] = {};
+    std::uint8_t m_Block[Size] = {};
 };
 
 class VANTORIUM_API CQVImageExtraDataCT : public CQVImageExtraDataBase, public CQVImageExtraDataTransformBlock

@@ -33,7 +33,7 @@ double CQVImageExtraDataFourierBlock::GetMaxValue() const
     return ReadPayloadField<double>(m_Block, 33);
 }
 
-CQVImageExtraDataFT::CQVImageExtraDataFT() : CQVImageExtraDataBase(EImageExtraDataType_FT, kSize)
+CQVImageExtraDataFT::CQVImageExtraDataFT() : CQVImageExtraDataBase(EImageExtraDataType_FT, Size)
 {
 }
 const std::uint8_t* CQVImageExtraDataFT::GetBuffer() const
@@ -45,7 +45,7 @@ CResult CQVImageExtraDataFT::SetBuffer(const signed char* buffer, std::int32_t v
     return CopyPayload(m_Block, buffer, version);
 }
 
-CQVImageExtraDataRFT::CQVImageExtraDataRFT() : CQVImageExtraDataBase(EImageExtraDataType_RFT, kSize)
+CQVImageExtraDataRFT::CQVImageExtraDataRFT() : CQVImageExtraDataBase(EImageExtraDataType_RFT, Size)
 {
 }
 const std::uint8_t* CQVImageExtraDataRFT::GetBuffer() const

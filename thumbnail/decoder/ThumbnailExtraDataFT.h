@@ -10,7 +10,7 @@ namespace VantoriumThumbnail
 class VANTORIUM_API CQVImageExtraDataFourierBlock
 {
 public:
-    static constexpr std::int64_t kSize = 41;
+    static constexpr std::int64_t Size = 41;
 
     std::int64_t GetOriginalWidth() const;
     std::int64_t GetOriginalHeight() const;
@@ -21,7 +21,7 @@ public:
     double GetMaxValue() const;
 
 protected:
-    std::uint8_t m_Block[kSize] = {};
+    std::uint8_t m_Block[Size] = {};
 };
 
 class VANTORIUM_API CQVImageExtraDataFT : public CQVImageExtraDataBase, public CQVImageExtraDataFourierBlock

@@ -2,7 +2,7 @@
 
 namespace VantoriumThumbnail
 {
-CQVImageExtraDataWT::CQVImageExtraDataWT() : CQVImageExtraDataBase(EImageExtraDataType_WT, kSize)
+CQVImageExtraDataWT::CQVImageExtraDataWT() : CQVImageExtraDataBase(EImageExtraDataType_WT, Size)
 {
 }
 

@@ -27,9 +27,9 @@ void Replay(const std::filesystem::path& path, std::size_t& runs)
         Run(std::vector<std::uint8_t>(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(length)));
         ++runs;
     }
-    static const std::uint8_t kValues[] = {0x00, 0xFF, 0x7F, 0x80, 0x01};
+    static const std::uint8_t Values[] = {0x00, 0xFF, 0x7F, 0x80, 0x01};
     for(std::size_t at = 0; at < seed.size(); at += 1 + seed.size() / 1024)
-        for(std::uint8_t value : kValues)
+        for(std::uint8_t value : Values)
         {
             std::vector<std::uint8_t> changed = seed;
             changed[at] = value;

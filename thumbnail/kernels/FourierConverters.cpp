@@ -10,7 +10,7 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-constexpr double kWideBound = 1.8446743e19;
+constexpr double WideBound = 1.8446743e19;
 }
 
 template<typename F>
@@ -85,7 +85,7 @@ void CQVImageDecoder::DrawFourierMagnitude(bool fromPlaneSize)
     if(m_IsPlanar)
         planeDistance = fromPlaneSize ? static_cast<std::uint64_t>(m_PlaneSize)
                                       : static_cast<std::uint64_t>(m_WidthStep) * static_cast<std::uint64_t>(m_Height);
-    if(m_Depth == 64 || static_cast<double>(maximum) > kWideBound)
+    if(m_Depth == 64 || static_cast<double>(maximum) > WideBound)
         DrawFourierMagnitudeIn<double>(maximum, planeDistance);
     else
         DrawFourierMagnitudeIn<float>(maximum, planeDistance);

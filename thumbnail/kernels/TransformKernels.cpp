@@ -10,7 +10,7 @@ namespace VantoriumThumbnail
 {
 namespace
 {
-constexpr double kWideBound = 1.8446743e19;
+constexpr double WideBound = 1.8446743e19;
 }
 
 // F: precision of the arithmetic; S: stored sample type.
@@ -72,7 +72,7 @@ void CQVImageDecoder::DrawTransformMagnitude(std::int32_t type)
     if(m_Depth == 32)
     {
         const double test = std::sqrt(static_cast<double>(n) * (maximum * maximum));
-        if(test > kWideBound)
+        if(test > WideBound)
         {
             double squares = 0.0;
             for(int k = 0; k < n; ++k)

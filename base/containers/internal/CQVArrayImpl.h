@@ -34,12 +34,12 @@ struct IsArrayOfArrays<CQVArray<E>> : std::true_type
 //     and destroyed through their own operations, new elements are default-constructed.
 // Nested arrays in addition exchange their buffers instead of copying when two of them trade places.
 template<typename T>
-inline constexpr bool kArrayElementIsArray = IsArrayOfArrays<T>::value;
+inline constexpr bool ArrayElementIsArray = IsArrayOfArrays<T>::value;
 
 // Elements that are objects with operations of their own (strings, multi-channel values, images,
 // nested arrays).
 template<typename T>
-inline constexpr bool kArrayElementIsObject = std::is_base_of_v<CQVBase, T>;
+inline constexpr bool ArrayElementIsObject = std::is_base_of_v<CQVBase, T>;
 
 template<typename T>
 concept ArrayElementOrdered = std::is_pointer_v<T> || requires(const T& a, const T& b)
@@ -73,7 +73,7 @@ void CheckGrowth(const std::vector<T>& container, long long count, const char* o
 template<typename T>
 void ExchangeElements(T& a, T& b)
 {
-    if constexpr(kArrayElementIsArray<T>)
+    if constexpr(ArrayElementIsArray<T>)
         a.Swap(&b);
     else
         std::swap(a, b);
@@ -427,7 +427,7 @@ void CQVArray<T>::Sort(long long start, long long end, CompareFunction compare)
     T* last = container.data() + end;
     // std::sort is an introsort: median-of-three quicksort with a depth budget of twice
     // the binary logarithm, a heap sort when the budget runs out and insertion sort for short runs.
-    if constexpr(Detail::kArrayElementIsObject<T>)
+    if constexpr(Detail::ArrayElementIsObject<T>)
     {
         if(compare)
             Detail::SortObjectElements(first, last, compare);

@@ -33,14 +33,14 @@ class CInternalKDTree
 {
 public:
     using Element = std::pair<P, unsigned int>;
-    static constexpr int kDimensions = PointDimensions<P>();
-    static constexpr std::int32_t kNone = -1;
+    static constexpr int Dimensions = PointDimensions<P>();
+    static constexpr std::int32_t NoNode = -1;
 
     struct Node
     {
-        std::int32_t element = kNone;
-        std::int32_t left = kNone;
-        std::int32_t right = kNone;
+        std::int32_t element = NoNode;
+        std::int32_t left = NoNode;
+        std::int32_t right = NoNode;
     };
 
     CInternalKDTree() { Clear(); }
@@ -48,12 +48,12 @@ public:
 
     void Clear()
     {
-        m_root = kNone;
+        m_root = NoNode;
         m_nodes.clear();
         m_nodes.shrink_to_fit();
         m_elements.clear();
         m_elements.shrink_to_fit();
-        for(int a = 0; a < kDimensions; ++a)
+        for(int a = 0; a < Dimensions; ++a)
         {
             Component(m_invalid.first, a) = EmptyCoordinate<T>();
             Component(m_minimum, a) = std::numeric_limits<T>::max();
@@ -74,7 +74,7 @@ public:
         {
             m_elements.emplace_back(points[i], static_cast<unsigned int>(i));
             work[static_cast<size_t>(i)] = static_cast<std::int32_t>(i);
-            for(int a = 0; a < kDimensions; ++a)
+            for(int a = 0; a < Dimensions; ++a)
             {
                 const T value = Component(points[i], a);
                 if(value < Component(m_minimum, a))
@@ -88,7 +88,7 @@ public:
     }
 
     long long GetCount() const { return static_cast<long long>(m_elements.size()); }
-    bool IsEmpty() const { return m_root == kNone; }
+    bool IsEmpty() const { return m_root == NoNode; }
     const std::vector<Element>& Elements() const { return m_elements; }
 
     // The element nearest to q, or the invalid element of an empty tree.
@@ -99,10 +99,10 @@ public:
         if(IsOutsideBounds(q))
         {
             size_t best = 0;
-            Distance bestDistance = SquaredDistance<T>(m_elements[0].first, q, kDimensions);
+            Distance bestDistance = SquaredDistance<T>(m_elements[0].first, q, Dimensions);
             for(size_t i = 1; i < m_elements.size(); ++i)
             {
-                const Distance d = SquaredDistance<T>(m_elements[i].first, q, kDimensions);
+                const Distance d = SquaredDistance<T>(m_elements[i].first, q, Dimensions);
                 if(d < bestDistance)
                 {
                     bestDistance = d;
@@ -112,7 +112,7 @@ public:
             return m_elements[best];
         }
         std::int32_t best = m_nodes[static_cast<size_t>(m_root)].element;
-        Distance bestDistance = SquaredDistance<T>(m_elements[static_cast<size_t>(best)].first, q, kDimensions);
+        Distance bestDistance = SquaredDistance<T>(m_elements[static_cast<size_t>(best)].first, q, Dimensions);
         VisitNearest(m_root, 0, q, best, bestDistance);
         return m_elements[static_cast<size_t>(best)];
     }
@@ -137,7 +137,7 @@ public:
     {
         std::vector<std::int32_t> found;
         CBox box;
-        for(int a = 0; a < kDimensions; ++a)
+        for(int a = 0; a < Dimensions; ++a)
         {
             box.low[a] = Wide(Component(q, a)) - Wide(r);
             box.high[a] = Wide(Component(q, a)) + Wide(r);
@@ -152,7 +152,7 @@ public:
     {
         std::vector<std::int32_t> found;
         CBox box;
-        for(int a = 0; a < kDimensions; ++a)
+        for(int a = 0; a < Dimensions; ++a)
         {
             box.low[a] = Wide(Component(low, a));
             box.high[a] = Wide(Component(high, a));
@@ -185,8 +185,8 @@ private:
 
     struct CBox
     {
-        WideCoordinate low[kDimensions];
-        WideCoordinate high[kDimensions];
+        WideCoordinate low[Dimensions];
+        WideCoordinate high[Dimensions];
     };
 
     static WideCoordinate Wide(T value) { return static_cast<WideCoordinate>(value); }
@@ -197,9 +197,9 @@ private:
     void OperateComponentwise(const P& operand, Operation operation)
     {
         for(Element& element : m_elements)
-            for(int a = 0; a < kDimensions; ++a)
+            for(int a = 0; a < Dimensions; ++a)
                 Component(element.first, a) = operation(Component(element.first, a), Component(operand, a));
-        for(int a = 0; a < kDimensions; ++a)
+        for(int a = 0; a < Dimensions; ++a)
         {
             Component(m_minimum, a) = operation(Component(m_minimum, a), Component(operand, a));
             Component(m_maximum, a) = operation(Component(m_maximum, a), Component(operand, a));
@@ -274,7 +274,7 @@ private:
 
     static Key NeighborKey(const P& point, const P& q)
     {
-        const Distance d = SquaredDistance<T>(point, q, kDimensions);
+        const Distance d = SquaredDistance<T>(point, q, Dimensions);
         if constexpr(std::is_integral_v<T>)
             return d;
         else
@@ -294,7 +294,7 @@ private:
 
     bool IsOutsideBounds(const P& q) const
     {
-        for(int a = 0; a < kDimensions; ++a)
+        for(int a = 0; a < Dimensions; ++a)
         {
             const T value = Component(q, a);
             if(value < Component(m_minimum, a) || value > Component(m_maximum, a))
@@ -306,13 +306,13 @@ private:
     std::int32_t BuildNode(std::int32_t* list, long long n, int axis)
     {
         if(n == 0)
-            return kNone;
+            return NoNode;
         const long long m = n / 2;
         std::nth_element(list, list + m, list + n, [this, axis](std::int32_t a, std::int32_t b) {
             return Component(m_elements[static_cast<size_t>(a)].first, axis) <
                    Component(m_elements[static_cast<size_t>(b)].first, axis);
         });
-        const int next = (axis + 1) % kDimensions;
+        const int next = (axis + 1) % Dimensions;
         Node node;
         node.element = list[m];
         node.right = BuildNode(list + m + 1, n - m - 1, next);
@@ -325,7 +325,7 @@ private:
     {
         const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
         const P& point = m_elements[static_cast<size_t>(node.element)].first;
-        const Distance d = SquaredDistance<T>(point, q, kDimensions);
+        const Distance d = SquaredDistance<T>(point, q, Dimensions);
         if(d < bestDistance)
         {
             bestDistance = d;
@@ -336,17 +336,17 @@ private:
         const bool nearIsLeft = na > qa;
         const std::int32_t nearChild = nearIsLeft ? node.left : node.right;
         const std::int32_t farChild = nearIsLeft ? node.right : node.left;
-        const int next = (axis + 1) % kDimensions;
-        if(nearChild != kNone)
+        const int next = (axis + 1) % Dimensions;
+        if(nearChild != NoNode)
             VisitNearest(nearChild, next, q, best, bestDistance);
-        if(farChild != kNone && AxisSquare<T>(na, qa) < bestDistance)
+        if(farChild != NoNode && AxisSquare<T>(na, qa) < bestDistance)
             VisitNearest(farChild, next, q, best, bestDistance);
     }
 
     void WalkNeighbors(std::int32_t nodeIndex, int axis, const P& q, CNeighborHeap& heap,
                        const CGroupFilter* filter) const
     {
-        while(nodeIndex != kNone)
+        while(nodeIndex != NoNode)
         {
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
             const P& point = m_elements[static_cast<size_t>(node.element)].first;
@@ -354,7 +354,7 @@ private:
                 heap.Offer(NeighborKey(point, q), node.element);
             const T qa = Component(q, axis);
             const T na = Component(point, axis);
-            const int next = (axis + 1) % kDimensions;
+            const int next = (axis + 1) % Dimensions;
             const bool nearIsLeft = qa < na;
             WalkNeighbors(nearIsLeft ? node.left : node.right, next, q, heap, filter);
             if(!FarSideMayHold(heap, qa, na))
@@ -373,17 +373,17 @@ private:
     bool WalkRadius(std::int32_t nodeIndex, int axis, const P& q, const Distance& limit, const CBox& box,
                     long long maxCount, const CGroupFilter* filter, std::vector<std::int32_t>& found) const
     {
-        while(nodeIndex != kNone)
+        while(nodeIndex != NoNode)
         {
             if(Full(found, maxCount))
                 return false;
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
             const P& point = m_elements[static_cast<size_t>(node.element)].first;
-            if(SquaredDistance<T>(point, q, kDimensions) <= limit &&
+            if(SquaredDistance<T>(point, q, Dimensions) <= limit &&
                (!filter || !filter->IsExcluded(static_cast<unsigned int>(node.element))))
                 found.push_back(node.element);
             const WideCoordinate na = Wide(Component(point, axis));
-            const int next = (axis + 1) % kDimensions;
+            const int next = (axis + 1) % Dimensions;
             if(na >= box.low[axis] && !WalkRadius(node.left, next, q, limit, box, maxCount, filter, found))
                 return false;
             if(!(na <= box.high[axis]))
@@ -397,14 +397,14 @@ private:
     bool WalkRange(std::int32_t nodeIndex, int axis, const CBox& box, long long maxCount, const CGroupFilter* filter,
                    std::vector<std::int32_t>& found) const
     {
-        while(nodeIndex != kNone)
+        while(nodeIndex != NoNode)
         {
             if(Full(found, maxCount))
                 return false;
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
             const P& point = m_elements[static_cast<size_t>(node.element)].first;
             bool inside = true;
-            for(int a = 0; a < kDimensions && inside; ++a)
+            for(int a = 0; a < Dimensions && inside; ++a)
             {
                 const WideCoordinate value = Wide(Component(point, a));
                 inside = box.low[a] <= value && value <= box.high[a];
@@ -412,7 +412,7 @@ private:
             if(inside && (!filter || !filter->IsExcluded(static_cast<unsigned int>(node.element))))
                 found.push_back(node.element);
             const WideCoordinate na = Wide(Component(point, axis));
-            const int next = (axis + 1) % kDimensions;
+            const int next = (axis + 1) % Dimensions;
             if(na >= box.low[axis] && !WalkRange(node.left, next, box, maxCount, filter, found))
                 return false;
             if(!(na <= box.high[axis]))
@@ -423,7 +423,7 @@ private:
         return true;
     }
 
-    std::int32_t m_root = kNone;
+    std::int32_t m_root = NoNode;
     Element m_invalid{};
     std::vector<Node> m_nodes;
     std::vector<Element> m_elements;

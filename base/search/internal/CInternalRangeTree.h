@@ -18,8 +18,8 @@ template<typename R, typename T>
 class CInternalRangeTree
 {
 public:
-    static constexpr int kDimensions = PointDimensions<decltype(R::lower)>();
-    static constexpr std::int32_t kNone = -1;
+    static constexpr int Dimensions = PointDimensions<decltype(R::lower)>();
+    static constexpr std::int32_t NoNode = -1;
 
     struct Node
     {
@@ -27,15 +27,15 @@ public:
         T low{};
         T high{};
         R box{};
-        std::int32_t left = kNone;
-        std::int32_t right = kNone;
+        std::int32_t left = NoNode;
+        std::int32_t right = NoNode;
     };
 
     virtual ~CInternalRangeTree() = default;
 
     void Clear()
     {
-        m_root = kNone;
+        m_root = NoNode;
         m_nodes.clear();
         m_nodes.shrink_to_fit();
     }
@@ -54,13 +54,13 @@ public:
     }
 
     long long GetCount() const { return static_cast<long long>(m_nodes.size()); }
-    bool IsEmpty() const { return m_root == kNone; }
+    bool IsEmpty() const { return m_root == NoNode; }
 
     // Nodes whose box overlaps q (touching counts), in pre-order.
     std::vector<const Node*> Overlapping(const R& q) const
     {
         std::vector<const Node*> found;
-        if(m_root != kNone)
+        if(m_root != NoNode)
             Walk(m_root, 0, q, found);
         return found;
     }
@@ -82,7 +82,7 @@ private:
     std::int32_t BuildNode(Entry* list, Entry* scratch, long long n, int axis)
     {
         if(n == 0)
-            return kNone;
+            return NoNode;
         T lo = std::numeric_limits<T>::max();
         T hi = std::numeric_limits<T>::lowest();
         for(long long i = 0; i < n; ++i)
@@ -126,7 +126,7 @@ private:
             leftCount = lowerCount - 1;
         }
         const Entry chosen = list[s];
-        const int next = (axis + 1) % kDimensions;
+        const int next = (axis + 1) % Dimensions;
         Node node;
         node.index = chosen.index;
         node.low = lo;
@@ -140,7 +140,7 @@ private:
 
     static bool Overlaps(const R& a, const R& b)
     {
-        for(int i = 0; i < kDimensions; ++i)
+        for(int i = 0; i < Dimensions; ++i)
             if(!(Lower(a, i) <= Upper(b, i) && Lower(b, i) <= Upper(a, i)))
                 return false;
         return true;
@@ -153,10 +153,10 @@ private:
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
             if(Overlaps(node.box, q))
                 found.push_back(&node);
-            const int next = (axis + 1) % kDimensions;
-            if(node.left != kNone && Reaches(node.left, next, q))
+            const int next = (axis + 1) % Dimensions;
+            if(node.left != NoNode && Reaches(node.left, next, q))
                 Walk(node.left, next, q, found);
-            if(node.right == kNone || !Reaches(node.right, next, q))
+            if(node.right == NoNode || !Reaches(node.right, next, q))
                 return;
             nodeIndex = node.right;
             axis = next;
@@ -169,7 +169,7 @@ private:
         return node.low <= Upper(q, axis) && node.high >= Lower(q, axis);
     }
 
-    std::int32_t m_root = kNone;
+    std::int32_t m_root = NoNode;
     std::vector<Node> m_nodes;
 };
 } // namespace Search

@@ -28,13 +28,13 @@ constexpr int PointDimensions()
 template<typename P>
 constexpr auto& Component(P& point, int a)
 {
-    constexpr int kDimensions = PointDimensions<std::remove_const_t<P>>();
-    if constexpr(kDimensions == 4)
+    constexpr int Dimensions = PointDimensions<std::remove_const_t<P>>();
+    if constexpr(Dimensions == 4)
     {
         if(a == 3)
             return point.w;
     }
-    if constexpr(kDimensions >= 3)
+    if constexpr(Dimensions >= 3)
     {
         if(a == 2)
             return point.z;

@@ -17,8 +17,8 @@ namespace
 {
 std::atomic<GpuRuntimeLoader> g_loaders[2] = {};
 
-constexpr int kAttributeMajor = 75; // cudaDevAttrComputeCapabilityMajor
-constexpr int kAttributeMinor = 76; // cudaDevAttrComputeCapabilityMinor
+constexpr int AttributeMajor = 75; // cudaDevAttrComputeCapabilityMajor
+constexpr int AttributeMinor = 76; // cudaDevAttrComputeCapabilityMinor
 
 struct CRuntimeNames
 {
@@ -28,11 +28,11 @@ struct CRuntimeNames
 };
 
 // The runtime library and the driver library beside it that must both be installed.
-const CRuntimeNames kCudaNames = {
+const CRuntimeNames CudaNames = {
     {"libcudart.so.12", "libcudart.so", nullptr, nullptr}, {"libcuda.so.1", "libcuda.so", nullptr, nullptr}, "cuda"};
-const CRuntimeNames kHipNames = {{"libamdhip64.so.7", "libamdhip64.so.6", "libamdhip64.so", nullptr},
-                                 {"libamd_comgr.so.3", "libamd_comgr.so.2", "libamd_comgr.so", nullptr},
-                                 "hip"};
+const CRuntimeNames HipNames = {{"libamdhip64.so.7", "libamdhip64.so.6", "libamdhip64.so", nullptr},
+                                {"libamd_comgr.so.3", "libamd_comgr.so.2", "libamd_comgr.so", nullptr},
+                                "hip"};
 
 void* OpenFirst(const char* const* names)
 {
@@ -87,7 +87,7 @@ bool CGpuRuntime::LoadAll()
         m_allLoaded = m_runtimeLoaded;
         return m_allLoaded;
     }
-    const CRuntimeNames& names = m_kind == EGpuRuntime::Cuda ? kCudaNames : kHipNames;
+    const CRuntimeNames& names = m_kind == EGpuRuntime::Cuda ? CudaNames : HipNames;
     // The modules stay loaded for the life of the process.
     void* runtime = OpenFirst(names.runtime);
     void* support = OpenFirst(names.support);
@@ -158,8 +158,8 @@ CResult CGpuRuntime::ReadCapability(int device, int& major, int& minor)
     {
         if(!f.deviceGetAttribute)
             return EResult_CouldNotFindFunction;
-        if(f.deviceGetAttribute(&major, kAttributeMajor, device) != 0 ||
-           f.deviceGetAttribute(&minor, kAttributeMinor, device) != 0)
+        if(f.deviceGetAttribute(&major, AttributeMajor, device) != 0 ||
+           f.deviceGetAttribute(&minor, AttributeMinor, device) != 0)
             return Failure();
         return EResult_OK;
     }
@@ -176,7 +176,7 @@ CResult CGpuRuntime::ReadCapability(int device, int& major, int& minor)
 
 CResult CGpuRuntime::DeviceCode(int device, int threshold, std::atomic<int>* codes, std::atomic<bool>* filled)
 {
-    if(device < 0 || device >= kMaximumDevices)
+    if(device < 0 || device >= MaximumDevices)
         return EResult_OutOfRange;
     if(filled[device].load())
         return static_cast<EResult>(codes[device].load());
@@ -215,7 +215,7 @@ CResult CGpuRuntime::IsDeepLearningAvailable(int device)
 
 CResult CGpuRuntime::GetComputeCapability(int device, int& major, int& minor)
 {
-    if(device < 0 || device >= kMaximumDevices)
+    if(device < 0 || device >= MaximumDevices)
         return EResult_OutOfRange;
     if(!m_capabilityFilled[device].load())
     {
@@ -375,12 +375,12 @@ CResult CGpuRuntime::GetBusID(int& bus)
     const CResult current = GetDeviceIndex(device);
     if(!current.IsStrictOK())
         return current;
-    if(device >= 0 && device < kMaximumDevices && m_busFilled[device].load())
+    if(device >= 0 && device < MaximumDevices && m_busFilled[device].load())
     {
         bus = m_bus[device].load();
         return EResult_OK;
     }
-    if(device < 0 || device >= GetAvailableDeviceCount() || device >= kMaximumDevices)
+    if(device < 0 || device >= GetAvailableDeviceCount() || device >= MaximumDevices)
         return EResult_OutOfRange;
     if(!m_functions.deviceGetPCIBusId)
         return EResult_CouldNotFindFunction;

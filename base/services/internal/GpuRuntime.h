@@ -47,7 +47,7 @@ PIXORIALIB_API void SetGpuRuntimeLoaderForTesting(EGpuRuntime runtime, GpuRuntim
 class CGpuRuntime
 {
 public:
-    static constexpr int kMaximumDevices = 64;
+    static constexpr int MaximumDevices = 64;
 
     static CGpuRuntime& Get(EGpuRuntime runtime);
 
@@ -96,16 +96,16 @@ private:
     std::atomic<bool> m_countKnown{false};
     std::atomic<int> m_count{0};
 
-    std::atomic<bool> m_imageFilled[kMaximumDevices] = {};
-    std::atomic<int> m_imageCode[kMaximumDevices] = {};
-    std::atomic<bool> m_deepFilled[kMaximumDevices] = {};
-    std::atomic<int> m_deepCode[kMaximumDevices] = {};
-    std::atomic<bool> m_capabilityFilled[kMaximumDevices] = {};
-    std::atomic<int> m_capabilityCode[kMaximumDevices] = {};
-    std::atomic<int> m_major[kMaximumDevices] = {};
-    std::atomic<int> m_minor[kMaximumDevices] = {};
-    std::atomic<bool> m_busFilled[kMaximumDevices] = {};
-    std::atomic<int> m_bus[kMaximumDevices] = {};
+    std::atomic<bool> m_imageFilled[MaximumDevices] = {};
+    std::atomic<int> m_imageCode[MaximumDevices] = {};
+    std::atomic<bool> m_deepFilled[MaximumDevices] = {};
+    std::atomic<int> m_deepCode[MaximumDevices] = {};
+    std::atomic<bool> m_capabilityFilled[MaximumDevices] = {};
+    std::atomic<int> m_capabilityCode[MaximumDevices] = {};
+    std::atomic<int> m_major[MaximumDevices] = {};
+    std::atomic<int> m_minor[MaximumDevices] = {};
+    std::atomic<bool> m_busFilled[MaximumDevices] = {};
+    std::atomic<int> m_bus[MaximumDevices] = {};
 
     std::mutex m_warmUpMutex;
     bool m_warmUpDone = false;

@@ -15,9 +15,9 @@ namespace X11
 {
 namespace
 {
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::int64_t kMaxPixels = 1LL << 28;
+constexpr std::uint32_t InfoHeaderSize = 40;
+constexpr std::uint32_t FileHeaderSize = 14;
+constexpr std::int64_t MaxPixels = 1LL << 28;
 
 std::uint32_t Read32(const std::uint8_t* bytes)
 {
@@ -50,12 +50,12 @@ struct SDibLayout
 // Where the parts of a packed DIB lie; false when it is not one that can be read.
 bool ReadLayout(const std::vector<std::uint8_t>& dib, SDibLayout& layout)
 {
-    if(dib.size() < kInfoHeaderSize)
+    if(dib.size() < InfoHeaderSize)
     {
         return false;
     }
     const std::uint32_t headerSize = Read32(dib.data());
-    if(headerSize < kInfoHeaderSize || headerSize > dib.size())
+    if(headerSize < InfoHeaderSize || headerSize > dib.size())
     {
         return false;
     }
@@ -71,14 +71,14 @@ bool ReadLayout(const std::vector<std::uint8_t>& dib, SDibLayout& layout)
     layout.width = width;
     layout.height = height < 0 ? -height : height;
     layout.topDown = height < 0;
-    if(static_cast<std::int64_t>(layout.width) * layout.height > kMaxPixels)
+    if(static_cast<std::int64_t>(layout.width) * layout.height > MaxPixels)
     {
         return false;
     }
     size_t offset = headerSize;
     if(layout.compression == BI_BITFIELDS && (layout.bitCount == 16 || layout.bitCount == 32))
     {
-        if(headerSize == kInfoHeaderSize)
+        if(headerSize == InfoHeaderSize)
         {
             if(dib.size() < offset + 12)
             {
@@ -232,22 +232,22 @@ std::vector<std::uint8_t> DibToBmp(const std::vector<std::uint8_t>& dib)
     {
         return {};
     }
-    std::vector<std::uint8_t> file(kFileHeaderSize + dib.size());
+    std::vector<std::uint8_t> file(FileHeaderSize + dib.size());
     file[0] = 'B';
     file[1] = 'M';
     Write32(file.data() + 2, static_cast<std::uint32_t>(file.size()));
-    Write32(file.data() + 10, static_cast<std::uint32_t>(kFileHeaderSize + layout.pixelsOffset));
-    std::memcpy(file.data() + kFileHeaderSize, dib.data(), dib.size());
+    Write32(file.data() + 10, static_cast<std::uint32_t>(FileHeaderSize + layout.pixelsOffset));
+    std::memcpy(file.data() + FileHeaderSize, dib.data(), dib.size());
     return file;
 }
 
 std::vector<std::uint8_t> BmpToDib(const std::vector<std::uint8_t>& bmp)
 {
-    if(bmp.size() < kFileHeaderSize + kInfoHeaderSize || bmp[0] != 'B' || bmp[1] != 'M')
+    if(bmp.size() < FileHeaderSize + InfoHeaderSize || bmp[0] != 'B' || bmp[1] != 'M')
     {
         return {};
     }
-    std::vector<std::uint8_t> dib(bmp.begin() + kFileHeaderSize, bmp.end());
+    std::vector<std::uint8_t> dib(bmp.begin() + FileHeaderSize, bmp.end());
     SDibLayout layout;
     if(!ReadLayout(dib, layout))
     {
@@ -256,7 +256,7 @@ std::vector<std::uint8_t> BmpToDib(const std::vector<std::uint8_t>& bmp)
     // Pixels placed elsewhere than right after the colours are moved there.
     const std::uint32_t pixelsAt = Read32(bmp.data() + 10);
     const size_t pixelBytes = layout.rowBytes * static_cast<size_t>(layout.height);
-    if(pixelsAt >= kFileHeaderSize && pixelsAt - kFileHeaderSize != layout.pixelsOffset &&
+    if(pixelsAt >= FileHeaderSize && pixelsAt - FileHeaderSize != layout.pixelsOffset &&
        pixelsAt + pixelBytes <= bmp.size())
     {
         dib.resize(layout.pixelsOffset + pixelBytes);
@@ -317,7 +317,7 @@ std::vector<std::uint8_t> PngToDib(const std::vector<std::uint8_t>& png)
         return {};
     }
     if(image.width == 0 || image.height == 0 || image.width > 0x7FFFFFFF || image.height > 0x7FFFFFFF ||
-       static_cast<std::int64_t>(image.width) * image.height > kMaxPixels)
+       static_cast<std::int64_t>(image.width) * image.height > MaxPixels)
     {
         png_image_free(&image);
         return {};
@@ -326,15 +326,15 @@ std::vector<std::uint8_t> PngToDib(const std::vector<std::uint8_t>& png)
     image.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
     const int bytesPerPixel = alpha ? 4 : 3;
     const size_t rowBytes = ((static_cast<size_t>(image.width) * bytesPerPixel + 3) / 4) * 4;
-    std::vector<std::uint8_t> dib(kInfoHeaderSize + rowBytes * image.height, 0);
+    std::vector<std::uint8_t> dib(InfoHeaderSize + rowBytes * image.height, 0);
     // A negative stride reads the rows bottom-up, as a DIB keeps them.
-    if(!png_image_finish_read(&image, nullptr, dib.data() + kInfoHeaderSize, -static_cast<png_int_32>(rowBytes),
+    if(!png_image_finish_read(&image, nullptr, dib.data() + InfoHeaderSize, -static_cast<png_int_32>(rowBytes),
                               nullptr))
     {
         png_image_free(&image);
         return {};
     }
-    Write32(dib.data(), kInfoHeaderSize);
+    Write32(dib.data(), InfoHeaderSize);
     Write32(dib.data() + 4, image.width);
     Write32(dib.data() + 8, image.height);
     dib[12] = 1;

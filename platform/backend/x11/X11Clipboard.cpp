@@ -22,9 +22,9 @@ namespace X11
 {
 namespace
 {
-constexpr std::uint64_t kFetchTimeoutMs = 5000;
-constexpr std::uint64_t kTransferTimeoutMs = 10000;
-constexpr size_t kIncrementalThreshold = 256 * 1024;
+constexpr std::uint64_t FetchTimeoutMs = 5000;
+constexpr std::uint64_t TransferTimeoutMs = 10000;
+constexpr size_t IncrementalThreshold = 256 * 1024;
 
 const Win::SClipboardItem* FindItem(const std::vector<Win::SClipboardItem>& items, UINT format)
 {
@@ -218,7 +218,7 @@ void CX11Display::HandleSelectionRequest(const void* raw)
                 std::shared_ptr<const std::vector<std::uint8_t>> value = ClipboardValue(request->target, type);
                 if(value)
                 {
-                    const size_t limit = std::min<size_t>(kIncrementalThreshold, m_maxRequestBytes / 2);
+                    const size_t limit = std::min<size_t>(IncrementalThreshold, m_maxRequestBytes / 2);
                     if(value->size() > limit)
                     {
                         // In pieces: the requestor deletes the property after each one. A transfer
@@ -242,7 +242,7 @@ void CX11Display::HandleSelectionRequest(const void* raw)
                         transfer.property = property;
                         transfer.type = type;
                         transfer.data = value;
-                        transfer.deadline = MonotonicMilliseconds() + kTransferTimeoutMs;
+                        transfer.deadline = MonotonicMilliseconds() + TransferTimeoutMs;
                         m_outgoing.push_back(transfer);
                     }
                     else
@@ -268,12 +268,12 @@ void CX11Display::ContinueOutgoing(XId requestor, XId property)
         {
             continue;
         }
-        const size_t limit = std::min<size_t>(kIncrementalThreshold, m_maxRequestBytes / 2);
+        const size_t limit = std::min<size_t>(IncrementalThreshold, m_maxRequestBytes / 2);
         const size_t count = std::min(limit, it->data->size() - it->offset);
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, it->type, 8,
                             static_cast<std::uint32_t>(count), it->data->data() + it->offset);
         it->offset += count;
-        it->deadline = MonotonicMilliseconds() + kTransferTimeoutMs;
+        it->deadline = MonotonicMilliseconds() + TransferTimeoutMs;
         if(count == 0)
         {
             // The empty piece ends the transfer.
@@ -372,7 +372,7 @@ void CX11Display::StartClipboardFetch(std::uint32_t selectionTime)
             m_fetch.generation = m_clipboardGeneration;
             m_fetch.selectionTime = selectionTime;
             m_fetch.pending.push_back(m_atoms.targets);
-            m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
+            m_fetch.deadline = MonotonicMilliseconds() + FetchTimeoutMs;
         }
     }
     if(empty)
@@ -455,7 +455,7 @@ void CX11Display::HandleSelectionNotify(const void* raw)
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
         m_fetch.incremental = true;
         m_fetch.incoming.clear();
-        m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
+        m_fetch.deadline = MonotonicMilliseconds() + FetchTimeoutMs;
         return;
     }
     TakeClipboardValue(expected, std::move(value));
@@ -497,7 +497,7 @@ void CX11Display::HandlePropertyNotify(const void* raw)
     std::vector<std::uint8_t> complete;
     {
         std::lock_guard<std::mutex> lock(m_clipboardMutex);
-        m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
+        m_fetch.deadline = MonotonicMilliseconds() + FetchTimeoutMs;
         if(!piece.empty())
         {
             m_fetch.incoming.insert(m_fetch.incoming.end(), piece.begin(), piece.end());
@@ -614,7 +614,7 @@ void CX11Display::RequestNextClipboardTarget()
         }
         m_fetch.incremental = false;
         m_fetch.incoming.clear();
-        m_fetch.deadline = MonotonicMilliseconds() + kFetchTimeoutMs;
+        m_fetch.deadline = MonotonicMilliseconds() + FetchTimeoutMs;
         if(!m_fetch.pending.empty())
         {
             next = m_fetch.pending.front();

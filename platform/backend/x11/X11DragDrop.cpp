@@ -20,7 +20,7 @@ namespace X11
 {
 namespace
 {
-constexpr std::uint64_t kDropTimeoutMs = 5000;
+constexpr std::uint64_t DropTimeoutMs = 5000;
 
 int HexValue(char character)
 {
@@ -198,7 +198,7 @@ void CX11Display::HandleDragMessage(const void* raw)
         {
             std::lock_guard<std::mutex> lock(m_clipboardMutex);
             m_drag.dropPending = true;
-            m_drag.deadline = MonotonicMilliseconds() + kDropTimeoutMs;
+            m_drag.deadline = MonotonicMilliseconds() + DropTimeoutMs;
         }
         xcb_convert_selection(m_connection, m_utility, m_atoms.xdndSelection, m_atoms.textUriList,
                               m_atoms.xdndDataProperty, data[2]);

@@ -25,7 +25,7 @@ namespace X11
 {
 namespace
 {
-constexpr int kWheelDelta = 120;
+constexpr int WheelDelta = 120;
 
 bool IsKeypadKeySym(xkb_keysym_t sym)
 {
@@ -206,14 +206,14 @@ void CX11Display::HandleButton(const void* raw, bool press)
     case 5:
         if(press)
         {
-            Win::DeliverMouseWheel(hwnd, screen, event->detail == 4 ? kWheelDelta : -kWheelDelta, false, time);
+            Win::DeliverMouseWheel(hwnd, screen, event->detail == 4 ? WheelDelta : -WheelDelta, false, time);
         }
         break;
     case 6:
     case 7:
         if(press)
         {
-            Win::DeliverMouseWheel(hwnd, screen, event->detail == 7 ? kWheelDelta : -kWheelDelta, true, time);
+            Win::DeliverMouseWheel(hwnd, screen, event->detail == 7 ? WheelDelta : -WheelDelta, true, time);
         }
         break;
     case 8:

@@ -23,34 +23,34 @@ namespace X11
 {
 namespace
 {
-constexpr std::uint32_t kWindowEvents =
+constexpr std::uint32_t WindowEvents =
     XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
     XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
     XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_FOCUS_CHANGE |
     XCB_EVENT_MASK_PROPERTY_CHANGE;
 
 // _NET_WM_STATE client message actions and _NET_WM_MOVERESIZE directions.
-constexpr std::uint32_t kStateRemove = 0;
-constexpr std::uint32_t kStateAdd = 1;
+constexpr std::uint32_t StateRemove = 0;
+constexpr std::uint32_t StateAdd = 1;
 
 // X keeps positions in 16 bits with sign and sizes in 16 bits: larger values are held at the limits.
-constexpr std::int64_t kMaxCoordinate = 32767;
+constexpr std::int64_t MaxCoordinate = 32767;
 
 int Width(const RECT& rect)
 {
     return static_cast<int>(
-        std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.right) - rect.left, 1, kMaxCoordinate));
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.right) - rect.left, 1, MaxCoordinate));
 }
 
 int Height(const RECT& rect)
 {
     return static_cast<int>(
-        std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.bottom) - rect.top, 1, kMaxCoordinate));
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(rect.bottom) - rect.top, 1, MaxCoordinate));
 }
 
 int Coordinate(LONG value)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, -kMaxCoordinate - 1, kMaxCoordinate));
+    return static_cast<int>(std::clamp<std::int64_t>(value, -MaxCoordinate - 1, MaxCoordinate));
 }
 
 // A window of our own that the display shows without a frame of its own: a pop-up without caption
@@ -110,7 +110,7 @@ void CX11Display::CreateNativeWindow(const SNativeWindowState& state)
     record->overrideRedirect = IsOverrideRedirect(state);
     const std::uint32_t values[] = {
         XCB_BACK_PIXMAP_NONE, 0, XCB_GRAVITY_NORTH_WEST, XCB_GRAVITY_STATIC, record->overrideRedirect ? 1u : 0u,
-        kWindowEvents};
+        WindowEvents};
     xcb_create_window(m_connection, m_depth, record->id, m_root, static_cast<std::int16_t>(Coordinate(state.rect.left)),
                       static_cast<std::int16_t>(Coordinate(state.rect.top)),
                       static_cast<std::uint16_t>(Width(state.rect)), static_cast<std::uint16_t>(Height(state.rect)), 0,
@@ -377,7 +377,7 @@ void CX11Display::SetNetWmState(SWindowRecord& record, XId property1, XId proper
         message.format = 32;
         message.window = record.id;
         message.type = m_atoms.netWmState;
-        message.data.data32[0] = on ? kStateAdd : kStateRemove;
+        message.data.data32[0] = on ? StateAdd : StateRemove;
         message.data.data32[1] = property1;
         message.data.data32[2] = property2;
         message.data.data32[3] = 1; // a normal application

@@ -87,8 +87,8 @@ bool CCanvasBinding::Begin()
         m_scratchView.height = height;
         m_scratchView.format = m_buffer.format == EPixelFormat::Bgra32 ? EPixelFormat::Bgra32 : EPixelFormat::Bgrx32;
         view = m_scratchView;
-        m_tilesAcross = (width + kTileSize - 1) / kTileSize;
-        m_tilesDown = (height + kTileSize - 1) / kTileSize;
+        m_tilesAcross = (width + TileSize - 1) / TileSize;
+        m_tilesDown = (height + TileSize - 1) / TileSize;
         m_converted.assign(static_cast<size_t>(m_tilesAcross) * static_cast<size_t>(m_tilesDown), false);
         m_anyConverted = false;
     }
@@ -104,7 +104,7 @@ bool CCanvasBinding::Begin()
 
 RECT CCanvasBinding::TileRun(int row, int firstColumn, int lastColumn) const
 {
-    RECT run{firstColumn * kTileSize, row * kTileSize, (lastColumn + 1) * kTileSize, (row + 1) * kTileSize};
+    RECT run{firstColumn * TileSize, row * TileSize, (lastColumn + 1) * TileSize, (row + 1) * TileSize};
     RECT inside{-m_area.left, -m_area.top, m_buffer.width - m_area.left, m_buffer.height - m_area.top};
     const RECT canvas{0, 0, m_scratchView.width, m_scratchView.height};
     IntersectRect(&inside, &inside, &canvas);
@@ -126,10 +126,10 @@ void CCanvasBinding::Prepare(const RECT& bounds)
     {
         return;
     }
-    const int firstColumn = std::max(0, static_cast<int>(bounds.left) / kTileSize);
-    const int firstRow = std::max(0, static_cast<int>(bounds.top) / kTileSize);
-    const int lastColumn = std::min(m_tilesAcross - 1, static_cast<int>(bounds.right - 1) / kTileSize);
-    const int lastRow = std::min(m_tilesDown - 1, static_cast<int>(bounds.bottom - 1) / kTileSize);
+    const int firstColumn = std::max(0, static_cast<int>(bounds.left) / TileSize);
+    const int firstRow = std::max(0, static_cast<int>(bounds.top) / TileSize);
+    const int lastColumn = std::min(m_tilesAcross - 1, static_cast<int>(bounds.right - 1) / TileSize);
+    const int lastRow = std::min(m_tilesDown - 1, static_cast<int>(bounds.bottom - 1) / TileSize);
     for(int row = firstRow; row <= lastRow; ++row)
     {
         int column = firstColumn;

@@ -46,7 +46,7 @@ public:
     void End();
 
 private:
-    static constexpr int kTileSize = 64;
+    static constexpr int TileSize = 64;
 
     void ConvertIn(const RECT& rect);
     void ConvertOut(const RECT& rect);

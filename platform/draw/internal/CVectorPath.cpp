@@ -9,7 +9,7 @@ namespace Draw
 {
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double Pi = 3.14159265358979323846;
 
 void FlattenCubic(SPointD p0, SPointD p1, SPointD p2, SPointD p3, double tolerance, std::vector<SPointD>& out)
 {
@@ -141,7 +141,7 @@ void CVectorPath::ArcTo(double cx, double cy, double rx, double ry, double start
     {
         return;
     }
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 4) - 1e-9)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (Pi / 4) - 1e-9)));
     const double step = sweep / pieces;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     double angle = startAngle;
@@ -171,7 +171,7 @@ void CVectorPath::AddRect(double left, double top, double right, double bottom)
 void CVectorPath::AddEllipse(double cx, double cy, double rx, double ry)
 {
     m_hasCurrent = false;
-    ArcTo(cx, cy, rx, ry, 0.0, 2 * kPi);
+    ArcTo(cx, cy, rx, ry, 0.0, 2 * Pi);
     Close();
 }
 
@@ -187,13 +187,13 @@ void CVectorPath::AddRoundedRect(double left, double top, double right, double b
     m_hasCurrent = false;
     MoveTo(left + rx, top);
     LineTo(right - rx, top);
-    ArcTo(right - rx, top + ry, rx, ry, -kPi / 2, kPi / 2);
+    ArcTo(right - rx, top + ry, rx, ry, -Pi / 2, Pi / 2);
     LineTo(right, bottom - ry);
-    ArcTo(right - rx, bottom - ry, rx, ry, 0.0, kPi / 2);
+    ArcTo(right - rx, bottom - ry, rx, ry, 0.0, Pi / 2);
     LineTo(left + rx, bottom);
-    ArcTo(left + rx, bottom - ry, rx, ry, kPi / 2, kPi / 2);
+    ArcTo(left + rx, bottom - ry, rx, ry, Pi / 2, Pi / 2);
     LineTo(left, top + ry);
-    ArcTo(left + rx, top + ry, rx, ry, kPi, kPi / 2);
+    ArcTo(left + rx, top + ry, rx, ry, Pi, Pi / 2);
     Close();
 }
 

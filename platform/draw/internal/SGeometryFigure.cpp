@@ -9,7 +9,7 @@ namespace Draw
 {
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double Pi = 3.14159265358979323846;
 
 double VectorAngle(double ux, double uy, double vx, double vy)
 {
@@ -105,7 +105,7 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
         return;
     }
     // Endpoint to centre parameterisation.
-    const double phi = static_cast<double>(arc.rotationAngle) * kPi / 180.0;
+    const double phi = static_cast<double>(arc.rotationAngle) * Pi / 180.0;
     const double cosPhi = std::cos(phi);
     const double sinPhi = std::sin(phi);
     const double dx = (start.x - end.x) / 2;
@@ -135,13 +135,13 @@ void AppendArc(SPointD start, const SArcSegment& arc, std::vector<SGeometrySegme
     double delta = VectorAngle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
     if(!sweep && delta > 0)
     {
-        delta -= 2 * kPi;
+        delta -= 2 * Pi;
     }
     else if(sweep && delta < 0)
     {
-        delta += 2 * kPi;
+        delta += 2 * Pi;
     }
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 4) - 1e-9)));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (Pi / 4) - 1e-9)));
     const double step = delta / pieces;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     auto point = [&](double angle, double along) {

@@ -9,7 +9,7 @@ using namespace PixoriaLib::Win;
 
 namespace
 {
-constexpr LRESULT kNotifyFormatUnicode = 2;
+constexpr LRESULT NotifyFormatUnicode = 2;
 
 struct SFrameInfo
 {
@@ -630,7 +630,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_QUERYOPEN:
         return TRUE;
     case WM_NOTIFYFORMAT:
-        return kNotifyFormatUnicode;
+        return NotifyFormatUnicode;
     default:
         return 0;
     }

@@ -32,7 +32,7 @@ UINT ButtonMessage(int button, bool down)
     }
 }
 
-constexpr UINT kNonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
+constexpr UINT NonClientOffset = WM_LBUTTONDOWN - WM_NCLBUTTONDOWN;
 
 HWND TopLevelAtLocked(CWindowManager& manager, POINT screen)
 {
@@ -383,7 +383,7 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
     }
     else
     {
-        cooked.message.message = message - kNonClientOffset;
+        cooked.message.message = message - NonClientOffset;
         cooked.message.wParam = extraButton != 0 ? MAKEWPARAM(static_cast<WORD>(hit), static_cast<WORD>(extraButton))
                                                  : static_cast<WPARAM>(hit);
         cooked.message.lParam = MAKEPOINTLPARAM(input.screen.x, input.screen.y);

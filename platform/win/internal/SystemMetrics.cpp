@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr UINT_PTR kMonitorBase = 0x6D000;
+constexpr UINT_PTR MonitorBase = 0x6D000;
 
 std::vector<PixoriaLib::Backend::SMonitor> Monitors()
 {
@@ -41,17 +41,17 @@ size_t PrimaryIndex(const std::vector<PixoriaLib::Backend::SMonitor>& monitors)
 
 HMONITOR MonitorHandle(size_t index)
 {
-    return reinterpret_cast<HMONITOR>(kMonitorBase + index);
+    return reinterpret_cast<HMONITOR>(MonitorBase + index);
 }
 
 bool MonitorIndex(HMONITOR monitor, size_t count, size_t* index)
 {
     const UINT_PTR value = reinterpret_cast<UINT_PTR>(monitor);
-    if(value < kMonitorBase || value >= kMonitorBase + count)
+    if(value < MonitorBase || value >= MonitorBase + count)
     {
         return false;
     }
-    *index = value - kMonitorBase;
+    *index = value - MonitorBase;
     return true;
 }
 
@@ -86,7 +86,7 @@ LOGFONTW MessageFont(UINT dpi)
 }
 
 // Classic colours of the default light scheme, as 0xRRGGBB.
-constexpr std::array<DWORD, 31> kSystemColors = {
+constexpr std::array<DWORD, 31> SystemColors = {
     0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000, 0xB4B4B4,
     0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969,
     0xE3E3E3, 0x000000, 0xFFFFE1, 0xB5B5B5, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
@@ -448,19 +448,19 @@ LONG GetDpiForMonitor(HMONITOR monitor, int type, UINT* dpiX, UINT* dpiY)
 
 DWORD GetSysColor(int index)
 {
-    if(index < 0 || index >= static_cast<int>(kSystemColors.size()))
+    if(index < 0 || index >= static_cast<int>(SystemColors.size()))
     {
         return 0;
     }
-    const DWORD rgb = kSystemColors[static_cast<size_t>(index)];
+    const DWORD rgb = SystemColors[static_cast<size_t>(index)];
     return RGB(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
 }
 
 HBRUSH GetSysColorBrush(int index)
 {
     static std::mutex mutex;
-    static std::array<HBRUSH, kSystemColors.size()> brushes{};
-    if(index < 0 || index >= static_cast<int>(kSystemColors.size()))
+    static std::array<HBRUSH, SystemColors.size()> brushes{};
+    if(index < 0 || index >= static_cast<int>(SystemColors.size()))
     {
         return nullptr;
     }

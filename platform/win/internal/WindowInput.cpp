@@ -8,8 +8,8 @@ using namespace PixoriaLib::Win;
 
 namespace
 {
-constexpr UINT_PTR kStockCursorBase = 0x7F000000;
-constexpr DWORD kDefaultHoverTime = 400;
+constexpr UINT_PTR StockCursorBase = 0x7F000000;
+constexpr DWORD DefaultHoverTime = 400;
 
 bool IsGenericVariant(int key, int left, int right, int generic)
 {
@@ -555,7 +555,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
     tracking.flags |= requested;
     if((requested & TME_HOVER) != 0)
     {
-        tracking.hoverTime = track->dwHoverTime == HOVER_DEFAULT ? kDefaultHoverTime : track->dwHoverTime;
+        tracking.hoverTime = track->dwHoverTime == HOVER_DEFAULT ? DefaultHoverTime : track->dwHoverTime;
         tracking.hoverPending = true;
         tracking.hoverStart = GetTickCount64();
         tracking.hoverOrigin = manager.cursorPosition;
@@ -677,11 +677,11 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
     {
         return nullptr;
     }
-    return reinterpret_cast<HCURSOR>(kStockCursorBase | id);
+    return reinterpret_cast<HCURSOR>(StockCursorBase | id);
 }
 
 UINT GetStockCursorId(HCURSOR cursor)
 {
     const UINT_PTR value = reinterpret_cast<UINT_PTR>(cursor);
-    return (value & ~static_cast<UINT_PTR>(0xFFFF)) == kStockCursorBase ? static_cast<UINT>(value & 0xFFFF) : 0;
+    return (value & ~static_cast<UINT_PTR>(0xFFFF)) == StockCursorBase ? static_cast<UINT>(value & 0xFFFF) : 0;
 }

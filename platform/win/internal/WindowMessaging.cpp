@@ -26,8 +26,8 @@ bool HasRunnableSends(const PixoriaLib::Win::CThreadQueue& queue)
 
 namespace
 {
-constexpr size_t kPostedMessageLimit = 10000;
-const HWND kThreadMessagesOnly = reinterpret_cast<HWND>(static_cast<INT_PTR>(-1));
+constexpr size_t PostedMessageLimit = 10000;
+const HWND ThreadMessagesOnly = reinterpret_cast<HWND>(static_cast<INT_PTR>(-1));
 
 // The subclass chain of the window procedure calls running on this thread.
 struct SSubclassFrame
@@ -61,7 +61,7 @@ bool WindowMatches(HWND messageWindow, HWND filter)
     {
         return true;
     }
-    if(filter == kThreadMessagesOnly)
+    if(filter == ThreadMessagesOnly)
     {
         return messageWindow == nullptr;
     }
@@ -202,7 +202,7 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
     {
         ProcessIncomingSends(queue);
         std::unique_lock<std::mutex> lock(manager.mutex);
-        if(filter != nullptr && filter != kThreadMessagesOnly && manager.FindUsable(filter) == nullptr)
+        if(filter != nullptr && filter != ThreadMessagesOnly && manager.FindUsable(filter) == nullptr)
         {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return ERetrieve::InvalidFilter;
@@ -676,7 +676,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         for(HWND topLevel : desktop->children)
         {
             SWindow* window = manager.FindUsable(topLevel);
-            if(window != nullptr && window->queue->alive && window->queue->posted.size() < kPostedMessageLimit)
+            if(window != nullptr && window->queue->alive && window->queue->posted.size() < PostedMessageLimit)
             {
                 PostToQueueLocked(*window->queue, MakeMessage(manager, topLevel, message, wParam, lParam));
             }
@@ -689,7 +689,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    if(window->queue->posted.size() >= kPostedMessageLimit)
+    if(window->queue->posted.size() >= PostedMessageLimit)
     {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;
@@ -708,7 +708,7 @@ BOOL PostThreadMessageW(DWORD threadId, UINT message, WPARAM wParam, LPARAM lPar
         SetLastError(ERROR_INVALID_THREAD_ID);
         return FALSE;
     }
-    if(queue->posted.size() >= kPostedMessageLimit)
+    if(queue->posted.size() >= PostedMessageLimit)
     {
         SetLastError(ERROR_NOT_ENOUGH_QUOTA);
         return FALSE;

@@ -20,12 +20,12 @@ using AM = CAuthorityManager;
 
 // The key of the tests' stores, and digests of it computed apart from the library (Python's hashlib
 // and base64 over the UTF-16LE text key + user + secret + key).
-const wchar_t* const kKey = L"K\u00E9y-\U0001F511";
-const wchar_t* const kRootPasswordDigest = L"ugEWpmPjSQzu0RH+nAFaEBzqMmmZlfKm1AYAIk0QQ0s=";
-const wchar_t* const kRootLevelDigest = L"2VqWh/1GjTqj58UCPxYPTlcfBxkbpJJh9Ti8NwAgIos=";
-const wchar_t* const kAlicePasswordDigest = L"PLqYAPsDKQi9j6JzAWvzV1LzQZo+BdjIpbou8VNTm6k="; // "p\u00E4ss"
-const wchar_t* const kAliceLevel3Digest = L"K+7tDUMdYbw7Xv41bGryHRklIws/2rXiU9JSLRJrYNo=";
-const wchar_t* const kAliceLevel2Digest = L"REVJvOGfOEJkH6bH39iR/yTGPG2SrGmGnYe5kLzzFU4=";
+const wchar_t* const Key = L"K\u00E9y-\U0001F511";
+const wchar_t* const RootPasswordDigest = L"ugEWpmPjSQzu0RH+nAFaEBzqMmmZlfKm1AYAIk0QQ0s=";
+const wchar_t* const RootLevelDigest = L"2VqWh/1GjTqj58UCPxYPTlcfBxkbpJJh9Ti8NwAgIos=";
+const wchar_t* const AlicePasswordDigest = L"PLqYAPsDKQi9j6JzAWvzV1LzQZo+BdjIpbou8VNTm6k="; // "p\u00E4ss"
+const wchar_t* const AliceLevel3Digest = L"K+7tDUMdYbw7Xv41bGryHRklIws/2rXiU9JSLRJrYNo=";
+const wchar_t* const AliceLevel2Digest = L"REVJvOGfOEJkH6bH39iR/yTGPG2SrGmGnYe5kLzzFU4=";
 
 std::wstring Str(const WString& text)
 {
@@ -68,8 +68,8 @@ protected:
     {
         AM::LogOut();
         path = folder.WideFile("users.ini");
-        ASSERT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), EResult_OK);
-        ASSERT_EQ(AM::LogIn(L"ROOT", kKey).GetResultCode(), EResult_OK);
+        ASSERT_EQ(AM::Initialize(path.c_str(), Key).GetResultCode(), EResult_OK);
+        ASSERT_EQ(AM::LogIn(L"ROOT", Key).GetResultCode(), EResult_OK);
     }
     void TearDown() override
     {
@@ -86,22 +86,22 @@ TEST_F(AuthorityManagerTest, StoreHoldsTheDigestsAndBroadcastsFrameEachOperation
 {
     // The first Initialize made root with its two digests (the store is a new UTF-16LE file).
     EXPECT_EQ(ScratchFolder::ReadBytes(folder.File("users.ini")).substr(0, 2), "\xFF\xFE");
-    EXPECT_EQ(StoreValue(path, L"Account", L"root"), kRootPasswordDigest);
+    EXPECT_EQ(StoreValue(path, L"Account", L"root"), RootPasswordDigest);
     EXPECT_EQ(StoreValue(path, L"User Level", L"root"), L"5");
-    EXPECT_EQ(StoreValue(path, L"Validation", L"root"), kRootLevelDigest);
+    EXPECT_EQ(StoreValue(path, L"Validation", L"root"), RootLevelDigest);
     EXPECT_EQ(AM::GetAuthorityLevel(), EAuthorityLevel_Root);
     EXPECT_EQ(Str(AM::GetUserID()), L"root");
 
     CChannelRecorder recorder;
     EXPECT_EQ(AM::RegisterUser(L"Alice", L"p\u00E4ss", EAuthorityLevel_Level3).GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x9, 0xA}));
-    EXPECT_EQ(StoreValue(path, L"Account", L"alice"), kAlicePasswordDigest);
+    EXPECT_EQ(StoreValue(path, L"Account", L"alice"), AlicePasswordDigest);
     EXPECT_EQ(StoreValue(path, L"User Level", L"alice"), L"3");
-    EXPECT_EQ(StoreValue(path, L"Validation", L"alice"), kAliceLevel3Digest);
+    EXPECT_EQ(StoreValue(path, L"Validation", L"alice"), AliceLevel3Digest);
 
     EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"alice", EAuthorityLevel_Level2).GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0xB, 0xC}));
-    EXPECT_EQ(StoreValue(path, L"Validation", L"alice"), kAliceLevel2Digest);
+    EXPECT_EQ(StoreValue(path, L"Validation", L"alice"), AliceLevel2Digest);
 
     EXPECT_EQ(AM::LogIn(L"alice", L"P\u00C4SS").GetResultCode(), EResult_FailedToLogIn); // passwords keep case
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x4, 0x6}));
@@ -118,7 +118,7 @@ TEST_F(AuthorityManagerTest, StoreHoldsTheDigestsAndBroadcastsFrameEachOperation
     EXPECT_EQ(AM::GetAuthorityLevel(), EAuthorityLevel_None);
     EXPECT_EQ(Str(AM::GetUserID()), L"");
 
-    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::LogIn(L"root", Key).GetResultCode(), EResult_OK);
     recorder.Take();
     EXPECT_EQ(AM::UnregisterUser(L"alice").GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0xD, 0xE}));
@@ -128,7 +128,7 @@ TEST_F(AuthorityManagerTest, StoreHoldsTheDigestsAndBroadcastsFrameEachOperation
     EXPECT_EQ(AM::GetAuthorityLevel(), EAuthorityLevel_Root); // Terminate keeps the log-in
     EXPECT_EQ(AM::RegisterUser(L"bob", L"x", EAuthorityLevel_Level1).GetResultCode(), EResult_NeedToInitialize);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x9, 0xA})); // failures are framed too
-    EXPECT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::Initialize(path.c_str(), Key).GetResultCode(), EResult_OK);
     EXPECT_EQ(recorder.Take(), (std::vector<long long>{0x0, 0x1}));
 }
 
@@ -178,9 +178,9 @@ TEST_F(AuthorityManagerTest, PermissionTable)
     EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user1", EAuthorityLevel_Level3).GetResultCode(), EResult_PermissionDenied);
     EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"user1", EAuthorityLevel(-1)).GetResultCode(), EResult_PermissionDenied);
 
-    ASSERT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_OK);
+    ASSERT_EQ(AM::LogIn(L"root", Key).GetResultCode(), EResult_OK);
     EXPECT_EQ(AM::ChangeUserPassword(L"user1", nullptr, L"fresh").GetResultCode(), EResult_OK);
-    EXPECT_EQ(AM::ChangeUserPassword(L"root", kKey, L"other").GetResultCode(), EResult_PermissionDenied);
+    EXPECT_EQ(AM::ChangeUserPassword(L"root", Key, L"other").GetResultCode(), EResult_PermissionDenied);
     EXPECT_EQ(AM::ChangeUserAuthorityLevel(L"root", EAuthorityLevel_Level4).GetResultCode(), EResult_PermissionDenied);
     EXPECT_EQ(AM::UnregisterUser(L"root").GetResultCode(), EResult_PermissionDenied);
     EXPECT_EQ(AM::LogIn(L"user1", L"fresh").GetResultCode(), EResult_OK);
@@ -213,20 +213,20 @@ TEST_F(AuthorityManagerTest, ALevelEditedByHandIsRefused)
 TEST_F(AuthorityManagerTest, AFailedInitializeKeepsTheWorkingStoreAndKey)
 {
     AM::Terminate();
-    EXPECT_EQ(AM::Initialize(nullptr, kKey).GetResultCode(), EResult_NullPointer);
+    EXPECT_EQ(AM::Initialize(nullptr, Key).GetResultCode(), EResult_NullPointer);
     EXPECT_EQ(AM::Initialize(L"", nullptr).GetResultCode(), EResult_NullPointer);
-    EXPECT_EQ(AM::Initialize(L"", kKey).GetResultCode(), EResult_InvalidParameter);
+    EXPECT_EQ(AM::Initialize(L"", Key).GetResultCode(), EResult_InvalidParameter);
     EXPECT_EQ(AM::Initialize(path.c_str(), L"").GetResultCode(), EResult_InvalidParameter);
     // A first call with the wrong password leaves the manager closed.
     EXPECT_EQ(AM::Initialize(path.c_str(), L"guess").GetResultCode(), EResult_InvalidData);
     EXPECT_FALSE(AM::IsInitialized());
-    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_NeedToInitialize);
+    EXPECT_EQ(AM::LogIn(L"root", Key).GetResultCode(), EResult_NeedToInitialize);
 
     // A repeated call that fails changes nothing of the working store and key.
-    ASSERT_EQ(AM::Initialize(path.c_str(), kKey).GetResultCode(), EResult_OK);
+    ASSERT_EQ(AM::Initialize(path.c_str(), Key).GetResultCode(), EResult_OK);
     EXPECT_EQ(AM::Initialize(path.c_str(), L"guess").GetResultCode(), EResult_InvalidData);
     EXPECT_TRUE(AM::IsInitialized());
-    EXPECT_EQ(AM::LogIn(L"root", kKey).GetResultCode(), EResult_OK);
+    EXPECT_EQ(AM::LogIn(L"root", Key).GetResultCode(), EResult_OK);
     EXPECT_EQ(AM::RegisterUser(L"after", L"pw", EAuthorityLevel_Level1).GetResultCode(), EResult_OK);
     EXPECT_EQ(AM::LogIn(L"after", L"pw").GetResultCode(), EResult_OK);
 }

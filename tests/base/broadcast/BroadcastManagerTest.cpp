@@ -57,9 +57,9 @@ private:
     std::vector<long long> m_channels;
 };
 
-constexpr long long kOuter = 1;
-constexpr long long kNested = 2;
-constexpr long long kLater = 3;
+constexpr long long Outer = 1;
+constexpr long long Nested = 2;
+constexpr long long Later = 3;
 } // namespace
 
 TEST(BroadcastMessageTest, ConstructionAndFields)
@@ -98,7 +98,7 @@ TEST(BroadcastManagerTest, NullAndUnknownObjectsChangeNothing)
     CProbe stranger;
     CBroadcastManager::Unsubscribe(&stranger);
     EXPECT_FALSE(CBroadcastManager::IsSubscribed(&stranger));
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter));
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer));
     EXPECT_TRUE(stranger.Channels().empty());
 }
 
@@ -109,16 +109,16 @@ TEST(BroadcastManagerTest, EverySubscriberReceivesEveryMessageOnce)
     CBroadcastManager::Subscribe(&b);
     CBroadcastManager::Subscribe(&b); // twice: still one subscription
 
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter));
-    EXPECT_EQ(a.Channels(), std::vector<long long>{kOuter});
-    EXPECT_EQ(b.Channels(), std::vector<long long>{kOuter});
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer));
+    EXPECT_EQ(a.Channels(), std::vector<long long>{Outer});
+    EXPECT_EQ(b.Channels(), std::vector<long long>{Outer});
     EXPECT_TRUE(outsider.Channels().empty());
 
     CBroadcastManager::Unsubscribe(&b); // one unsubscription ends a double subscription
     EXPECT_FALSE(CBroadcastManager::IsSubscribed(&b));
-    CBroadcastManager::Broadcast(CBroadcastMessage(kLater));
-    EXPECT_EQ(a.Count(kLater), 1u);
-    EXPECT_EQ(b.Count(kLater), 0u);
+    CBroadcastManager::Broadcast(CBroadcastMessage(Later));
+    EXPECT_EQ(a.Count(Later), 1u);
+    EXPECT_EQ(b.Count(Later), 0u);
 }
 
 // Every receiver leaves the bus and then starts a nested broadcast: whatever the order of the
@@ -133,25 +133,25 @@ TEST(BroadcastManagerTest, ReceiverThatLeavesHearsNoNestedBroadcast)
         probes.push_back(std::make_unique<CProbe>([&, i](CProbe& self, const CBroadcastMessage& message) {
             if(left[i])
                 ++messagesAfterLeaving[i];
-            if(message.GetChannel() == kOuter)
+            if(message.GetChannel() == Outer)
             {
                 CBroadcastManager::Unsubscribe(&self);
                 left[i] = true;
-                CBroadcastManager::Broadcast(CBroadcastMessage(kNested));
+                CBroadcastManager::Broadcast(CBroadcastMessage(Nested));
             }
         }));
         CBroadcastManager::Subscribe(probes.back().get());
     }
 
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter));
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer));
 
     size_t nestedTotal = 0;
     for(int i = 0; i < 4; ++i)
     {
         EXPECT_EQ(messagesAfterLeaving[i], 0) << "probe " << i;
-        EXPECT_EQ(probes[i]->Count(kOuter), 1u);
+        EXPECT_EQ(probes[i]->Count(Outer), 1u);
         EXPECT_FALSE(CBroadcastManager::IsSubscribed(probes[i].get()));
-        nestedTotal += probes[i]->Count(kNested);
+        nestedTotal += probes[i]->Count(Nested);
     }
     // The k-th receiver walked hears the nested broadcasts of the k-1 receivers walked before it.
     EXPECT_EQ(nestedTotal, 3u + 2u + 1u + 0u);
@@ -161,35 +161,35 @@ TEST(BroadcastManagerTest, ObjectSubscribedDuringBroadcastWaitsForTheNextOne)
 {
     CProbe newcomer;
     CProbe host([&](CProbe&, const CBroadcastMessage& message) {
-        if(message.GetChannel() != kOuter)
+        if(message.GetChannel() != Outer)
             return;
         CBroadcastManager::Subscribe(&newcomer);
-        CBroadcastManager::Broadcast(CBroadcastMessage(kNested)); // nested: not for the newcomer
+        CBroadcastManager::Broadcast(CBroadcastMessage(Nested)); // nested: not for the newcomer
     });
     CBroadcastManager::Subscribe(&host);
 
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter));
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer));
     EXPECT_TRUE(newcomer.Channels().empty());
-    EXPECT_EQ(host.Count(kNested), 1u);
+    EXPECT_EQ(host.Count(Nested), 1u);
     EXPECT_TRUE(CBroadcastManager::IsSubscribed(&newcomer));
 
-    CBroadcastManager::Broadcast(CBroadcastMessage(kLater));
-    EXPECT_EQ(newcomer.Channels(), std::vector<long long>{kLater});
+    CBroadcastManager::Broadcast(CBroadcastMessage(Later));
+    EXPECT_EQ(newcomer.Channels(), std::vector<long long>{Later});
 }
 
 TEST(BroadcastManagerTest, UnsubscribeThenSubscribeWithinOneBroadcastStandsAndIsNotSkipped)
 {
     CProbe fickle([](CProbe& self, const CBroadcastMessage& message) {
-        if(message.GetChannel() != kOuter)
+        if(message.GetChannel() != Outer)
             return;
         CBroadcastManager::Unsubscribe(&self);
         CBroadcastManager::Subscribe(&self);
-        CBroadcastManager::Broadcast(CBroadcastMessage(kNested));
+        CBroadcastManager::Broadcast(CBroadcastMessage(Nested));
     });
     CBroadcastManager::Subscribe(&fickle);
 
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter));
-    EXPECT_EQ(fickle.Channels(), (std::vector<long long>{kOuter, kNested}));
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer));
+    EXPECT_EQ(fickle.Channels(), (std::vector<long long>{Outer, Nested}));
     EXPECT_TRUE(CBroadcastManager::IsSubscribed(&fickle));
 }
 
@@ -197,15 +197,15 @@ TEST(BroadcastManagerTest, SubscribeThenUnsubscribeWithinOneBroadcastLeavesItOut
 {
     CProbe guest;
     CProbe host([&](CProbe&, const CBroadcastMessage& message) {
-        if(message.GetChannel() != kOuter)
+        if(message.GetChannel() != Outer)
             return;
         CBroadcastManager::Subscribe(&guest);
         CBroadcastManager::Unsubscribe(&guest);
     });
     CBroadcastManager::Subscribe(&host);
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter));
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer));
     EXPECT_FALSE(CBroadcastManager::IsSubscribed(&guest));
-    CBroadcastManager::Broadcast(CBroadcastMessage(kLater));
+    CBroadcastManager::Broadcast(CBroadcastMessage(Later));
     EXPECT_TRUE(guest.Channels().empty());
 }
 
@@ -220,30 +220,30 @@ TEST(BroadcastManagerTest, ReceiverDestroyingOtherSubscribersDuringBroadcast)
         CBroadcastManager::Subscribe(victims.back().get());
     }
     CProbe closer([&](CProbe&, const CBroadcastMessage& message) {
-        if(message.GetChannel() == kOuter)
+        if(message.GetChannel() == Outer)
             victims.clear();
     });
     CBroadcastManager::Subscribe(&closer);
-    CBroadcastManager::Broadcast(CBroadcastMessage(kOuter)); // ASan reports any call into a freed probe
+    CBroadcastManager::Broadcast(CBroadcastMessage(Outer)); // ASan reports any call into a freed probe
     EXPECT_TRUE(victims.empty());
-    CBroadcastManager::Broadcast(CBroadcastMessage(kLater));
-    EXPECT_EQ(closer.Count(kLater), 1u);
+    CBroadcastManager::Broadcast(CBroadcastMessage(Later));
+    EXPECT_EQ(closer.Count(Later), 1u);
 }
 
 TEST(BroadcastManagerTest, ExceptionFromReceiverLeavesTheBusUsable)
 {
     CProbe thrower([](CProbe&, const CBroadcastMessage& message) {
-        if(message.GetChannel() == kOuter)
+        if(message.GetChannel() == Outer)
             throw std::runtime_error("receiver failed");
     });
     CBroadcastManager::Subscribe(&thrower);
-    EXPECT_THROW(CBroadcastManager::Broadcast(CBroadcastMessage(kOuter)), std::runtime_error);
+    EXPECT_THROW(CBroadcastManager::Broadcast(CBroadcastMessage(Outer)), std::runtime_error);
 
     // Not inside a broadcast any more: a new object hears the next message at once.
     CProbe later;
     CBroadcastManager::Subscribe(&later);
-    CBroadcastManager::Broadcast(CBroadcastMessage(kLater));
-    EXPECT_EQ(later.Channels(), std::vector<long long>{kLater});
+    CBroadcastManager::Broadcast(CBroadcastMessage(Later));
+    EXPECT_EQ(later.Channels(), std::vector<long long>{Later});
     CBroadcastManager::Unsubscribe(&thrower); // must not wait for a delivery that ended by throwing
 }
 
@@ -262,7 +262,7 @@ TEST(BroadcastManagerTest, UnsubscribeWaitsForDeliveryOnAnotherThread)
     });
     CBroadcastManager::Subscribe(&slow);
 
-    std::thread sender([] { CBroadcastManager::Broadcast(CBroadcastMessage(kOuter)); });
+    std::thread sender([] { CBroadcastManager::Broadcast(CBroadcastMessage(Outer)); });
     while(!entered)
         std::this_thread::yield();
 
@@ -291,13 +291,13 @@ TEST(BroadcastManagerTest, ReceiversUnsubscribingEachOtherOnTwoThreadsDoNotDeadl
     CProbe* first = nullptr;
     CProbe* second = nullptr;
     CProbe a([&](CProbe&, const CBroadcastMessage& m) {
-        if(m.GetChannel() != kOuter)
+        if(m.GetChannel() != Outer)
             return;
         bothInside.arrive_and_wait();
         CBroadcastManager::Unsubscribe(second);
     });
     CProbe b([&](CProbe&, const CBroadcastMessage& m) {
-        if(m.GetChannel() != kNested)
+        if(m.GetChannel() != Nested)
             return;
         bothInside.arrive_and_wait();
         CBroadcastManager::Unsubscribe(first);
@@ -307,8 +307,8 @@ TEST(BroadcastManagerTest, ReceiversUnsubscribingEachOtherOnTwoThreadsDoNotDeadl
     CBroadcastManager::Subscribe(&a);
     CBroadcastManager::Subscribe(&b);
 
-    std::thread one([] { CBroadcastManager::Broadcast(CBroadcastMessage(kOuter)); });
-    std::thread two([] { CBroadcastManager::Broadcast(CBroadcastMessage(kNested)); });
+    std::thread one([] { CBroadcastManager::Broadcast(CBroadcastMessage(Outer)); });
+    std::thread two([] { CBroadcastManager::Broadcast(CBroadcastMessage(Nested)); });
     one.join();
     two.join();
     EXPECT_FALSE(CBroadcastManager::IsSubscribed(&a));
@@ -319,20 +319,20 @@ TEST(BroadcastManagerTest, ReceiversUnsubscribingEachOtherOnTwoThreadsDoNotDeadl
 // receiver subscribes and unsubscribes objects and broadcasts nested messages from inside its call.
 TEST(BroadcastManagerTest, ConcurrentSubscribeBroadcastAndDestroy)
 {
-    constexpr int kThreads = 8;
-    constexpr int kRounds = 400;
-    constexpr long long kChatter = 10;
+    constexpr int Threads = 8;
+    constexpr int Rounds = 400;
+    constexpr long long Chatter = 10;
 
     CProbe churn; // subscribed and unsubscribed by the shared receiver
     std::atomic<long long> nestedSent{0};
     CProbe shared([&](CProbe&, const CBroadcastMessage& message) {
-        if(message.GetChannel() == kChatter)
+        if(message.GetChannel() == Chatter)
             return;
         CBroadcastManager::Subscribe(&churn);
         if(message.GetChannel() % 3 == 0)
         {
             ++nestedSent;
-            CBroadcastManager::Broadcast(CBroadcastMessage(kChatter));
+            CBroadcastManager::Broadcast(CBroadcastMessage(Chatter));
         }
         CBroadcastManager::Unsubscribe(&churn);
     });
@@ -340,13 +340,13 @@ TEST(BroadcastManagerTest, ConcurrentSubscribeBroadcastAndDestroy)
 
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
-    for(int t = 0; t < kThreads; ++t)
+    for(int t = 0; t < Threads; ++t)
     {
         threads.emplace_back([&, t] {
             CProbe token; // identifies this thread's messages
-            for(int round = 0; round < kRounds; ++round)
+            for(int round = 0; round < Rounds; ++round)
             {
-                const long long channel = 100 + t * kRounds + round;
+                const long long channel = 100 + t * Rounds + round;
                 auto mine = std::make_unique<CProbe>();
                 CBroadcastManager::Subscribe(mine.get());
                 CBroadcastManager::Broadcast(CBroadcastMessage(channel, &token));
@@ -362,8 +362,8 @@ TEST(BroadcastManagerTest, ConcurrentSubscribeBroadcastAndDestroy)
         thread.join();
 
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(shared.Count(kChatter), static_cast<size_t>(nestedSent.load()));
-    EXPECT_EQ(shared.Channels().size() - shared.Count(kChatter), size_t{2 * kThreads * kRounds});
+    EXPECT_EQ(shared.Count(Chatter), static_cast<size_t>(nestedSent.load()));
+    EXPECT_EQ(shared.Channels().size() - shared.Count(Chatter), size_t{2 * Threads * Rounds});
     EXPECT_TRUE(CBroadcastManager::IsSubscribed(&shared));
     EXPECT_FALSE(CBroadcastManager::IsSubscribed(&churn));
 }

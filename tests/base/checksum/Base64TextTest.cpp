@@ -18,12 +18,12 @@ Bytes Contents(const CQVData& data)
     return data.GetBuffer() ? Bytes(data.GetBuffer(), data.GetBuffer() + data.GetSize()) : Bytes();
 }
 
-const unsigned char kAB[] = {0x41, 0x42};
+const unsigned char AB[] = {0x41, 0x42};
 } // namespace
 
 TEST(Base64TextTest, EncodesIntoNarrowAndWideStrings)
 {
-    const CQVData source(kAB, 2);
+    const CQVData source(AB, 2);
     CQVString<char> narrow("old text");
     CQVString<wchar_t> wide(L"old text");
     ASSERT_EQ(CBase64::Encode(source, narrow), EResult_OK);
@@ -71,7 +71,7 @@ TEST(Base64TextTest, NullOrEmptyArguments)
     CQVString<char> narrow("keep");
     CQVString<wchar_t> wide(L"keep");
     const CQVData empty;
-    const CQVData source(kAB, 2);
+    const CQVData source(AB, 2);
     EXPECT_EQ(CBase64::Encode(empty, narrow), EResult_UnknownError);
     EXPECT_EQ(CBase64::Encode(&empty, &wide), EResult_UnknownError);
     EXPECT_STREQ(narrow.GetString(), "keep");
@@ -80,6 +80,6 @@ TEST(Base64TextTest, NullOrEmptyArguments)
     EXPECT_EQ(CBase64::Encode(nullptr, &wide), EResult_NullPointer);
     EXPECT_EQ(CBase64::Encode(&source, static_cast<CQVString<char>*>(nullptr)), EResult_NullPointer);
     EXPECT_EQ(CBase64::Encode(nullptr, 2, &narrow), EResult_NullPointer);
-    EXPECT_EQ(CBase64::Encode(kAB, 2, static_cast<CQVString<wchar_t>*>(nullptr)), EResult_NullPointer);
+    EXPECT_EQ(CBase64::Encode(AB, 2, static_cast<CQVString<wchar_t>*>(nullptr)), EResult_NullPointer);
     EXPECT_STREQ(narrow.GetString(), "keep");
 }

@@ -11,7 +11,7 @@ using namespace PixoriaLib::Base;
 
 namespace
 {
-const char kCheck[] = "123456789";
+const char Check[] = "123456789";
 
 std::vector<unsigned char> RandomBytes(size_t size, unsigned int seed)
 {
@@ -39,11 +39,11 @@ T BitwiseCrc(const unsigned char* data, size_t size, T polynomial, T crc)
 
 TEST(CyclicRedundancyCheckTest, CheckValuesOfTheNineDigits)
 {
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit8(kCheck, 9, 0), 0xF4);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit16(kCheck, 9, 0), 0x31C3);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit16(kCheck, 9, 0xFFFF), 0x29B1);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit32(kCheck, 9, 0), 0xCBF43926u);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit64(kCheck, 9, 0), 0x6C40DF5F0B497347ull);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit8(Check, 9, 0), 0xF4);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit16(Check, 9, 0), 0x31C3);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit16(Check, 9, 0xFFFF), 0x29B1);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit32(Check, 9, 0), 0xCBF43926u);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit64(Check, 9, 0), 0x6C40DF5F0B497347ull);
 
     EXPECT_EQ(CCyclicRedundancyCheck::Bit32("abc", 3, 0), 0x352441C2u);
     EXPECT_EQ(CCyclicRedundancyCheck::Bit64("abc", 3, 0), 0x66501A349A0E0855ull);
@@ -51,10 +51,10 @@ TEST(CyclicRedundancyCheckTest, CheckValuesOfTheNineDigits)
 
 TEST(CyclicRedundancyCheckTest, ChainedHalvesEqualTheWhole)
 {
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit8(kCheck + 4, 5, CCyclicRedundancyCheck::Bit8(kCheck, 4, 0)), 0xF4);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit16(kCheck + 4, 5, CCyclicRedundancyCheck::Bit16(kCheck, 4, 0)), 0x31C3);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit32(kCheck + 4, 5, CCyclicRedundancyCheck::Bit32(kCheck, 4, 0)), 0xCBF43926u);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit64(kCheck + 4, 5, CCyclicRedundancyCheck::Bit64(kCheck, 4, 0)),
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit8(Check + 4, 5, CCyclicRedundancyCheck::Bit8(Check, 4, 0)), 0xF4);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit16(Check + 4, 5, CCyclicRedundancyCheck::Bit16(Check, 4, 0)), 0x31C3);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit32(Check + 4, 5, CCyclicRedundancyCheck::Bit32(Check, 4, 0)), 0xCBF43926u);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit64(Check + 4, 5, CCyclicRedundancyCheck::Bit64(Check, 4, 0)),
               0x6C40DF5F0B497347ull);
 
     // Every split point of a random block.
@@ -76,11 +76,11 @@ TEST(CyclicRedundancyCheckTest, ChainedHalvesEqualTheWhole)
 
 TEST(CyclicRedundancyCheckTest, EmptyInputReturnsTheStartingValue)
 {
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit8(kCheck, 0, 0x5A), 0x5A);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit8(Check, 0, 0x5A), 0x5A);
     EXPECT_EQ(CCyclicRedundancyCheck::Bit16(nullptr, 9, 0x1234), 0x1234);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit32(kCheck, 0, 0xDEADBEEFu), 0xDEADBEEFu);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit32(Check, 0, 0xDEADBEEFu), 0xDEADBEEFu);
     EXPECT_EQ(CCyclicRedundancyCheck::Bit32(nullptr, 9, 7u), 7u);
-    EXPECT_EQ(CCyclicRedundancyCheck::Bit64(kCheck, 0, 0x0123456789ABCDEFull), 0x0123456789ABCDEFull);
+    EXPECT_EQ(CCyclicRedundancyCheck::Bit64(Check, 0, 0x0123456789ABCDEFull), 0x0123456789ABCDEFull);
     EXPECT_EQ(CCyclicRedundancyCheck::Bit64(nullptr, 9, 9ull), 9ull);
 }
 

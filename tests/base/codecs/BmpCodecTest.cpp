@@ -413,7 +413,7 @@ TEST(BmpCodec, RunLengthCodes)
     ASSERT_EQ(DecodeBytes(
                   MakeBitmap(5, 3, 8, 1, palette, Codes({3, 1, 4, 2, 0, 0, 0, 7, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 1})),
                   image),
-              0);
+              EResult_OK);
     for(long long x = 0; x < 5; ++x)
     {
         ExpectPixel(image, x, 2, palette[x < 3 ? 1 : 2]);

@@ -22,9 +22,9 @@ CQVData Block(const Bytes& bytes)
 }
 
 // The textbook key p = 61, q = 53: n = 3233, e = 17, d = 2753; 65^17 mod 3233 = 2790.
-const Bytes kSmallN = {0x0C, 0xA1};
-const Bytes kSmallE = {0x11};
-const Bytes kSmallD = {0x0A, 0xC1};
+const Bytes SmallN = {0x0C, 0xA1};
+const Bytes SmallE = {0x11};
+const Bytes SmallD = {0x0A, 0xC1};
 
 class RSACryptographyTest : public ::testing::Test
 {
@@ -79,8 +79,8 @@ TEST(RSACryptographyKeySizeTest, RefusedBitCountLeavesNoKey)
 TEST(RSACryptographyKnownKeyTest, TextbookKeyGivesTheClosedFormValues)
 {
     CRSACryptography rsa;
-    ASSERT_EQ(rsa.SetPrivateKey(Block(kSmallN), Block(kSmallE), Block(kSmallD)), EResult_OK);
-    ASSERT_EQ(rsa.SetPublicKey(Block(kSmallN), Block(kSmallE)), EResult_OK);
+    ASSERT_EQ(rsa.SetPrivateKey(Block(SmallN), Block(SmallE), Block(SmallD)), EResult_OK);
+    ASSERT_EQ(rsa.SetPublicKey(Block(SmallN), Block(SmallE)), EResult_OK);
 
     CQVData cipher, plain;
     ASSERT_EQ(rsa.EncryptWithPublicKey(Block({65}), cipher), EResult_OK);
@@ -95,9 +95,9 @@ TEST(RSACryptographyKnownKeyTest, TextbookKeyGivesTheClosedFormValues)
     // The derived factors come back as n, e and d.
     CQVData n, e, d;
     ASSERT_EQ(rsa.GetPrivateKey(n, e, d), EResult_OK);
-    EXPECT_EQ(Contents(n), kSmallN);
-    EXPECT_EQ(Contents(e), kSmallE);
-    EXPECT_EQ(Contents(d), kSmallD);
+    EXPECT_EQ(Contents(n), SmallN);
+    EXPECT_EQ(Contents(e), SmallE);
+    EXPECT_EQ(Contents(d), SmallD);
 }
 
 // An input as long as the modulus but not below it as a number is refused instead of being
@@ -105,8 +105,8 @@ TEST(RSACryptographyKnownKeyTest, TextbookKeyGivesTheClosedFormValues)
 TEST(RSACryptographyKnownKeyTest, InputAtOrAboveTheModulusIsRefused)
 {
     CRSACryptography rsa;
-    ASSERT_EQ(rsa.SetPrivateKey(Block(kSmallN), Block(kSmallE), Block(kSmallD)), EResult_OK);
-    ASSERT_EQ(rsa.SetPublicKey(Block(kSmallN), Block(kSmallE)), EResult_OK);
+    ASSERT_EQ(rsa.SetPrivateKey(Block(SmallN), Block(SmallE), Block(SmallD)), EResult_OK);
+    ASSERT_EQ(rsa.SetPublicKey(Block(SmallN), Block(SmallE)), EResult_OK);
 
     const Bytes marker = {0xEE};
     struct
@@ -197,16 +197,16 @@ TEST_F(RSACryptographyTest, BadKeysAndArgumentsAreRefused)
     EXPECT_EQ(rsa.SetPrivateKey(nullptr, &message, &message), EResult_UnknownError);
     EXPECT_EQ(rsa.SetPrivateKey(empty, message, message), EResult_UnknownError);
     EXPECT_EQ(rsa.SetPublicKey(&message, nullptr), EResult_UnknownError);
-    EXPECT_EQ(rsa.SetPrivateKey(Block(kSmallN), Block(kSmallE), Block({0x0A, 0xC3})), EResult_UnknownError);
-    EXPECT_EQ(rsa.SetPublicKey(Block({0x0C, 0xA2}), Block(kSmallE)), EResult_UnknownError); // even modulus
+    EXPECT_EQ(rsa.SetPrivateKey(Block(SmallN), Block(SmallE), Block({0x0A, 0xC3})), EResult_UnknownError);
+    EXPECT_EQ(rsa.SetPublicKey(Block({0x0C, 0xA2}), Block(SmallE)), EResult_UnknownError); // even modulus
     EXPECT_FALSE(rsa.IsPrivateKeyPresent());
     EXPECT_FALSE(rsa.IsPublicKeyPresent());
 
     // A failed set keeps the key that was there.
-    ASSERT_EQ(rsa.SetPublicKey(Block(kSmallN), Block(kSmallE)), EResult_OK);
-    EXPECT_EQ(rsa.SetPublicKey(Block({0x0C, 0xA2}), Block(kSmallE)), EResult_UnknownError);
+    ASSERT_EQ(rsa.SetPublicKey(Block(SmallN), Block(SmallE)), EResult_OK);
+    EXPECT_EQ(rsa.SetPublicKey(Block({0x0C, 0xA2}), Block(SmallE)), EResult_UnknownError);
     ASSERT_EQ(rsa.GetPublicKey(n, e), EResult_OK);
-    EXPECT_EQ(Contents(n), kSmallN);
+    EXPECT_EQ(Contents(n), SmallN);
 
     // Null pointers in the pointer forms.
     EXPECT_EQ(s_pair->EncryptWithPublicKey(nullptr, &out), EResult_UnknownError);

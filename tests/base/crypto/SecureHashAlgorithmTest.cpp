@@ -39,10 +39,10 @@ struct CVector
     const char* twoBlocks; // the 448-bit message of FIPS 180
 };
 
-const char kTwoBlocks[] = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+const char TwoBlocks[] = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
 
 // Published test vectors of FIPS 180-4.
-const CVector kVectors[] = {
+const CVector Vectors[] = {
     {"SHA1", &CSecureHashAlgorithm::SHA1, 20, "a9993e364706816aba3e25717850c26c9cd0d89d",
      "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
     {"SHA224", &CSecureHashAlgorithm::SHA224, 28, "23097d223405d8228642a477bda255b32aadbce4bda0b3f7e36c9da7",
@@ -63,8 +63,8 @@ const CVector kVectors[] = {
 TEST(SecureHashAlgorithmTest, PublishedVectorsThroughBlocks)
 {
     const CQVData abc(Bytes("abc"), 3);
-    const CQVData twoBlocks(Bytes(kTwoBlocks), static_cast<unsigned int>(std::strlen(kTwoBlocks)));
-    for(const CVector& vector : kVectors)
+    const CQVData twoBlocks(Bytes(TwoBlocks), static_cast<unsigned int>(std::strlen(TwoBlocks)));
+    for(const CVector& vector : Vectors)
     {
         unsigned char digest[64] = {};
         ASSERT_EQ(vector.hash(&abc, digest), EResult_OK) << vector.name;
@@ -79,15 +79,15 @@ TEST(SecureHashAlgorithmTest, RawAndReferenceFormsAgree)
     const CQVData abc(Bytes("abc"), 3);
     unsigned char digest[64];
     ASSERT_EQ(CSecureHashAlgorithm::SHA1(Bytes("abc"), 3, digest), EResult_OK);
-    EXPECT_EQ(Hex(digest, 20), kVectors[0].abc);
+    EXPECT_EQ(Hex(digest, 20), Vectors[0].abc);
     ASSERT_EQ(CSecureHashAlgorithm::SHA224(abc, digest), EResult_OK);
-    EXPECT_EQ(Hex(digest, 28), kVectors[1].abc);
+    EXPECT_EQ(Hex(digest, 28), Vectors[1].abc);
     ASSERT_EQ(CSecureHashAlgorithm::SHA256(Bytes("abc"), 3, digest), EResult_OK);
-    EXPECT_EQ(Hex(digest, 32), kVectors[2].abc);
+    EXPECT_EQ(Hex(digest, 32), Vectors[2].abc);
     ASSERT_EQ(CSecureHashAlgorithm::SHA384(abc, digest), EResult_OK);
-    EXPECT_EQ(Hex(digest, 48), kVectors[3].abc);
+    EXPECT_EQ(Hex(digest, 48), Vectors[3].abc);
     ASSERT_EQ(CSecureHashAlgorithm::SHA512(Bytes("abc"), 3, digest), EResult_OK);
-    EXPECT_EQ(Hex(digest, 64), kVectors[4].abc);
+    EXPECT_EQ(Hex(digest, 64), Vectors[4].abc);
 
     // A valid pointer with size 0 hashes the empty message.
     ASSERT_EQ(CSecureHashAlgorithm::SHA256(Bytes(""), 0, digest), EResult_OK);
@@ -105,7 +105,7 @@ TEST(SecureHashAlgorithmTest, Sha256HalfIsTheFirstSixteenBytes)
     unsigned char digest[32];
     std::memset(digest, 0x5A, sizeof(digest));
     ASSERT_EQ(CSecureHashAlgorithm::SHA256_128(abc, digest), EResult_OK);
-    EXPECT_EQ(Hex(digest, 16), std::string(kVectors[2].abc, 32));
+    EXPECT_EQ(Hex(digest, 16), std::string(Vectors[2].abc, 32));
     EXPECT_EQ(digest[16], 0x5A); // nothing written past 16 bytes
 }
 

@@ -23,7 +23,7 @@ Bytes Contents(const CQVData& data)
     return data.GetBuffer() ? Bytes(data.GetBuffer(), data.GetBuffer() + data.GetSize()) : Bytes();
 }
 
-const Bytes kSignature = {'Q', 'V', 'D', 'F', 0x00, 0xF8, 0xE4, 0xD0, 0xC5, 0xB2, 0xA3, 0xF1, 0xE4, 0xD4, 0xC4, 0xB4};
+const Bytes Signature = {'Q', 'V', 'D', 'F', 0x00, 0xF8, 0xE4, 0xD0, 0xC5, 0xB2, 0xA3, 0xF1, 0xE4, 0xD4, 0xC4, 0xB4};
 
 class QVDataFileTest : public ::testing::Test
 {
@@ -270,7 +270,7 @@ TEST_F(QVDataFileTest, CompressedBlockFileHasHeaderAndZlibStream)
 
     const Bytes file = ReadFile("block.qvd");
     ASSERT_EQ(file.size(), 24u + data.GetSize());
-    EXPECT_EQ(Bytes(file.begin(), file.begin() + 16), kSignature);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 16), Signature);
     EXPECT_EQ(Bytes(file.begin() + 16, file.begin() + 24), (Bytes{0x2C, 0x01, 0, 0, 0, 0, 0, 0})); // 300
     EXPECT_EQ(Bytes(file.begin() + 24, file.end()), Contents(data));
     // The payload is a zlib stream any zlib reader takes.
@@ -298,7 +298,7 @@ TEST_F(QVDataFileTest, PlainBlocksAndForeignFilesAreBareBytes)
     EXPECT_TRUE(ReadFile("empty.bin").empty());
 
     // Exactly 24 bytes with the signature: too short for a header plus data, so plain.
-    Bytes header = kSignature;
+    Bytes header = Signature;
     header.resize(24, 0);
     WriteFile("short.bin", header);
     // Longer, but without the signature.

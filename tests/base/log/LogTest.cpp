@@ -69,17 +69,17 @@ std::string Lines(const std::string& bytes)
     return out;
 }
 
-const std::string kRule = "=============================================";
+const std::string Rule = "=============================================";
 
 std::string StartLines(const std::string& stamp)
 {
-    return stamp + " " + kRule + "\n" + stamp + " INITIALIZING LOGGING SYSTEM....\n" + stamp +
+    return stamp + " " + Rule + "\n" + stamp + " INITIALIZING LOGGING SYSTEM....\n" + stamp +
            " LOGGING SYSTEM STARTED SUCCESFULLY\n";
 }
 
 std::string StopLines(const std::string& stamp)
 {
-    return stamp + " SHUTTING DOWN LOGGING SYSTEM....\n" + stamp + " " + kRule + "\n\n";
+    return stamp + " SHUTTING DOWN LOGGING SYSTEM....\n" + stamp + " " + Rule + "\n\n";
 }
 
 class CNamedObject : public CQVBase
@@ -397,13 +397,13 @@ TEST(LogTest, NoLineIsLostWhenManyThreadsWriteAndTheLogStops)
 {
     ScratchFolder folder;
     CLog::SetLogPath(folder.Wide().c_str());
-    constexpr int kThreads = 8;
-    constexpr int kLines = 3000;
+    constexpr int Threads = 8;
+    constexpr int LineCount = 3000;
     std::atomic<int> refused{0};
     std::vector<std::thread> threads;
-    for(int t = 0; t < kThreads; ++t)
+    for(int t = 0; t < Threads; ++t)
         threads.emplace_back([t, &refused] {
-            for(int i = 0; i < kLines; ++i)
+            for(int i = 0; i < LineCount; ++i)
             {
                 const CResult result =
                     (i % 3 == 0) ? CLog::WriteByCategory("load", "t%d l%d", t, i) : CLog::Write(L"t%d l%d", t, i);
@@ -433,8 +433,8 @@ TEST(LogTest, NoLineIsLostWhenManyThreadsWriteAndTheLogStops)
                 seen.insert(line.substr(tag + 2));
         }
     }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kLines));
-    EXPECT_EQ(categoryLines, static_cast<size_t>(kThreads * kLines / 3));
+    EXPECT_EQ(seen.size(), static_cast<size_t>(Threads * LineCount));
+    EXPECT_EQ(categoryLines, static_cast<size_t>(Threads * LineCount / 3));
 }
 
 TEST(LogTest, ThreadsStillWritingWhileTheLogStopsEitherQueueOrAreRefused)
@@ -442,11 +442,11 @@ TEST(LogTest, ThreadsStillWritingWhileTheLogStopsEitherQueueOrAreRefused)
     ScratchFolder folder;
     CLog::SetLogPath(folder.Wide().c_str());
     CLog::Write("start");
-    constexpr int kThreads = 4;
-    std::atomic<int> accepted[kThreads] = {};
+    constexpr int Threads = 4;
+    std::atomic<int> accepted[Threads] = {};
     std::atomic<bool> go{true};
     std::vector<std::thread> threads;
-    for(int t = 0; t < kThreads; ++t)
+    for(int t = 0; t < Threads; ++t)
         threads.emplace_back([t, &accepted, &go] {
             for(int i = 0; go.load() && i < 100000; ++i)
                 if(CLog::Write("race t%d l%d", t, i).IsStrictOK())

@@ -47,7 +47,7 @@ public:
     CQVBase* DuplicateObject() const override { return new CBroadcastMessage(); }
 };
 
-const std::vector<long long> kBothChannels = {0xF0000001LL, 0xF0000002LL};
+const std::vector<long long> BothChannels = {0xF0000001LL, 0xF0000002LL};
 } // namespace
 
 TEST(ProcessingUnitManagerTest, TheUnitIsReplacedByACopyBetweenTwoBroadcasts)
@@ -63,20 +63,20 @@ TEST(ProcessingUnitManagerTest, TheUnitIsReplacedByACopyBetweenTwoBroadcasts)
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, &multi);
     EXPECT_EQ(held->GetInstruction(), CProcessingUnitCPU::EInstruction_SSE4);
-    EXPECT_EQ(recorder.channels, kBothChannels);
+    EXPECT_EQ(recorder.channels, BothChannels);
     EXPECT_NE(recorder.units[0], held); // the old unit was still held before the change
 
     // The very unit already held: EResult_OK, nothing changes, both broadcasts still go out.
     recorder.channels.clear();
     EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(*held).GetResultCode(), EResult_OK);
     EXPECT_EQ(CProcessingUnitManager::GetProcessingUnit(), held);
-    EXPECT_EQ(recorder.channels, kBothChannels);
+    EXPECT_EQ(recorder.channels, BothChannels);
 
     recorder.channels.clear();
     EXPECT_EQ(CProcessingUnitManager::SetProcessingUnit(CUncopyableUnit()).GetResultCode(),
               EResult_FailedToCreateObject);
     EXPECT_NE(dynamic_cast<const CProcessingUnitOptimal*>(CProcessingUnitManager::GetProcessingUnit()), nullptr);
-    EXPECT_EQ(recorder.channels, kBothChannels);
+    EXPECT_EQ(recorder.channels, BothChannels);
 }
 
 TEST(ProcessingUnitManagerTest, ThreadLimitIsCutToTheProcessorsAndRefusedWhileLocked)

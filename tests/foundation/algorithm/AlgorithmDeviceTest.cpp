@@ -17,7 +17,7 @@ using namespace PixoriaLib::Foundation;
 namespace
 {
 char g_block[1024];
-constexpr unsigned long long kFreeDeviceMemory = 10ull << 30;
+constexpr unsigned long long FreeDeviceMemory = 10ull << 30;
 
 bool LoadOneCudaDevice(CGpuRuntimeFunctions& f)
 {
@@ -65,7 +65,7 @@ bool LoadOneNvidiaGpu(CNvmlFunctions& f)
     };
     f.getMemoryInfo = [](NvmlDevice, CNvmlMemory* memory) {
         memory->total = 16ull << 30;
-        memory->free = kFreeDeviceMemory;
+        memory->free = FreeDeviceMemory;
         memory->used = memory->total - memory->free;
         return 0;
     };
@@ -96,11 +96,11 @@ TEST(AlgorithmDeviceTest, AnOptimalUnitMovesToTheGpuWhenItsMemorySuffices)
     CProcessingUnitManager::ResetProcessingUnit();
 
     // 1.05 x the need must fit into the free memory.
-    CCudaAlgorithm fits(static_cast<unsigned long long>(kFreeDeviceMemory / 1.05) - 1024);
+    CCudaAlgorithm fits(static_cast<unsigned long long>(FreeDeviceMemory / 1.05) - 1024);
     EXPECT_EQ(fits.DecideExecutionMode(true).GetResultCode(), EResult_OK);
     EXPECT_EQ(fits.GetExecutionFlags() & CAlgorithmBase::EExecutionFlag_Cuda, CAlgorithmBase::EExecutionFlag_Cuda);
 
-    CCudaAlgorithm tooLarge(static_cast<unsigned long long>(kFreeDeviceMemory / 1.05) + 1024);
+    CCudaAlgorithm tooLarge(static_cast<unsigned long long>(FreeDeviceMemory / 1.05) + 1024);
     EXPECT_EQ(tooLarge.DecideExecutionMode(true).GetResultCode(), EResult_OK);
     EXPECT_EQ(tooLarge.GetExecutionFlags() & CAlgorithmBase::EExecutionFlag_Cuda, 0u);
     EXPECT_EQ(tooLarge.GetExecutionFlags() & CAlgorithmBase::EExecutionFlag_ThreadMask,

@@ -302,7 +302,7 @@ TEST_F(MessageMapTest, ThreadMessagesGoToTheThreadsHandlers)
     EXPECT_EQ(g_threadMessages, 0);
     EXPECT_EQ(thread->ResumeThread(), 1u);
     EXPECT_TRUE(thread->PostThreadMessage(g_registeredThreadMessage, 0, 0));
-    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, kGenerousTimeout), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, GenerousTimeout), WAIT_OBJECT_0);
     DWORD exitCode = 0;
     EXPECT_TRUE(GetExitCodeThread(thread->m_hThread, &exitCode));
     EXPECT_EQ(exitCode, 7u);

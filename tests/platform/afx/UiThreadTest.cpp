@@ -240,7 +240,7 @@ TEST_F(UiThreadTest, AModalLoopOnOneThreadLeavesTheOtherThreadsWindowsWorking)
         result = modal.DoModal(CWnd::FromHandle(otherWindow));
         done = true;
     });
-    PostThreadMessageW(modalThread.Id(), kRunTask, reinterpret_cast<WPARAM>(task), 0);
+    PostThreadMessageW(modalThread.Id(), RunTask, reinterpret_cast<WPARAM>(task), 0);
     ASSERT_TRUE(WaitUntil([&]() { return modalWindow.load() != nullptr; }));
     EXPECT_EQ(disabledTop.load(), nullptr);
 

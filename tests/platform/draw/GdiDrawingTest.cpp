@@ -80,8 +80,8 @@ protected:
     void SetUp() override { Headless(); }
 };
 
-constexpr COLORREF kPaper = RGB(0x11, 0x11, 0x11);
-constexpr BYTE kPaperByte = 0x11;
+constexpr COLORREF Paper = RGB(0x11, 0x11, 0x11);
+constexpr BYTE PaperByte = 0x11;
 } // namespace
 
 TEST_F(GdiDrawingTest, DibSectionsAreLaidOutAsRowsPaddedToFourBytes)
@@ -115,8 +115,8 @@ TEST_F(GdiDrawingTest, RectanglesAreExactToTheByte)
     const int width = 13;
     const int height = 9;
     CDibCanvas canvas(width, height, 24);
-    canvas.Fill(kPaperByte);
-    CExpected24 expected(width, height, kPaperByte);
+    canvas.Fill(PaperByte);
+    CExpected24 expected(width, height, PaperByte);
 
     // FillRect covers [left, right) x [top, bottom).
     HBRUSH red = CreateSolidBrush(RGB(200, 10, 20));
@@ -161,8 +161,8 @@ TEST_F(GdiDrawingTest, OnePixelLinesLeaveOutTheirEndPoint)
     const int width = 16;
     const int height = 12;
     CDibCanvas canvas(width, height, 24);
-    canvas.Fill(kPaperByte);
-    CExpected24 expected(width, height, kPaperByte);
+    canvas.Fill(PaperByte);
+    CExpected24 expected(width, height, PaperByte);
     HPEN pen = CreatePen(PS_SOLID, 0, RGB(250, 128, 1));
     SelectObject(canvas.Dc(), pen);
     const COLORREF color = RGB(250, 128, 1);
@@ -196,7 +196,7 @@ TEST_F(GdiDrawingTest, OnePixelLinesLeaveOutTheirEndPoint)
             }
             EXPECT_EQ(count, 1) << "row " << y;
         }
-        EXPECT_EQ(canvas.Pixel(10, 10), kPaper);
+        EXPECT_EQ(canvas.Pixel(10, 10), Paper);
         for(int y = 2; y < 10; ++y)
         {
             for(int x = 10; x <= 14; ++x)
@@ -229,7 +229,7 @@ TEST_F(GdiDrawingTest, OnePixelLinesLeaveOutTheirEndPoint)
 TEST_F(GdiDrawingTest, StyledPensPaintTheirGapsOnlyWhenOpaque)
 {
     CDibCanvas canvas(60, 4, 24);
-    canvas.Fill(kPaperByte);
+    canvas.Fill(PaperByte);
     HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
     SelectObject(canvas.Dc(), pen);
     SetBkColor(canvas.Dc(), RGB(255, 255, 255));
@@ -343,9 +343,9 @@ TEST_F(GdiDrawingTest, BlitsConvertBetweenFormatsExactly)
         }
     }
     CDibCanvas target(11, 7, 24);
-    target.Fill(kPaperByte);
+    target.Fill(PaperByte);
     EXPECT_TRUE(BitBlt(target.Dc(), 2, 1, 5, 3, source.Dc(), 0, 0, SRCCOPY));
-    CExpected24 expected(11, 7, kPaperByte);
+    CExpected24 expected(11, 7, PaperByte);
     for(int y = 0; y < 3; ++y)
     {
         for(int x = 0; x < 5; ++x)

@@ -16,7 +16,7 @@ using namespace PixoriaLib::Draw;
 
 namespace
 {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double Pi = 3.14159265358979323846;
 
 // A 24-bit bottom-up DIB section in a memory device context, white at first.
 class CBackBuffer : public CDibCanvas
@@ -94,7 +94,7 @@ protected:
     void SetUp() override { Headless(); }
 };
 
-const SColorF kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+const SColorF Black{0.0f, 0.0f, 0.0f, 1.0f};
 } // namespace
 
 TEST_F(VectorDrawingTest, FilledGeometryCoversItsAnalyticArea)
@@ -103,7 +103,7 @@ TEST_F(VectorDrawingTest, FilledGeometryCoversItsAnalyticArea)
     const std::vector<BYTE> before(buffer.Bytes(), buffer.Bytes() + buffer.Size());
     CRenderTarget target;
     ASSERT_TRUE(target.BindDC(buffer.Dc(), RECT{0, 0, 200, 160}));
-    CSolidColorBrush black(kBlack);
+    CSolidColorBrush black(Black);
 
     // A ring: a circle with a square hole, filled by the alternate rule.
     auto ring = CPathGeometry::Create();
@@ -123,8 +123,8 @@ TEST_F(VectorDrawingTest, FilledGeometryCoversItsAnalyticArea)
         sink->EndFigure(EFigureEnd::Closed);
         ASSERT_TRUE(sink->Close());
     }
-    const double analytic = kPi * 60.0 * 60.0 - 40.0 * 40.0;
-    const double perimeter = 2 * kPi * 60.0 + 4 * 40.0;
+    const double analytic = Pi * 60.0 * 60.0 - 40.0 * 40.0;
+    const double perimeter = 2 * Pi * 60.0 + 4 * 40.0;
     EXPECT_NEAR(Area(*ring), analytic, 1.0);
 
     target.BeginDraw();
@@ -185,7 +185,7 @@ TEST_F(VectorDrawingTest, XorAndExcludeCombineByArea)
     target.BindDC(buffer.Dc(), RECT{0, 0, 160, 160});
     target.BeginDraw();
     target.SetAntialiasMode(EAntialiasMode::Aliased);
-    CSolidColorBrush black(kBlack);
+    CSolidColorBrush black(Black);
     target.FillGeometry(*Combine(*a, *b, ECombineMode::Xor), black);
     target.EndDraw();
     EXPECT_EQ(buffer.Count(RGB(0, 0, 0)), 15000);
@@ -201,7 +201,7 @@ TEST_F(VectorDrawingTest, XorAndExcludeCombineByArea)
         ASSERT_TRUE(outer.CombineWithGeometry(inner, ECombineMode::Exclude, nullptr, 0.01f, *sink));
         sink->Close();
     }
-    EXPECT_NEAR(Area(*ringResult), kPi * (2500 - 400), 2.0);
+    EXPECT_NEAR(Area(*ringResult), Pi * (2500 - 400), 2.0);
     const SMatrix3x2F away = SMatrix3x2F::Translation(500, 0);
     auto untouched = CPathGeometry::Create();
     {
@@ -209,7 +209,7 @@ TEST_F(VectorDrawingTest, XorAndExcludeCombineByArea)
         ASSERT_TRUE(outer.CombineWithGeometry(inner, ECombineMode::Exclude, &away, 0.01f, *sink));
         sink->Close();
     }
-    EXPECT_NEAR(Area(*untouched), kPi * 2500, 2.0);
+    EXPECT_NEAR(Area(*untouched), Pi * 2500, 2.0);
     {
         EGeometryRelation relation = EGeometryRelation::Unknown;
         ASSERT_TRUE(outer.CompareWithGeometry(inner, nullptr, 0.0f, relation));
@@ -228,7 +228,7 @@ TEST_F(VectorDrawingTest, DashesScaleWithTheStrokeWidth)
     CBackBuffer buffer(80, 40);
     CRenderTarget target;
     target.BindDC(buffer.Dc(), RECT{0, 0, 80, 40});
-    CSolidColorBrush black(kBlack);
+    CSolidColorBrush black(Black);
     SStrokeStyleProperties dashed;
     dashed.dashStyle = EDashStyle::Dash; // 2 widths on, 2 widths off
     const CStrokeStyle dash(dashed);
@@ -276,7 +276,7 @@ TEST_F(VectorDrawingTest, AZeroLengthStrokeDrawsItsCap)
     CBackBuffer buffer(60, 30);
     CRenderTarget target;
     target.BindDC(buffer.Dc(), RECT{0, 0, 60, 30});
-    CSolidColorBrush black(kBlack);
+    CSolidColorBrush black(Black);
     SStrokeStyleProperties square;
     square.startCap = square.endCap = square.dashCap = ECapStyle::Square;
     SStrokeStyleProperties round;
@@ -297,7 +297,7 @@ TEST_F(VectorDrawingTest, AZeroLengthStrokeDrawsItsCap)
     target.DrawLine(SPointF{30, 15}, SPointF{30, 15}, black, 10.0f, &roundCaps);
     target.DrawLine(SPointF{50, 15}, SPointF{50, 15}, black, 10.0f, nullptr); // flat caps: nothing
     target.EndDraw();
-    EXPECT_NEAR(buffer.Count(RGB(0, 0, 0)) - 100, kPi * 25, 8.0);
+    EXPECT_NEAR(buffer.Count(RGB(0, 0, 0)) - 100, Pi * 25, 8.0);
     EXPECT_EQ(buffer.Pixel(50, 15), RGB(255, 255, 255));
 
     // Widened, a point with square caps is the same square.
@@ -385,7 +385,7 @@ TEST_F(VectorDrawingTest, DrawingNothingLeavesTheBufferUntouched)
     CRenderTarget target;
     target.BindDC(buffer.Dc(), RECT{0, 0, 33, 17});
     target.BeginDraw();
-    CSolidColorBrush black(kBlack);
+    CSolidColorBrush black(Black);
     target.FillRectangle(SRectF{-50, -50, -40, -40}, black);
     EXPECT_TRUE(target.EndDraw());
     EXPECT_EQ(0, std::memcmp(before.data(), buffer.Bytes(), buffer.Size()));
@@ -485,7 +485,7 @@ TEST_F(VectorDrawingTest, TextLayoutsMeasureWrapAndTrim)
     CRenderTarget target;
     target.BindDC(buffer.Dc(), RECT{0, 0, 200, 60});
     target.BeginDraw();
-    CSolidColorBrush black(kBlack);
+    CSolidColorBrush black(Black);
     target.DrawTextLayout(SPointF{20, 10}, shortText, black);
     target.EndDraw();
     EXPECT_GT(buffer.Ink(), 20.0);
@@ -546,8 +546,8 @@ TEST_F(VectorDrawingTest, GraphicsDrawsSmoothShapesAndStrings)
         pen.SetDashStyle(EDashStyle::Dash); // 3 widths on, 1 off
         graphics.DrawLine(pen, 100, 20, 180, 20);
     }
-    EXPECT_NEAR(buffer.Ink(), kPi * 30 * 30 + 60 * 2 * 6.0 / 8.0 * 8.0 / 8.0 * 1.0 + 0.0,
-                40.0 + kPi * 30 * 30 * 0.01 + 20.0);
+    EXPECT_NEAR(buffer.Ink(), Pi * 30 * 30 + 60 * 2 * 6.0 / 8.0 * 8.0 / 8.0 * 1.0 + 0.0,
+                40.0 + Pi * 30 * 30 * 0.01 + 20.0);
     EXPECT_EQ(buffer.Pixel(40, 40), RGB(0, 0, 0));
     EXPECT_EQ(buffer.Pixel(102, 20), RGB(0, 0, 0));
     EXPECT_EQ(buffer.Pixel(107, 20), RGB(255, 255, 255));

@@ -9,10 +9,10 @@ using namespace PlatformTest;
 
 namespace
 {
-constexpr UINT kFirst = WM_APP + 1;
-constexpr UINT kSecond = WM_APP + 2;
-constexpr UINT kThird = WM_APP + 3;
-constexpr RECT kRect{10, 10, 210, 160};
+constexpr UINT First = WM_APP + 1;
+constexpr UINT Second = WM_APP + 2;
+constexpr UINT Third = WM_APP + 3;
+constexpr RECT Rect{10, 10, 210, 160};
 
 class MessageQueueTest : public ::testing::Test
 {
@@ -38,21 +38,21 @@ TEST_F(MessageQueueTest, PostedMessagesKeepTheirOrderWithThreadMessagesAmongThem
     CTestWindow record;
     CUiThread thread;
     const std::vector<UINT> received = thread.Run([&]() {
-        HWND hwnd = CreateTestWindow(record, WS_OVERLAPPEDWINDOW, kRect);
-        PostMessageW(hwnd, kFirst, 1, 2);
-        PostThreadMessageW(GetCurrentThreadId(), kSecond, 3, 4);
-        PostMessageW(hwnd, kThird, 5, 6);
+        HWND hwnd = CreateTestWindow(record, WS_OVERLAPPEDWINDOW, Rect);
+        PostMessageW(hwnd, First, 1, 2);
+        PostThreadMessageW(GetCurrentThreadId(), Second, 3, 4);
+        PostMessageW(hwnd, Third, 5, 6);
         std::vector<UINT> order;
         MSG message;
         while(PeekMessageW(&message, nullptr, WM_APP, WM_APP + 10, PM_REMOVE))
         {
             order.push_back(message.message);
-            EXPECT_EQ(message.hwnd, message.message == kSecond ? nullptr : hwnd);
+            EXPECT_EQ(message.hwnd, message.message == Second ? nullptr : hwnd);
         }
         DestroyWindow(hwnd);
         return order;
     });
-    EXPECT_EQ(received, (std::vector<UINT>{kFirst, kSecond, kThird}));
+    EXPECT_EQ(received, (std::vector<UINT>{First, Second, Third}));
 }
 
 TEST_F(MessageQueueTest, FiltersLeaveOtherMessagesWaiting)
@@ -61,17 +61,17 @@ TEST_F(MessageQueueTest, FiltersLeaveOtherMessagesWaiting)
     CTestWindow second;
     CUiThread thread;
     thread.Run([&]() {
-        HWND a = CreateTestWindow(first, WS_POPUP, kRect);
-        HWND b = CreateTestWindow(second, WS_POPUP, kRect);
-        PostMessageW(a, kFirst, 0, 0);
-        PostMessageW(b, kSecond, 0, 0);
-        PostMessageW(a, kThird, 0, 0);
+        HWND a = CreateTestWindow(first, WS_POPUP, Rect);
+        HWND b = CreateTestWindow(second, WS_POPUP, Rect);
+        PostMessageW(a, First, 0, 0);
+        PostMessageW(b, Second, 0, 0);
+        PostMessageW(a, Third, 0, 0);
         MSG message;
         ASSERT_TRUE(PeekMessageW(&message, b, 0, 0, PM_REMOVE));
-        EXPECT_EQ(message.message, kSecond);
-        ASSERT_TRUE(PeekMessageW(&message, nullptr, kThird, kThird, PM_NOREMOVE));
-        EXPECT_EQ(message.message, kThird);
-        EXPECT_EQ(DrainMessages(), (std::vector<UINT>{kFirst, kThird}));
+        EXPECT_EQ(message.message, Second);
+        ASSERT_TRUE(PeekMessageW(&message, nullptr, Third, Third, PM_NOREMOVE));
+        EXPECT_EQ(message.message, Third);
+        EXPECT_EQ(DrainMessages(), (std::vector<UINT>{First, Third}));
         EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
         DestroyWindow(a);
         DestroyWindow(b);
@@ -82,10 +82,10 @@ TEST_F(MessageQueueTest, SendsFromOtherThreadsAreHandledBeforePostedMessages)
 {
     CTestWindow record;
     CUiThread thread;
-    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, kRect); });
+    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, Rect); });
     const std::vector<UINT> order = thread.Run([&]() {
-        PostMessageW(hwnd, kFirst, 0, 0);
-        std::thread sender([hwnd]() { SendMessageW(hwnd, kSecond, 0, 0); });
+        PostMessageW(hwnd, First, 0, 0);
+        std::thread sender([hwnd]() { SendMessageW(hwnd, Second, 0, 0); });
         // The send is queued before this thread looks at its queue again.
         EXPECT_TRUE(WaitUntil([]() { return (GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE) != 0; }));
         record.Clear();
@@ -93,9 +93,9 @@ TEST_F(MessageQueueTest, SendsFromOtherThreadsAreHandledBeforePostedMessages)
         EXPECT_TRUE(GetMessageW(&message, nullptr, 0, 0));
         DispatchMessageW(&message);
         sender.join();
-        return record.Messages({kFirst, kSecond});
+        return record.Messages({First, Second});
     });
-    EXPECT_EQ(order, (std::vector<UINT>{kSecond, kFirst}));
+    EXPECT_EQ(order, (std::vector<UINT>{Second, First}));
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
@@ -105,17 +105,17 @@ TEST_F(MessageQueueTest, SendOnTheOwningThreadCallsTheProcedureAtOnce)
     CUiThread thread;
     thread.Run([&]() {
         record.handler = [](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
-            if(message == kFirst)
+            if(message == First)
             {
                 EXPECT_FALSE(InSendMessage());
                 return static_cast<LRESULT>(wParam * 2);
             }
             return std::nullopt;
         };
-        HWND hwnd = CreateTestWindow(record, WS_POPUP, kRect);
-        EXPECT_EQ(SendMessageW(hwnd, kFirst, 21, 0), 42);
+        HWND hwnd = CreateTestWindow(record, WS_POPUP, Rect);
+        EXPECT_EQ(SendMessageW(hwnd, First, 21, 0), 42);
         MSG message;
-        EXPECT_FALSE(PeekMessageW(&message, nullptr, kFirst, kFirst, PM_REMOVE));
+        EXPECT_FALSE(PeekMessageW(&message, nullptr, First, First, PM_REMOVE));
         DestroyWindow(hwnd);
     });
 }
@@ -126,34 +126,34 @@ TEST_F(MessageQueueTest, NestedSendsAcrossThreadsDoNotDeadlock)
     CTestWindow windowB;
     CUiThread threadA;
     CUiThread threadB;
-    HWND a = threadA.Run([&]() { return CreateTestWindow(windowA, WS_POPUP, kRect); });
-    HWND b = threadB.Run([&]() { return CreateTestWindow(windowB, WS_POPUP, kRect); });
+    HWND a = threadA.Run([&]() { return CreateTestWindow(windowA, WS_POPUP, Rect); });
+    HWND b = threadB.Run([&]() { return CreateTestWindow(windowB, WS_POPUP, Rect); });
     const DWORD idA = threadA.Id();
     const DWORD idB = threadB.Id();
     // A -> B -> A -> B: each handler asks the other thread's window and adds one.
     windowA.handler = [&](HWND, UINT message, WPARAM depth, LPARAM) -> std::optional<LRESULT> {
-        if(message != kFirst)
+        if(message != First)
         {
             return std::nullopt;
         }
         EXPECT_EQ(GetCurrentThreadId(), idA);
         EXPECT_TRUE(InSendMessage());
-        return depth >= 3 ? 100 : SendMessageW(b, kFirst, depth + 1, 0) + 1;
+        return depth >= 3 ? 100 : SendMessageW(b, First, depth + 1, 0) + 1;
     };
     windowB.handler = [&](HWND, UINT message, WPARAM depth, LPARAM) -> std::optional<LRESULT> {
-        if(message != kFirst)
+        if(message != First)
         {
             return std::nullopt;
         }
         EXPECT_EQ(GetCurrentThreadId(), idB);
-        return depth >= 3 ? 100 : SendMessageW(a, kFirst, depth + 1, 0) + 10;
+        return depth >= 3 ? 100 : SendMessageW(a, First, depth + 1, 0) + 10;
     };
     // Started on A itself: A's handler sends to B while A waits for nothing else.
-    const LRESULT fromA = threadA.Run([&]() { return SendMessageW(b, kFirst, 0, 0); });
+    const LRESULT fromA = threadA.Run([&]() { return SendMessageW(b, First, 0, 0); });
     // The exact chain: B(0) -> A(1) -> B(2) -> A(3) = 100; B(2) = 110; A(1) = 111; B(0) = 121.
     EXPECT_EQ(fromA, 121);
     // And from an outside thread.
-    EXPECT_EQ(SendMessageW(a, kFirst, 0, 0), 1 + 10 + 1 + 100);
+    EXPECT_EQ(SendMessageW(a, First, 0, 0), 1 + 10 + 1 + 100);
     threadA.Run([&]() { DestroyWindow(a); });
     threadB.Run([&]() { DestroyWindow(b); });
 }
@@ -165,7 +165,7 @@ TEST_F(MessageQueueTest, SendTimeoutGivesUpAndTheMessageIsNotDeliveredLate)
     std::atomic<bool> release{false};
     std::atomic<bool> blocked{false};
     record.handler = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if(message == kFirst)
+        if(message == First)
         {
             blocked = true;
             WaitUntil([&]() { return release.load(); });
@@ -173,19 +173,19 @@ TEST_F(MessageQueueTest, SendTimeoutGivesUpAndTheMessageIsNotDeliveredLate)
         }
         return std::nullopt;
     };
-    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, kRect); });
-    PostMessageW(hwnd, kFirst, 0, 0);
+    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, Rect); });
+    PostMessageW(hwnd, First, 0, 0);
     ASSERT_TRUE(WaitUntil([&]() { return blocked.load(); }));
     DWORD_PTR result = 99;
     SetLastError(0);
-    EXPECT_EQ(SendMessageTimeoutW(hwnd, kSecond, 0, 0, SMTO_NORMAL, 20, &result), 0);
+    EXPECT_EQ(SendMessageTimeoutW(hwnd, Second, 0, 0, SMTO_NORMAL, 20, &result), 0);
     EXPECT_EQ(GetLastError(), ERROR_TIMEOUT);
     release = true;
     ASSERT_TRUE(thread.WaitIdle());
-    EXPECT_EQ(record.Count(kSecond), 0u);
+    EXPECT_EQ(record.Count(Second), 0u);
     // Without a block the same call succeeds.
-    EXPECT_NE(SendMessageTimeoutW(hwnd, kThird, 0, 0, SMTO_NORMAL, kGenerousTimeout, &result), 0);
-    EXPECT_EQ(record.Count(kThird), 1u);
+    EXPECT_NE(SendMessageTimeoutW(hwnd, Third, 0, 0, SMTO_NORMAL, GenerousTimeout, &result), 0);
+    EXPECT_EQ(record.Count(Third), 1u);
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
@@ -196,7 +196,7 @@ TEST_F(MessageQueueTest, TimersFireByIdAndStopWhenKilled)
     static std::atomic<int> procedureCalls{0};
     procedureCalls = 0;
     HWND hwnd = thread.Run([&]() {
-        HWND window = CreateTestWindow(record, WS_POPUP, kRect);
+        HWND window = CreateTestWindow(record, WS_POPUP, Rect);
         EXPECT_EQ(SetTimer(window, 804, 10, nullptr), 804u);
         EXPECT_EQ(SetTimer(window, 805, 10, nullptr), 805u);
         EXPECT_EQ(SetTimer(window, 806, 10,
@@ -274,11 +274,11 @@ TEST_F(MessageQueueTest, PaintIsCoalescedAndComesAfterPostedMessages)
         const RECT first{10, 10, 20, 20};
         const RECT second{50, 60, 70, 80};
         InvalidateRect(hwnd, &first, FALSE);
-        PostMessageW(hwnd, kFirst, 0, 0);
+        PostMessageW(hwnd, First, 0, 0);
         InvalidateRect(hwnd, &second, FALSE);
         SetTimer(hwnd, 7, 10, nullptr);
         Sleep(30); // the timer is due now; it still comes after the paint
-        PostMessageW(hwnd, kSecond, 0, 0);
+        PostMessageW(hwnd, Second, 0, 0);
         std::vector<UINT> order;
         MSG message;
         while(order.size() < 4 && GetMessageW(&message, nullptr, 0, 0))
@@ -287,7 +287,7 @@ TEST_F(MessageQueueTest, PaintIsCoalescedAndComesAfterPostedMessages)
             DispatchMessageW(&message);
         }
         KillTimer(hwnd, 7);
-        EXPECT_EQ(order, (std::vector<UINT>{kFirst, kSecond, WM_PAINT, WM_TIMER}));
+        EXPECT_EQ(order, (std::vector<UINT>{First, Second, WM_PAINT, WM_TIMER}));
         ASSERT_EQ(paintedAreas.size(), 1u);
         EXPECT_EQ(paintedAreas[0].left, 10);
         EXPECT_EQ(paintedAreas[0].top, 10);
@@ -346,15 +346,15 @@ TEST_F(MessageQueueTest, QuitEndsOnlyTheLoopOfItsThread)
     CTestWindow windowB;
     auto threadA = std::make_unique<CUiThread>();
     CUiThread threadB;
-    HWND b = threadB.Run([&]() { return CreateTestWindow(windowB, WS_POPUP, kRect); });
+    HWND b = threadB.Run([&]() { return CreateTestWindow(windowB, WS_POPUP, Rect); });
     threadA->Run([]() { PostQuitMessage(17); });
     ASSERT_TRUE(WaitUntil([&]() { return threadA->Finished(); }));
     EXPECT_EQ(threadA->ExitCode(), 17);
     EXPECT_FALSE(threadB.Finished());
     windowB.handler = [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        return message == kFirst ? std::optional<LRESULT>(5) : std::nullopt;
+        return message == First ? std::optional<LRESULT>(5) : std::nullopt;
     };
-    EXPECT_EQ(SendMessageW(b, kFirst, 0, 0), 5);
+    EXPECT_EQ(SendMessageW(b, First, 0, 0), 5);
     threadA.reset();
     threadB.Run([&]() { DestroyWindow(b); });
 }
@@ -379,7 +379,7 @@ TEST_F(MessageQueueTest, DestructionFromAnotherThreadIsRefused)
 {
     CTestWindow record;
     CUiThread thread;
-    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, kRect); });
+    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, Rect); });
     SetLastError(0);
     EXPECT_FALSE(DestroyWindow(hwnd));
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
@@ -391,7 +391,7 @@ TEST_F(MessageQueueTest, DestructionFromAnotherThreadIsRefused)
     EXPECT_EQ(record.Count(WM_DESTROY), 1u);
     EXPECT_EQ(record.Count(WM_NCDESTROY), 1u);
     SetLastError(0);
-    EXPECT_FALSE(PostMessageW(hwnd, kFirst, 0, 0));
+    EXPECT_FALSE(PostMessageW(hwnd, First, 0, 0));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
 }
 
@@ -401,12 +401,12 @@ TEST_F(MessageQueueTest, WindowsOfAnEndingThreadAreDestroyed)
     HWND hwnd = nullptr;
     {
         CUiThread thread;
-        hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, kRect); });
+        hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, Rect); });
         EXPECT_TRUE(IsWindow(hwnd));
     }
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(record.Count(WM_NCDESTROY), 1u);
-    EXPECT_EQ(SendMessageW(hwnd, kFirst, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(hwnd, First, 0, 0), 0);
 }
 
 TEST_F(MessageQueueTest, TwoTopLevelWindowsRunOnTwoThreadsAtOnce)
@@ -419,7 +419,7 @@ TEST_F(MessageQueueTest, TwoTopLevelWindowsRunOnTwoThreadsAtOnce)
     std::atomic<bool> bInside{false};
     auto painter = [](COLORREF color, std::atomic<bool>& self, std::atomic<bool>& other) {
         return [color, &self, &other](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-            if(message == kFirst)
+            if(message == First)
             {
                 // Both handlers must be running at the same time for either to finish.
                 self = true;
@@ -446,8 +446,8 @@ TEST_F(MessageQueueTest, TwoTopLevelWindowsRunOnTwoThreadsAtOnce)
     HWND b = threadB.Run([&]() { return CreateTestWindow(windowB, WS_POPUP | WS_VISIBLE, RECT{100, 0, 164, 48}); });
     EXPECT_NE(GetWindowThreadProcessId(a, nullptr), GetWindowThreadProcessId(b, nullptr));
 
-    std::thread senderA([&]() { EXPECT_EQ(SendMessageW(a, kFirst, 0, 0), 1); });
-    std::thread senderB([&]() { EXPECT_EQ(SendMessageW(b, kFirst, 0, 0), 1); });
+    std::thread senderA([&]() { EXPECT_EQ(SendMessageW(a, First, 0, 0), 1); });
+    std::thread senderB([&]() { EXPECT_EQ(SendMessageW(b, First, 0, 0), 1); });
     senderA.join();
     senderB.join();
 
@@ -476,10 +476,10 @@ TEST_F(MessageQueueTest, RegisteredMessagesShareOneNumberPerName)
 TEST_F(MessageQueueTest, PostingToMissingTargetsFails)
 {
     SetLastError(0);
-    EXPECT_FALSE(PostMessageW(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7FFF0000)), kFirst, 0, 0));
+    EXPECT_FALSE(PostMessageW(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7FFF0000)), First, 0, 0));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
     SetLastError(0);
-    EXPECT_FALSE(PostThreadMessageW(0x7FFFFFF0, kFirst, 0, 0));
+    EXPECT_FALSE(PostThreadMessageW(0x7FFFFFF0, First, 0, 0));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_THREAD_ID);
-    EXPECT_EQ(SendMessageW(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7FFF0000)), kFirst, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7FFF0000)), First, 0, 0), 0);
 }

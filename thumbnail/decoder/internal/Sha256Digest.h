@@ -10,7 +10,7 @@ namespace VantoriumThumbnail
 class CSha256Digest
 {
 public:
-    static constexpr std::size_t kDigestSize = 32;
+    static constexpr std::size_t DigestSize = 32;
 
     CSha256Digest();
     ~CSha256Digest();

@@ -13,9 +13,9 @@
 
 namespace ClipboardPeer
 {
-constexpr const wchar_t* kPrivateFormatName = L"Pixoria.Test.PrivateImage";
-constexpr int kPictureWidth = 5; // rows of 15 bytes padded to 16
-constexpr int kPictureHeight = 3;
+constexpr const wchar_t* PrivateFormatName = L"Pixoria.Test.PrivateImage";
+constexpr int PictureWidth = 5; // rows of 15 bytes padded to 16
+constexpr int PictureHeight = 3;
 
 inline std::wstring SampleText(int seed)
 {
@@ -36,21 +36,21 @@ inline std::uint32_t SamplePixel(int x, int y, int seed)
 // A packed DIB: BITMAPINFOHEADER and bottom-up 24-bit rows.
 inline std::vector<std::uint8_t> SampleDib(int seed)
 {
-    const size_t rowBytes = ((kPictureWidth * 3 + 3) / 4) * 4;
-    std::vector<std::uint8_t> dib(sizeof(BITMAPINFOHEADER) + rowBytes * kPictureHeight, 0);
+    const size_t rowBytes = ((PictureWidth * 3 + 3) / 4) * 4;
+    std::vector<std::uint8_t> dib(sizeof(BITMAPINFOHEADER) + rowBytes * PictureHeight, 0);
     BITMAPINFOHEADER header{};
     header.biSize = sizeof(BITMAPINFOHEADER);
-    header.biWidth = kPictureWidth;
-    header.biHeight = kPictureHeight;
+    header.biWidth = PictureWidth;
+    header.biHeight = PictureHeight;
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
-    header.biSizeImage = static_cast<DWORD>(rowBytes * kPictureHeight);
+    header.biSizeImage = static_cast<DWORD>(rowBytes * PictureHeight);
     std::memcpy(dib.data(), &header, sizeof(header));
-    for(int y = 0; y < kPictureHeight; ++y)
+    for(int y = 0; y < PictureHeight; ++y)
     {
-        std::uint8_t* row = dib.data() + sizeof(header) + rowBytes * static_cast<size_t>(kPictureHeight - 1 - y);
-        for(int x = 0; x < kPictureWidth; ++x)
+        std::uint8_t* row = dib.data() + sizeof(header) + rowBytes * static_cast<size_t>(PictureHeight - 1 - y);
+        for(int x = 0; x < PictureWidth; ++x)
         {
             const std::uint32_t pixel = SamplePixel(x, y, seed);
             row[x * 3] = static_cast<std::uint8_t>(pixel);
@@ -198,16 +198,16 @@ inline std::string DescribePrivate(const std::vector<std::uint8_t>& bytes)
 inline std::string Expected(int seed)
 {
     std::vector<std::uint32_t> pixels;
-    for(int y = 0; y < kPictureHeight; ++y)
+    for(int y = 0; y < PictureHeight; ++y)
     {
-        for(int x = 0; x < kPictureWidth; ++x)
+        for(int x = 0; x < PictureWidth; ++x)
         {
             pixels.push_back(SamplePixel(x, y, seed));
         }
     }
     std::string lines = DescribeText(SampleText(seed));
     lines += '\n';
-    lines += DescribePicture(kPictureWidth, kPictureHeight, pixels);
+    lines += DescribePicture(PictureWidth, PictureHeight, pixels);
     lines += '\n';
     lines += DescribePrivate(SamplePrivate(seed));
     lines += '\n';
@@ -244,7 +244,7 @@ inline std::string Describe()
     {
         result += "no picture\n";
     }
-    if(HANDLE data = GetClipboardData(RegisterClipboardFormatW(kPrivateFormatName)))
+    if(HANDLE data = GetClipboardData(RegisterClipboardFormatW(PrivateFormatName)))
     {
         const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(data));
         result += DescribePrivate(std::vector<std::uint8_t>(bytes, bytes + GlobalSize(data))) + "\n";
@@ -279,7 +279,7 @@ inline bool Copy(int seed)
     const std::vector<std::uint8_t> dib = SampleDib(seed);
     SetClipboardData(CF_DIB, Block(dib.data(), dib.size()));
     const std::vector<std::uint8_t> data = SamplePrivate(seed);
-    SetClipboardData(RegisterClipboardFormatW(kPrivateFormatName), Block(data.data(), data.size()));
+    SetClipboardData(RegisterClipboardFormatW(PrivateFormatName), Block(data.data(), data.size()));
     return CloseClipboard() != FALSE;
 }
 

@@ -66,9 +66,9 @@ std::vector<std::uint32_t> DecodePng(const std::string& file, int& width, int& h
 std::vector<std::uint32_t> SamplePixels(int seed)
 {
     std::vector<std::uint32_t> pixels;
-    for(int y = 0; y < ClipboardPeer::kPictureHeight; ++y)
+    for(int y = 0; y < ClipboardPeer::PictureHeight; ++y)
     {
-        for(int x = 0; x < ClipboardPeer::kPictureWidth; ++x)
+        for(int x = 0; x < ClipboardPeer::PictureWidth; ++x)
         {
             pixels.push_back(ClipboardPeer::SamplePixel(x, y, seed));
         }
@@ -98,8 +98,8 @@ TEST_F(X11Clipboard, CopiedHereIsPastedByAnotherProcessAndByXclip)
     int width = 0;
     int height = 0;
     const std::vector<std::uint32_t> png = DecodePng(XclipOut("image/png"), width, height);
-    EXPECT_EQ(width, ClipboardPeer::kPictureWidth);
-    EXPECT_EQ(height, ClipboardPeer::kPictureHeight);
+    EXPECT_EQ(width, ClipboardPeer::PictureWidth);
+    EXPECT_EQ(height, ClipboardPeer::PictureHeight);
     EXPECT_EQ(png, SamplePixels(1));
 
     // A BMP file is the DIB behind a 14-byte file header that says where the pixels start.
@@ -122,7 +122,7 @@ TEST_F(X11Clipboard, CopiedInAnotherProcessIsPastedHere)
     ASSERT_TRUE(peer.Started());
     ASSERT_TRUE(peer.WaitForLine("ready", 10000));
     EXPECT_TRUE(PumpUntil([]() { return ClipboardPeer::HasSampleText(2); }));
-    ASSERT_TRUE(Backend()->WaitForClipboard(kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForClipboard(GenerousTimeout));
     EXPECT_EQ(ClipboardPeer::Describe(), ClipboardPeer::Expected(2));
     EXPECT_EQ(peer.Finish(), 0);
 }
@@ -169,8 +169,8 @@ TEST_F(X11Clipboard, XclipCopiesArePastedHere)
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = ClipboardPeer::kPictureWidth;
-    image.height = ClipboardPeer::kPictureHeight;
+    image.width = ClipboardPeer::PictureWidth;
+    image.height = ClipboardPeer::PictureHeight;
     image.format = PNG_FORMAT_RGBA;
     const std::string pngFile = std::string(folder) + "/picture.png";
     ASSERT_TRUE(png_image_write_to_file(&image, pngFile.c_str(), 0, rgba.data(), 0, nullptr));
@@ -178,7 +178,7 @@ TEST_F(X11Clipboard, XclipCopiesArePastedHere)
         CBackgroundProgram xclip({"xclip", "-selection", "clipboard", "-t", "image/png", "-i", "-quiet", pngFile});
         ASSERT_TRUE(xclip.Started());
         EXPECT_TRUE(PumpUntil([]() { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }));
-        ASSERT_TRUE(Backend()->WaitForClipboard(kGenerousTimeout));
+        ASSERT_TRUE(Backend()->WaitForClipboard(GenerousTimeout));
         ASSERT_TRUE(OpenClipboard(nullptr));
         HANDLE dib = GetClipboardData(CF_DIB);
         ASSERT_NE(dib, nullptr);
@@ -188,8 +188,8 @@ TEST_F(X11Clipboard, XclipCopiesArePastedHere)
             ClipboardPeer::DibPixels(static_cast<const std::uint8_t*>(GlobalLock(dib)), GlobalSize(dib), width, height);
         GlobalUnlock(dib);
         CloseClipboard();
-        EXPECT_EQ(width, ClipboardPeer::kPictureWidth);
-        EXPECT_EQ(height, ClipboardPeer::kPictureHeight);
+        EXPECT_EQ(width, ClipboardPeer::PictureWidth);
+        EXPECT_EQ(height, ClipboardPeer::PictureHeight);
         EXPECT_EQ(pasted, pixels);
         xclip.Finish(true);
     }

@@ -74,7 +74,7 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{800, 500, 1000, 700});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     CServer& server = CServer::Get();
     int x = 850;
     // Each shape shows once the pointer moved over the window (a new shape has a new serial).
@@ -82,7 +82,7 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     auto showWith = [&](HCURSOR cursor, CServer::SCursorImage& image) {
         wanted = cursor;
         server.MovePointer(++x, 600);
-        Backend()->Synchronize(kGenerousTimeout);
+        Backend()->Synchronize(GenerousTimeout);
         thread.WaitIdle();
         const bool shown = WaitUntil(
             [&]() { return server.CursorImage(image) && image.width > 0 && image.serial != lastSerial; }, 2000);
@@ -128,7 +128,7 @@ TEST_F(X11Cursor, TheWindowsCursorIsThePointersPicture)
     CServer::SCursorImage hidden;
     wanted = nullptr;
     server.MovePointer(++x, 600);
-    Backend()->Synchronize(kGenerousTimeout);
+    Backend()->Synchronize(GenerousTimeout);
     thread.WaitIdle();
     EXPECT_TRUE(WaitUntil(
         [&]() {

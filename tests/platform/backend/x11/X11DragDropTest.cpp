@@ -53,7 +53,7 @@ TEST_F(X11DragDrop, DroppedFilesArriveAsWmDropFiles)
         child = CreateTestWindow(childRecord, WS_CHILD | WS_VISIBLE, RECT{20, 30, 220, 230}, top, 1);
         DragAcceptFiles(child, TRUE);
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(top, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(top, true, GenerousTimeout));
     const std::uint32_t native = Backend()->GetNativeWindow(top);
     EXPECT_FALSE(CServer::Get().ReadProperty(native, "XdndAware").empty());
 

@@ -12,7 +12,7 @@ using namespace X11Test;
 
 namespace
 {
-constexpr RECT kWindowRect{200, 200, 500, 400};
+constexpr RECT WindowRect{200, 200, 500, 400};
 
 struct SKeyStates
 {
@@ -44,15 +44,15 @@ protected:
             return std::nullopt;
         };
         m_hwnd = m_thread.Run([this]() {
-            HWND hwnd = CreateTestWindow(m_record, WS_POPUP | WS_VISIBLE, kWindowRect);
+            HWND hwnd = CreateTestWindow(m_record, WS_POPUP | WS_VISIBLE, WindowRect);
             SetForegroundWindow(hwnd);
             return hwnd;
         });
-        ASSERT_TRUE(Backend()->WaitForMapped(m_hwnd, true, kGenerousTimeout));
+        ASSERT_TRUE(Backend()->WaitForMapped(m_hwnd, true, GenerousTimeout));
         // Keys go to the window that has the server's keyboard focus.
         const std::uint32_t native = Backend()->GetNativeWindow(m_hwnd);
         ASSERT_TRUE(WaitUntil([native]() { return CServer::Get().FocusWindow() == native; }));
-        ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+        ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
         ASSERT_TRUE(m_thread.WaitIdle());
         m_record.Clear();
     }
@@ -67,7 +67,7 @@ protected:
     // Waits until the input sent so far has been handled by the window's thread.
     void Settle()
     {
-        ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+        ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
         ASSERT_TRUE(m_thread.WaitIdle());
     }
     std::vector<SRecordedMessage> Only(std::initializer_list<UINT> messages) const
@@ -99,7 +99,7 @@ protected:
 TEST_F(X11Input, ButtonsArriveWithClientCoordinatesAndModifiers)
 {
     CServer& server = CServer::Get();
-    server.MovePointer(kWindowRect.left + 37, kWindowRect.top + 52);
+    server.MovePointer(WindowRect.left + 37, WindowRect.top + 52);
     ASSERT_TRUE(server.Key(XKB_KEY_Shift_L, true));
     server.Button(1, true);
     server.Button(1, false);
@@ -140,7 +140,7 @@ TEST_F(X11Input, ButtonsArriveWithClientCoordinatesAndModifiers)
 TEST_F(X11Input, QuickSecondClickIsADoubleClick)
 {
     CServer& server = CServer::Get();
-    server.MovePointer(kWindowRect.left + 100, kWindowRect.top + 100);
+    server.MovePointer(WindowRect.left + 100, WindowRect.top + 100);
     for(int i = 0; i < 2; ++i)
     {
         server.Button(1, true);
@@ -167,7 +167,7 @@ TEST_F(X11Input, QuickSecondClickIsADoubleClick)
 TEST_F(X11Input, WheelNotchesAre120BothWays)
 {
     CServer& server = CServer::Get();
-    server.MovePointer(kWindowRect.left + 10, kWindowRect.top + 20);
+    server.MovePointer(WindowRect.left + 10, WindowRect.top + 20);
     ASSERT_TRUE(server.Key(XKB_KEY_Control_L, true));
     for(int button : {4, 5, 6, 7})
     {
@@ -186,8 +186,8 @@ TEST_F(X11Input, WheelNotchesAre120BothWays)
         EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[i].wParam), deltas[i]) << i;
         EXPECT_EQ(GET_KEYSTATE_WPARAM(wheels[i].wParam), MK_CONTROL) << i;
         // Wheel positions are screen coordinates.
-        EXPECT_EQ(GET_X_LPARAM(wheels[i].lParam), kWindowRect.left + 10) << i;
-        EXPECT_EQ(GET_Y_LPARAM(wheels[i].lParam), kWindowRect.top + 20) << i;
+        EXPECT_EQ(GET_X_LPARAM(wheels[i].lParam), WindowRect.left + 10) << i;
+        EXPECT_EQ(GET_Y_LPARAM(wheels[i].lParam), WindowRect.top + 20) << i;
     }
     // The wheel buttons are no mouse buttons.
     EXPECT_TRUE(Only({WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_XBUTTONDOWN}).empty());
@@ -196,13 +196,13 @@ TEST_F(X11Input, WheelNotchesAre120BothWays)
 TEST_F(X11Input, LeavingTheWindowIsReported)
 {
     CServer& server = CServer::Get();
-    server.MovePointer(kWindowRect.left + 5, kWindowRect.top + 5);
+    server.MovePointer(WindowRect.left + 5, WindowRect.top + 5);
     Settle();
     m_thread.Run([this]() {
         TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hwnd, 0};
         EXPECT_TRUE(TrackMouseEvent(&track));
     });
-    server.MovePointer(kWindowRect.right + 40, kWindowRect.bottom + 40);
+    server.MovePointer(WindowRect.right + 40, WindowRect.bottom + 40);
     Settle();
     EXPECT_TRUE(WaitUntil([this]() { return m_record.Count(WM_MOUSELEAVE) == 1; }));
 }
@@ -290,7 +290,7 @@ TEST_F(X11Input, KeyboardFocusIsActivation)
     HWND other = m_thread.Run([&]() {
         return CreateTestWindow(otherRecord, WS_POPUP | WS_VISIBLE, RECT{700, 200, 900, 400});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(other, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(other, true, GenerousTimeout));
     // The layer activates the other window: the server's focus follows.
     m_thread.Run([&]() { SetForegroundWindow(other); });
     const std::uint32_t otherNative = Backend()->GetNativeWindow(other);
@@ -320,7 +320,7 @@ TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
     CServer& server = CServer::Get();
     m_thread.Run([this]() { SetCapture(m_hwnd); });
     // The grab is in place once the backend's requests so far have reached the server.
-    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
     // Far from every window of ours: still reported to the capture, in its client coordinates.
     server.MovePointer(1100, 900);
     server.Button(1, true);
@@ -328,15 +328,15 @@ TEST_F(X11Input, TheCaptureWindowGetsThePointerOutsideOurWindows)
     Settle();
     const auto buttons = Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_EQ(GET_X_LPARAM(buttons[0].lParam), 1100 - kWindowRect.left);
-    EXPECT_EQ(GET_Y_LPARAM(buttons[0].lParam), 900 - kWindowRect.top);
+    EXPECT_EQ(GET_X_LPARAM(buttons[0].lParam), 1100 - WindowRect.left);
+    EXPECT_EQ(GET_Y_LPARAM(buttons[0].lParam), 900 - WindowRect.top);
     const auto moves = Only({WM_MOUSEMOVE});
     ASSERT_FALSE(moves.empty());
-    EXPECT_EQ(GET_X_LPARAM(moves.back().lParam), 1100 - kWindowRect.left);
+    EXPECT_EQ(GET_X_LPARAM(moves.back().lParam), 1100 - WindowRect.left);
 
     // Released: clicks out there belong to other programs again.
     m_thread.Run([]() { ReleaseCapture(); });
-    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
     m_record.Clear();
     server.MovePointer(1110, 910);
     server.Button(1, true);
@@ -355,10 +355,10 @@ TEST_F(X11Input, DestroyingTheCaptureWindowLetsThePointerGo)
         return hwnd;
     });
     ASSERT_NE(child, nullptr);
-    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
     ASSERT_TRUE(server.PointerGrabbedElsewhere());
     m_thread.Run([child]() { DestroyWindow(child); });
-    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
     EXPECT_EQ(m_thread.Run([]() { return GetCapture(); }), nullptr);
     // The grab the capture took is gone with it.
     EXPECT_FALSE(server.PointerGrabbedElsewhere());

@@ -66,7 +66,7 @@ TEST_F(X11WindowManager, PlacementAndMaximisingAgreeWithTheWindowManager)
     CUiThread thread;
     const RECT normal{200, 150, 600, 450};
     HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, normal); });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     // The position asked for is kept, without a frame of the window manager's.
     EXPECT_TRUE(WaitUntil([&]() { return InAgreement(hwnd, normal); }));
 
@@ -97,7 +97,7 @@ TEST_F(X11WindowManager, MovesMadeByTheWindowManagerReachTheLayer)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     ASSERT_TRUE(WaitUntil([&]() { return InAgreement(hwnd, RECT{100, 100, 400, 300}); }));
     record.Clear();
     // A pager or the user asks the window manager to move and size the window (EWMH).

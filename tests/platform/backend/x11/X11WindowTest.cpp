@@ -136,7 +136,7 @@ TEST_F(X11Window, PaintedPatternIsReadBackFromTheServerExactly)
         return created;
     });
     ASSERT_NE(hwnd, nullptr);
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     EXPECT_TRUE(CServer::Get().IsViewable(Native(hwnd)));
     EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) { return PatternAt(x, y, 11); }));
 
@@ -153,9 +153,9 @@ TEST_F(X11Window, PaintedPatternIsReadBackFromTheServerExactly)
 
     // Unmapped, the server forgets the picture; shown again, it is presented anew.
     thread.Run([&]() { ShowWindow(hwnd, SW_HIDE); });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, false, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, false, GenerousTimeout));
     thread.Run([&]() { ShowWindow(hwnd, SW_SHOW); });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     EXPECT_TRUE(ClientShows(hwnd, [&](int x, int y) { return PatternAt(x, y, 77); }));
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
@@ -183,7 +183,7 @@ TEST_F(X11Window, PartialUpdatesChangeOnlyTheirArea)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{40, 500, 40 + 160, 500 + 100});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     EXPECT_TRUE(ClientShows(hwnd, [](int, int) { return RGB(10, 20, 200); }));
     marked = true;
     const RECT area{30, 20, 71, 53};
@@ -262,7 +262,7 @@ TEST_F(X11Window, TitleIconAndPlacementReachTheServer)
         return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{200, 150, 200 + 300, 150 + 200}, nullptr,
                                 0, 0, title);
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     const std::uint32_t native = Native(hwnd);
     std::string type;
     EXPECT_EQ(Utf8(CServer::Get().ReadProperty(native, "_NET_WM_NAME", &type)), "Prüfbild – 表示 🙂");
@@ -316,10 +316,10 @@ TEST_F(X11Window, TitleIconAndPlacementReachTheServer)
 
     // Hidden and shown again.
     thread.Run([&]() { ShowWindow(hwnd, SW_HIDE); });
-    EXPECT_TRUE(Backend()->WaitForMapped(hwnd, false, kGenerousTimeout));
+    EXPECT_TRUE(Backend()->WaitForMapped(hwnd, false, GenerousTimeout));
     EXPECT_FALSE(CServer::Get().IsViewable(native));
     thread.Run([&]() { ShowWindow(hwnd, SW_SHOWNA); });
-    EXPECT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    EXPECT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     thread.Run([&]() { DestroyWindow(hwnd); });
 }
 
@@ -331,7 +331,7 @@ TEST_F(X11Window, MaximiseAndTopmostAreAskedOfTheWindowManager)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     const std::uint32_t native = Native(hwnd);
     thread.Run([&]() { ShowWindow(hwnd, SW_MAXIMIZE); });
     std::vector<std::uint32_t> data;
@@ -369,7 +369,7 @@ TEST_F(X11Window, TheWindowManagersMinimiseMaximiseAndRestoreReachTheWindow)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{150, 150, 450, 350});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     const std::uint32_t native = Native(hwnd);
     CServer& server = CServer::Get();
     auto state = [&]() {
@@ -401,7 +401,7 @@ TEST_F(X11Window, TheWindowManagersMinimiseMaximiseAndRestoreReachTheWindow)
     // Only one of the two directions is no maximised window.
     server.SetProperty32(native, "_NET_WM_STATE", "ATOM", {vertical});
     EXPECT_TRUE(WaitUntil([&]() { return !state().second; }));
-    ASSERT_TRUE(Backend()->Synchronize(kGenerousTimeout));
+    ASSERT_TRUE(Backend()->Synchronize(GenerousTimeout));
     ASSERT_TRUE(thread.WaitIdle());
     const std::vector<WPARAM> expected = {SC_MINIMIZE, SC_RESTORE, SC_MAXIMIZE, SC_RESTORE};
     EXPECT_EQ(commands(), expected);
@@ -422,7 +422,7 @@ TEST_F(X11Window, ThePopupAppearsAtItsScreenPosition)
         ShowWindow(created, SW_SHOWNOACTIVATE);
         return created;
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(popup, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(popup, true, GenerousTimeout));
     const std::uint32_t native = Native(popup);
     EXPECT_TRUE(CServer::Get().IsOverrideRedirect(native));
     EXPECT_FALSE(CServer::Get().IsOverrideRedirect(Native(owner)));
@@ -454,7 +454,7 @@ TEST_F(X11Window, TheCloseButtonSendsWmClose)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{300, 300, 500, 450});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     const std::uint32_t native = Native(hwnd);
     const std::vector<std::uint8_t> protocols = CServer::Get().ReadProperty(native, "WM_PROTOCOLS");
     std::vector<std::uint32_t> atoms(protocols.size() / 4);
@@ -482,14 +482,14 @@ TEST_F(X11Window, MonitorsAndWorkAreasComeFromTheServer)
 
     // A window manager publishes a work area without a 30-pixel panel at the top.
     CServer::Get().SetRootCardinals("_NET_WORKAREA", {0, 30, 1280, 994});
-    Backend()->Synchronize(kGenerousTimeout);
+    Backend()->Synchronize(GenerousTimeout);
     ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{10, 10}, MONITOR_DEFAULTTOPRIMARY), &info));
     EXPECT_TRUE(SameRect(info.rcWork, RECT{0, 30, 1280, 1024}));
     RECT work{};
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
     EXPECT_TRUE(SameRect(work, RECT{0, 30, 1280, 1024}));
     CServer::Get().SetRootCardinals("_NET_WORKAREA", {0, 0, 1280, 1024});
-    Backend()->Synchronize(kGenerousTimeout);
+    Backend()->Synchronize(GenerousTimeout);
 }
 
 TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
@@ -527,7 +527,7 @@ TEST_F(X11Window, TwoUiThreadsShowTheirWindowsAtOnce)
     }
     for(SSide& side : sides)
     {
-        ASSERT_TRUE(Backend()->WaitForMapped(side.hwnd, true, kGenerousTimeout));
+        ASSERT_TRUE(Backend()->WaitForMapped(side.hwnd, true, GenerousTimeout));
         EXPECT_TRUE(ClientShows(side.hwnd, [&side](int, int) { return side.color; }));
     }
     // Both repaint at the same time, many times over, while the other thread presents too.
@@ -577,7 +577,7 @@ TEST_F(X11Window, PlacementsBeyondTheServersRangeAreHeldAtItsLimits)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{-70000, 50, -70000 + 40000, 60});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     RECT screen{};
     ASSERT_TRUE(CServer::Get().Geometry(Native(hwnd), screen));
     EXPECT_EQ(screen.left, -32768);
