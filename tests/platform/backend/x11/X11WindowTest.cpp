@@ -204,7 +204,7 @@ TEST_F(X11Window, QuickSuccessionsAndScatteredChangesEndOnTheLastPicture)
     HWND hwnd = thread.Run([&]() {
         return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{300, 200, 300 + 257, 200 + 181});
     });
-    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, kGenerousTimeout));
+    ASSERT_TRUE(Backend()->WaitForMapped(hwnd, true, GenerousTimeout));
     EXPECT_TRUE(ClientShows(hwnd, [](int x, int y) { return PatternAt(x, y, 1); }));
 
     // Whole pictures one after the other, each presented before the next is drawn: the memory the
