@@ -12,6 +12,7 @@
 #include "WinMetrics.h"
 #include "WinPaint.h"
 #include "WinRects.h"
+#include "WinScrolling.h"
 #include "WinShell.h"
 #include "WinStyles.h"
 #include "WinTypes.h"

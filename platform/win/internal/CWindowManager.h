@@ -147,6 +147,18 @@ public:
     int sendDepth = 0;
 };
 
+// The state of one of a window's own scroll bars (SB_HORZ, SB_VERT).
+struct SScrollBarState
+{
+    int min = 0;
+    int max = 100;
+    UINT page = 0;
+    int pos = 0;
+    int trackPos = 0;
+    bool tracking = false;   // the thumb is being dragged: it is drawn at trackPos
+    UINT disabledArrows = 0; // ESB_ flags
+};
+
 struct SWindow
 {
     enum class EState
@@ -191,6 +203,7 @@ struct SWindow
     HWND lastFocus = nullptr;
     HICON smallIcon = nullptr;
     HICON bigIcon = nullptr;
+    SScrollBarState scrollBars[2]; // SB_HORZ, SB_VERT
 };
 
 // Mouse tracking of TrackMouseEvent: one pointer, so one tracked window.
@@ -256,6 +269,9 @@ HWND TopLevelOf(CWindowManager& manager, HWND hwnd);
 bool IsVisibleLocked(CWindowManager& manager, const SWindow& window);
 bool IsEnabledLocked(CWindowManager& manager, const SWindow& window);
 bool IsDescendantLocked(CWindowManager& manager, HWND ancestor, HWND hwnd);
+
+// Mouse messages of the client and the non-client area.
+bool IsMouseMessage(UINT message);
 
 // Messages. CallWindowProcedure runs the subclass chain and the window procedure on the calling thread.
 LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include "CWindowManager.h"
 #include "IDisplayBackend.h"
+#include "ScrollBarParts.h"
 
 using namespace PixoriaLib::Win;
 
@@ -203,16 +204,7 @@ void PaintFrame(HWND hwnd)
         DrawTextW(dc, title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
         SelectObject(dc, previous);
     }
-    if((frame.style & WS_VSCROLL) != 0)
-    {
-        RECT bar{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom};
-        FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
-    }
-    if((frame.style & WS_HSCROLL) != 0)
-    {
-        RECT bar{client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
-        FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
-    }
+    PaintWindowScrollBars(hwnd, dc);
     ReleaseDC(hwnd, dc);
 }
 
@@ -397,6 +389,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case SC_RESTORE:
             ShowWindow(hwnd, SW_RESTORE);
             break;
+        case SC_HSCROLL:
+        case SC_VSCROLL:
+            TrackWindowScrollBar(hwnd, (wParam & 0xFFF0) == SC_HSCROLL ? SB_HORZ : SB_VERT,
+                                 POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            break;
         default:
             break;
         }
@@ -522,24 +519,34 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), lParam);
         return 0;
     case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
     {
-        const auto hit = static_cast<int>(wParam);
+        const auto hit = static_cast<LRESULT>(wParam);
+        if(hit == HTHSCROLL || hit == HTVSCROLL)
+        {
+            // A double click on a scroll bar is one more press.
+            SendMessageW(hwnd, WM_SYSCOMMAND, (hit == HTHSCROLL ? SC_HSCROLL : SC_VSCROLL) + static_cast<WPARAM>(hit),
+                         lParam);
+            return 0;
+        }
+        if(message == WM_NCLBUTTONDBLCLK)
+        {
+            if(hit == HTCAPTION && (ReadFrame(hwnd).style & WS_MAXIMIZEBOX) != 0)
+            {
+                SendMessageW(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+            }
+            return 0;
+        }
         const SFrameInfo frame = ReadFrame(hwnd);
         const bool sizing = hit >= HTLEFT && hit <= HTBOTTOMRIGHT && (frame.style & WS_THICKFRAME) != 0;
         if(frame.valid && !frame.child && (hit == HTCAPTION || sizing) &&
            (frame.style & (WS_MAXIMIZE | WS_MINIMIZE)) == 0)
         {
-            PixoriaLib::Backend::GetDisplayBackend().BeginMoveResize(hwnd, hit,
+            PixoriaLib::Backend::GetDisplayBackend().BeginMoveResize(hwnd, static_cast<int>(hit),
                                                                      POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         }
         return 0;
     }
-    case WM_NCLBUTTONDBLCLK:
-        if(wParam == static_cast<WPARAM>(HTCAPTION) && (ReadFrame(hwnd).style & WS_MAXIMIZEBOX) != 0)
-        {
-            SendMessageW(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
-        }
-        return 0;
     case WM_NCLBUTTONUP:
         if(wParam == static_cast<WPARAM>(HTCLOSE))
         {

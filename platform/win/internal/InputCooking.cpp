@@ -162,6 +162,37 @@ HWND NextCandidateLocked(CWindowManager& manager, HWND current, POINT screen)
     return window->parent;
 }
 
+// A press on a child window is told to its parent, then up the chain of parents, each with the
+// point in its own client coordinates; the walk stops at the first window (the pressed one
+// included) that asked not to notify its parent.
+void NotifyParentsOfPress(HWND target, UINT message, WORD extraButton, POINT screen)
+{
+    CWindowManager& manager = CWindowManager::Get();
+    HWND child = target;
+    for(;;)
+    {
+        HWND parent = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(manager.mutex);
+            SWindow* window = manager.FindUsable(child);
+            if(window == nullptr || (window->style & WS_CHILD) == 0 || (window->exStyle & WS_EX_NOPARENTNOTIFY) != 0 ||
+               manager.IsDesktopOrRoot(window->parent))
+            {
+                return;
+            }
+            parent = window->parent;
+        }
+        POINT point = screen;
+        if(!ScreenToClient(parent, &point))
+        {
+            return;
+        }
+        SendMessageW(parent, WM_PARENTNOTIFY, MAKEWPARAM(static_cast<WORD>(message), extraButton),
+                     MAKEPOINTLPARAM(point.x, point.y));
+        child = parent;
+    }
+}
+
 void CookKey(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& input)
 {
     CWindowManager& manager = CWindowManager::Get();
@@ -307,6 +338,10 @@ void CookMouse(const std::shared_ptr<CThreadQueue>& queue, const SRawInput& inpu
         manager.lastMouseWindow = target;
     }
     const bool buttonDown = input.kind == SRawInput::EKind::MouseButton && input.down;
+    if(buttonDown && enabled)
+    {
+        NotifyParentsOfPress(target, message, static_cast<WORD>(extraButton), input.screen);
+    }
     if(!enabled)
     {
         if(buttonDown)

@@ -184,6 +184,23 @@ bool HasVisiblePaint(CWindowManager& manager, CThreadQueue& queue, HWND filter, 
     return false;
 }
 
+bool IsGoneLocked(CWindowManager& manager, HWND hwnd)
+{
+    return hwnd != nullptr && hwnd != kThreadMessagesOnly && manager.Find(hwnd) == nullptr;
+}
+
+void DropMessagesOfDestroyedWindowsLocked(CWindowManager& manager, CThreadQueue& queue)
+{
+    auto& posted = queue.posted;
+    posted.erase(std::remove_if(posted.begin(), posted.end(),
+                                [&](const MSG& message) { return IsGoneLocked(manager, message.hwnd); }),
+                 posted.end());
+    auto& cooked = queue.cookedInput;
+    cooked.erase(std::remove_if(cooked.begin(), cooked.end(),
+                                [&](const SCookedInput& input) { return IsGoneLocked(manager, input.message.hwnd); }),
+                 cooked.end());
+}
+
 enum class ERetrieve
 {
     Message,
@@ -214,7 +231,8 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
         const ULONGLONG now = GetTickCount64();
         CheckHoverLocked(manager, *queue, now);
 
-        // Posted messages.
+        // Posted messages. Those for a window that is gone are dropped, never delivered.
+        DropMessagesOfDestroyedWindowsLocked(manager, *queue);
         for(auto it = queue->posted.begin(); it != queue->posted.end(); ++it)
         {
             if(WindowMatches(it->hwnd, filter) && RangeMatches(it->message, filterMin, filterMax))
@@ -367,6 +385,23 @@ ERetrieve Retrieve(MSG* out, HWND filter, UINT filterMin, UINT filterMax, UINT r
     }
 }
 
+// The top-level windows that can receive messages now, from the top of the z-order down.
+std::vector<HWND> TopLevelWindowsNow()
+{
+    CWindowManager& manager = CWindowManager::Get();
+    std::lock_guard<std::mutex> lock(manager.mutex);
+    std::vector<HWND> result;
+    for(HWND topLevel : manager.Find(manager.desktop)->children)
+    {
+        SWindow* window = manager.FindUsable(topLevel);
+        if(window != nullptr && window->state == SWindow::EState::Alive && window->queue && window->queue->alive)
+        {
+            result.push_back(topLevel);
+        }
+    }
+    return result;
+}
+
 bool CurrentThreadOwns(CWindowManager& manager, HWND hwnd)
 {
     SWindow* window = manager.FindUsable(hwnd);
@@ -378,6 +413,12 @@ namespace PixoriaLib
 {
 namespace Win
 {
+bool IsMouseMessage(UINT message)
+{
+    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
 LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWindowManager& manager = CWindowManager::Get();
@@ -412,6 +453,15 @@ LRESULT SendMessageInternal(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if(ok != nullptr)
     {
         *ok = true;
+    }
+    if(hwnd == HWND_BROADCAST)
+    {
+        // Every top-level window in turn; the answers are not collected.
+        for(HWND topLevel : TopLevelWindowsNow())
+        {
+            SendMessageInternal(topLevel, message, wParam, lParam, flags, timeout, nullptr);
+        }
+        return 0;
     }
     std::shared_ptr<CThreadQueue> target;
     {
@@ -736,6 +786,14 @@ LRESULT SendMessageTimeoutW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 BOOL SendNotifyMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if(hwnd == HWND_BROADCAST)
+    {
+        for(HWND topLevel : TopLevelWindowsNow())
+        {
+            SendNotifyMessageW(topLevel, message, wParam, lParam);
+        }
+        return TRUE;
+    }
     CWindowManager& manager = CWindowManager::Get();
     std::shared_ptr<CThreadQueue> target;
     {
@@ -952,6 +1010,10 @@ BOOL TranslateMessage(const MSG* message)
     CWindowManager& manager = CWindowManager::Get();
     const std::shared_ptr<CThreadQueue> queue = manager.CurrentQueue();
     std::lock_guard<std::mutex> lock(manager.mutex);
+    if(IsGoneLocked(manager, message->hwnd))
+    {
+        return FALSE;
+    }
     MSG charMessage = *message;
     charMessage.message = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     charMessage.wParam = static_cast<WPARAM>(character);

@@ -145,6 +145,38 @@ HDC WindowDC(HWND hwnd, bool wholeWindow, const CRectRegion* intersect, const CR
     }
     return PixoriaLib::Draw::CreateTargetDC(surface, origin, visible, hwnd);
 }
+// The window's update region. With erase, a region still marked for erasing is erased now
+// (WM_ERASEBKGND on a device context limited to it), so that the next BeginPaint need not.
+bool ReadUpdateRegion(HWND hwnd, bool erase, CRectRegion& area)
+{
+    CWindowManager& manager = CWindowManager::Get();
+    bool eraseNow = false;
+    {
+        std::lock_guard<std::mutex> lock(manager.mutex);
+        SWindow* window = manager.FindUsable(hwnd);
+        if(window == nullptr)
+        {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return false;
+        }
+        area = window->update;
+        eraseNow = erase && window->erase && !area.IsEmpty();
+        if(eraseNow)
+        {
+            window->erase = false;
+        }
+    }
+    if(eraseNow)
+    {
+        HDC dc = WindowDC(hwnd, false, &area, nullptr);
+        if(dc != nullptr)
+        {
+            SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+            ReleaseDC(hwnd, dc);
+        }
+    }
+    return true;
+}
 } // namespace
 
 namespace PixoriaLib
@@ -413,39 +445,22 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
 {
-    (void)erase;
-    CWindowManager& manager = CWindowManager::Get();
-    std::lock_guard<std::mutex> lock(manager.mutex);
-    SWindow* window = manager.FindUsable(hwnd);
-    if(window == nullptr)
+    CRectRegion area;
+    if(!ReadUpdateRegion(hwnd, erase != FALSE, area))
     {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    const RECT bounds = window->update.GetBounds();
     if(rect != nullptr)
     {
-        *rect = bounds;
+        *rect = area.GetBounds();
     }
-    return window->update.IsEmpty() ? FALSE : TRUE;
+    return area.IsEmpty() ? FALSE : TRUE;
 }
 
 int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase)
 {
-    (void)erase;
-    CWindowManager& manager = CWindowManager::Get();
     CRectRegion area;
-    {
-        std::lock_guard<std::mutex> lock(manager.mutex);
-        SWindow* window = manager.FindUsable(hwnd);
-        if(window == nullptr)
-        {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return ERROR;
-        }
-        area = window->update;
-    }
-    if(!PixoriaLib::Draw::WriteRegion(region, area))
+    if(!ReadUpdateRegion(hwnd, erase != FALSE, area) || !PixoriaLib::Draw::WriteRegion(region, area))
     {
         return ERROR;
     }

@@ -386,3 +386,59 @@ TEST_F(InputTest, TheClassCursorIsShownOverTheClientArea)
     EXPECT_EQ(position.x, 131);
     scene.Destroy(thread);
 }
+
+TEST_F(InputTest, PressesOnAChildAreToldUpTheChainOfParents)
+{
+    struct SCase
+    {
+        DWORD innerExStyle;
+        DWORD middleExStyle;
+        bool middleNotified;
+        bool topNotified;
+    };
+    const SCase cases[] = {
+        {0, 0, true, true},
+        {WS_EX_NOPARENTNOTIFY, 0, false, false},
+        {0, WS_EX_NOPARENTNOTIFY, true, false},
+    };
+    for(const SCase& testCase : cases)
+    {
+        CUiThread thread;
+        CTestWindow top;
+        CTestWindow middle;
+        CTestWindow inner;
+        HWND topWindow = thread.Run([&]() {
+            HWND window = CreateTestWindow(top, WS_POPUP | WS_VISIBLE, RECT{100, 100, 400, 300});
+            HWND middleWindow = CreateTestWindow(middle, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{20, 30, 220, 180},
+                                                 window, 1, testCase.middleExStyle);
+            CreateTestWindow(inner, WS_CHILD | WS_VISIBLE, RECT{10, 10, 110, 110}, middleWindow, 2,
+                             testCase.innerExStyle);
+            return window;
+        });
+        ASSERT_TRUE(thread.WaitIdle());
+        top.Clear();
+        middle.Clear();
+        // Right button on the inner child: (50, 40) in its client area.
+        const POINT press{100 + 20 + 1 + 10 + 50, 100 + 30 + 1 + 10 + 40};
+        Display().Click(1, press);
+        ASSERT_TRUE(thread.WaitIdle());
+        const auto middleNotes = Only(middle, {WM_PARENTNOTIFY});
+        const auto topNotes = Only(top, {WM_PARENTNOTIFY});
+        ASSERT_EQ(middleNotes.size(), testCase.middleNotified ? 1u : 0u);
+        ASSERT_EQ(topNotes.size(), testCase.topNotified ? 1u : 0u);
+        if(testCase.middleNotified)
+        {
+            EXPECT_EQ(LOWORD(middleNotes[0].wParam), WM_RBUTTONDOWN);
+            EXPECT_EQ(GET_X_LPARAM(middleNotes[0].lParam), 60);
+            EXPECT_EQ(GET_Y_LPARAM(middleNotes[0].lParam), 50);
+        }
+        if(testCase.topNotified)
+        {
+            EXPECT_EQ(LOWORD(topNotes[0].wParam), WM_RBUTTONDOWN);
+            EXPECT_EQ(GET_X_LPARAM(topNotes[0].lParam), 81);
+            EXPECT_EQ(GET_Y_LPARAM(topNotes[0].lParam), 81);
+        }
+        EXPECT_EQ(Only(inner, {WM_RBUTTONDOWN}).size(), 1u);
+        thread.Run([&]() { DestroyWindow(topWindow); });
+    }
+}

@@ -483,3 +483,60 @@ TEST_F(MessageQueueTest, PostingToMissingTargetsFails)
     EXPECT_EQ(GetLastError(), ERROR_INVALID_THREAD_ID);
     EXPECT_EQ(SendMessageW(reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x7FFF0000)), First, 0, 0), 0);
 }
+
+TEST_F(MessageQueueTest, MessagesForADestroyedWindowAreDropped)
+{
+    CTestWindow record;
+    CUiThread thread;
+    CUiThread other;
+    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP, RECT{0, 0, 40, 40}); });
+    // A message posted while the window hears of its end, messages already queued, a character
+    // made from a key message taken before the end, and a notification sent from another thread.
+    record.handler = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if(message == WM_DESTROY)
+        {
+            EXPECT_TRUE(PostMessageW(window, kThird, 0, 0));
+        }
+        return std::nullopt;
+    };
+    const bool droppedAll = thread.Run([&]() {
+        PostMessageW(hwnd, kFirst, 0, 0);
+        MSG key{hwnd, WM_KEYDOWN, 'A', 0, 0, POINT{0, 0}, L'a'};
+        other.Run([&]() { SendNotifyMessageW(hwnd, kSecond, 0, 0); });
+        DestroyWindow(hwnd);
+        TranslateMessage(&key);
+        MSG message;
+        return !PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+    });
+    EXPECT_TRUE(droppedAll);
+    ASSERT_TRUE(thread.WaitIdle());
+    EXPECT_EQ(record.Count(kFirst) + record.Count(kSecond) + record.Count(kThird) + record.Count(WM_CHAR), 0u);
+}
+
+TEST_F(MessageQueueTest, BroadcastSendsReachEveryTopLevelWindow)
+{
+    const UINT broadcast = RegisterWindowMessageW(L"Pixoria.Test.Broadcast");
+    CTestWindow first;
+    CTestWindow second;
+    CTestWindow child;
+    CUiThread firstThread;
+    CUiThread secondThread;
+    HWND a = firstThread.Run([&]() { return CreateTestWindow(first, WS_POPUP, RECT{0, 0, 40, 40}); });
+    HWND b = secondThread.Run([&]() { return CreateTestWindow(second, WS_POPUP | WS_VISIBLE, RECT{0, 0, 40, 40}); });
+    firstThread.Run([&]() { CreateTestWindow(child, WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, a); });
+    // The sends are done when the call returns, on each window's own thread.
+    SendMessageW(HWND_BROADCAST, broadcast, 7, 8);
+    EXPECT_EQ(first.Count(broadcast), 1u);
+    EXPECT_EQ(second.Count(broadcast), 1u);
+    EXPECT_EQ(child.Count(broadcast), 0u);
+    for(const SRecordedMessage& entry : second.Log())
+    {
+        if(entry.message == broadcast)
+        {
+            EXPECT_EQ(entry.threadId, secondThread.Id());
+            EXPECT_EQ(entry.wParam, 7u);
+        }
+    }
+    firstThread.Run([&]() { DestroyWindow(a); });
+    secondThread.Run([&]() { DestroyWindow(b); });
+}

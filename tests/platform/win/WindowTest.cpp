@@ -648,3 +648,37 @@ TEST_F(WindowTest, ReparentedWindowsMoveBetweenPictures)
     EXPECT_FALSE(Headless().GetNativeState(inner, state));
     otherThread.Run([&]() { DestroyWindow(b); });
 }
+
+TEST_F(WindowTest, GetUpdateRectErasesWhenAsked)
+{
+    CTestWindow record;
+    CUiThread thread;
+    thread.Run([&]() {
+        HWND hwnd = CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{0, 0, 60, 60});
+        UpdateWindow(hwnd);
+        const RECT area{10, 10, 20, 20};
+        struct SCase
+        {
+            BOOL invalidateErase;
+            BOOL askErase;
+            size_t erases;
+        };
+        for(const SCase& testCase : {SCase{TRUE, TRUE, 1}, SCase{TRUE, FALSE, 0}, SCase{FALSE, TRUE, 0}})
+        {
+            ValidateRect(hwnd, nullptr);
+            record.Clear();
+            InvalidateRect(hwnd, &area, testCase.invalidateErase);
+            RECT update{};
+            EXPECT_TRUE(GetUpdateRect(hwnd, &update, testCase.askErase));
+            EXPECT_TRUE(EqualRect(&update, &area));
+            EXPECT_EQ(record.Count(WM_ERASEBKGND), testCase.erases);
+            // Erased once: painting does not erase again.
+            PAINTSTRUCT paint;
+            BeginPaint(hwnd, &paint);
+            EndPaint(hwnd, &paint);
+            EXPECT_FALSE(paint.fErase);
+            EXPECT_EQ(record.Count(WM_ERASEBKGND), testCase.invalidateErase ? 1u : 0u);
+        }
+        DestroyWindow(hwnd);
+    });
+}
