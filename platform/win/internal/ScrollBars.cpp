@@ -51,6 +51,34 @@ void ApplyFrameChange(HWND hwnd)
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+// Applies a change to one window bar or both (SB_BOTH); changed tells whether any bar changed.
+// False for a bad bar or window.
+template<typename Change>
+bool ChangeBars(HWND hwnd, int bar, bool& changed, Change change)
+{
+    if(!IsWindowBar(bar) && bar != SB_BOTH)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    CWindowManager& manager = CWindowManager::Get();
+    std::lock_guard<std::mutex> lock(manager.mutex);
+    SWindow* window = manager.FindUsable(hwnd);
+    if(window == nullptr)
+    {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    for(int which = SB_HORZ; which <= SB_VERT; ++which)
+    {
+        if(bar == SB_BOTH || bar == which)
+        {
+            changed |= change(*window, which);
+        }
+    }
+    return true;
+}
+
 bool ValidScrollInfo(const SCROLLINFO* info)
 {
     return info != nullptr && info->cbSize == sizeof(SCROLLINFO) &&
@@ -455,29 +483,11 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show)
         ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
         return IsWindow(hwnd);
     }
-    if(!IsWindowBar(bar) && bar != SB_BOTH)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    CWindowManager& manager = CWindowManager::Get();
     bool changed = false;
+    if(!ChangeBars(hwnd, bar, changed,
+                   [&](SWindow& window, int which) { return SetBarShownLocked(window, which, show != FALSE); }))
     {
-        std::lock_guard<std::mutex> lock(manager.mutex);
-        SWindow* window = manager.FindUsable(hwnd);
-        if(window == nullptr)
-        {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        if(bar == SB_HORZ || bar == SB_BOTH)
-        {
-            changed |= SetBarShownLocked(*window, SB_HORZ, show != FALSE);
-        }
-        if(bar == SB_VERT || bar == SB_BOTH)
-        {
-            changed |= SetBarShownLocked(*window, SB_VERT, show != FALSE);
-        }
+        return FALSE;
     }
     if(changed)
     {
@@ -492,34 +502,16 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT flags)
     {
         return SendMessageW(hwnd, SBM_ENABLE_ARROWS, flags, 0) != 0 ? TRUE : FALSE;
     }
-    if(!IsWindowBar(static_cast<int>(bar)) && bar != SB_BOTH)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    CWindowManager& manager = CWindowManager::Get();
     bool changed = false;
-    {
-        std::lock_guard<std::mutex> lock(manager.mutex);
-        SWindow* window = manager.FindUsable(hwnd);
-        if(window == nullptr)
-        {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return FALSE;
-        }
-        for(int which = SB_HORZ; which <= SB_VERT; ++which)
-        {
-            if(bar == SB_BOTH || static_cast<int>(bar) == which)
-            {
-                UINT& arrows = window->scrollBars[which].disabledArrows;
-                changed |= arrows != (flags & ESB_DISABLE_BOTH);
-                arrows = flags & ESB_DISABLE_BOTH;
-            }
-        }
-    }
+    const bool done = ChangeBars(hwnd, static_cast<int>(bar), changed, [&](SWindow& window, int which) {
+        UINT& arrows = window.scrollBars[which].disabledArrows;
+        const bool different = arrows != (flags & ESB_DISABLE_BOTH);
+        arrows = flags & ESB_DISABLE_BOTH;
+        return different;
+    });
     if(changed)
     {
         RedrawWindowScrollBars(hwnd);
     }
-    return changed ? TRUE : FALSE;
+    return done && changed ? TRUE : FALSE;
 }

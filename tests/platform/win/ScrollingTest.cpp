@@ -54,6 +54,17 @@ WORD LastPositionOf(const CTestWindow& record, UINT message, WORD request)
     return position;
 }
 
+// A window with the vertical bar only, range 0 to 99, page 10, at position 0.
+HWND CreateScrolledWindow(CUiThread& thread, CTestWindow& record)
+{
+    return thread.Run([&]() {
+        HWND window = CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL, kWindowRect);
+        SCROLLINFO info = Info(SIF_ALL, 0, 99, 10, 0);
+        SetScrollInfo(window, SB_VERT, &info, TRUE);
+        return window;
+    });
+}
+
 // Fills the client area with vertical stripes: column x gets the colour (x, 0, 255 - x).
 void PaintColumns(HWND hwnd)
 {
@@ -158,12 +169,7 @@ TEST_F(ScrollingTest, TheThumbIsDrawnWhereThePositionIs)
 {
     CUiThread thread;
     CTestWindow record;
-    HWND hwnd = thread.Run([&]() {
-        HWND window = CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL, kWindowRect);
-        SCROLLINFO info = Info(SIF_ALL, 0, 99, 10, 0);
-        SetScrollInfo(window, SB_VERT, &info, TRUE);
-        return window;
-    });
+    HWND hwnd = CreateScrolledWindow(thread, record);
     ASSERT_TRUE(thread.WaitIdle());
     // Track of 200 - 2 * 17 = 166 pixels, thumb of 166 * 10 / 100 = 16, free travel 150 for 90 positions.
     const int x = 300 - kBar / 2;
@@ -184,12 +190,7 @@ TEST_F(ScrollingTest, TheMouseOperatesTheBar)
 {
     CUiThread thread;
     CTestWindow record;
-    HWND hwnd = thread.Run([&]() {
-        HWND window = CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL, kWindowRect);
-        SCROLLINFO info = Info(SIF_ALL, 0, 99, 10, 0);
-        SetScrollInfo(window, SB_VERT, &info, TRUE);
-        return window;
-    });
+    HWND hwnd = CreateScrolledWindow(thread, record);
     ASSERT_TRUE(thread.WaitIdle());
     const int x = kWindowRect.left + 300 - kBar / 2;
     const int top = kWindowRect.top;
