@@ -3,6 +3,8 @@
 
 #include "WinBasics.h"
 #include "WinClipboard.h"
+#include "WinControls.h"
+#include "WinDialogs.h"
 #include "WinGdi.h"
 #include "WinIcons.h"
 #include "WinInput.h"

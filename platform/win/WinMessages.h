@@ -339,6 +339,33 @@ constexpr WORD KF_ALTDOWN = 0x2000;
 constexpr WORD KF_REPEAT = 0x4000;
 constexpr WORD KF_UP = 0x8000;
 
+// WM_ENTERIDLE: the kind of modal loop that waits.
+constexpr WPARAM MSGF_DIALOGBOX = 0;
+constexpr WPARAM MSGF_MESSAGEBOX = 1;
+constexpr WPARAM MSGF_MENU = 2;
+constexpr WPARAM MSGF_SCROLLBAR = 5;
+
+// Owner-drawn items (WM_MEASUREITEM, WM_DRAWITEM): the kind of control, what to draw and the item's state.
+constexpr UINT ODT_MENU = 1;
+constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODT_COMBOBOX = 3;
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODT_STATIC = 5;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
+constexpr UINT ODA_FOCUS = 0x0004;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_GRAYED = 0x0002;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_CHECKED = 0x0008;
+constexpr UINT ODS_FOCUS = 0x0010;
+constexpr UINT ODS_DEFAULT = 0x0020;
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
+constexpr UINT ODS_HOTLIGHT = 0x0040;
+constexpr UINT ODS_INACTIVE = 0x0080;
+constexpr UINT ODS_NOACCEL = 0x0100;
+constexpr UINT ODS_NOFOCUSRECT = 0x0200;
+
 // One message of a queue. lPrivate carries the character a key-down produces, for TranslateMessage.
 struct MSG
 {
@@ -435,3 +462,30 @@ struct NMHDR
     UINT_PTR idFrom;
     UINT code;
 };
+
+// WM_MEASUREITEM: the owner fills in the item's size.
+struct MEASUREITEMSTRUCT
+{
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemWidth;
+    UINT itemHeight;
+    ULONG_PTR itemData;
+};
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+
+// WM_DRAWITEM: the owner draws the item in rcItem on hDC. For menus hwndItem carries the HMENU.
+struct DRAWITEMSTRUCT
+{
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    ULONG_PTR itemData;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;

@@ -106,6 +106,14 @@ public:
     template<typename Work>
     auto Run(Work work) -> decltype(work())
     {
+        return Start(work).get();
+    }
+
+    // Starts work on the thread without waiting for it: for work that runs a modal loop, which does
+    // not run the tasks of Run meanwhile.
+    template<typename Work>
+    auto Start(Work work) -> std::future<decltype(work())>
+    {
         using Result = decltype(work());
         auto promise = std::make_shared<std::promise<Result>>();
         std::future<Result> future = promise->get_future();
@@ -121,7 +129,7 @@ public:
             }
         });
         PostThreadMessageW(m_id, RunTask, reinterpret_cast<WPARAM>(task), 0);
-        return future.get();
+        return future;
     }
 
     // Waits until every message the thread has is handled.

@@ -23,6 +23,7 @@ namespace Win
 {
 class CWindowSurface;
 class CThreadQueue;
+struct SDialogInfo;
 
 struct SWindowClass
 {
@@ -203,7 +204,8 @@ struct SWindow
     HWND lastFocus = nullptr;
     HICON smallIcon = nullptr;
     HICON bigIcon = nullptr;
-    SScrollBarState scrollBars[2]; // SB_HORZ, SB_VERT
+    SScrollBarState scrollBars[2];       // SB_HORZ, SB_VERT
+    std::shared_ptr<SDialogInfo> dialog; // made by the dialog functions (DialogInternals.h)
 };
 
 // Mouse tracking of TrackMouseEvent: one pointer, so one tracked window.
@@ -241,6 +243,7 @@ public:
     std::unordered_map<HWND, std::unique_ptr<SWindow>> windows;
     std::map<DWORD, std::shared_ptr<CThreadQueue>> queues;
     std::vector<std::shared_ptr<SWindowClass>> classes;
+    std::vector<std::shared_ptr<SWindowClass>> systemClasses; // made on first use (SystemClasses.cpp)
     HWND desktop = nullptr;
     HWND messageRoot = nullptr;
 
@@ -259,6 +262,9 @@ private:
     CWindowManager();
     UINT_PTR m_nextHandle = 0x10010;
 };
+
+// Class names compare without regard to case.
+bool SameClassName(const std::wstring& first, LPCWSTR second);
 
 // Geometry with the lock held.
 POINT ClientOriginOnScreen(CWindowManager& manager, const SWindow& window);

@@ -5,6 +5,7 @@
 #include "CWindowManager.h"
 #include "CWindowSurface.h"
 #include "IDisplayBackend.h"
+#include "SystemClasses.h"
 
 using namespace PixoriaLib::Win;
 namespace Backend = PixoriaLib::Backend;
@@ -14,21 +15,8 @@ namespace
 {
 ATOM g_nextClassAtom = 0xC100;
 
-bool SameName(const std::wstring& first, LPCWSTR second)
-{
-    size_t i = 0;
-    for(; second[i] != 0; ++i)
-    {
-        if(i >= first.size() ||
-           std::towlower(static_cast<wint_t>(first[i])) != std::towlower(static_cast<wint_t>(second[i])))
-        {
-            return false;
-        }
-    }
-    return i == first.size();
-}
-
-std::shared_ptr<SWindowClass> FindClassLocked(CWindowManager& manager, LPCWSTR name)
+// The program's classes first, then (unless only those are asked for) the layer's own.
+std::shared_ptr<SWindowClass> FindClassLocked(CWindowManager& manager, LPCWSTR name, bool programClassesOnly = false)
 {
     if(name == nullptr)
     {
@@ -37,12 +25,12 @@ std::shared_ptr<SWindowClass> FindClassLocked(CWindowManager& manager, LPCWSTR n
     for(const std::shared_ptr<SWindowClass>& windowClass : manager.classes)
     {
         if(IS_INTRESOURCE(name) ? windowClass->atom == static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name))
-                                : SameName(windowClass->name, name))
+                                : SameClassName(windowClass->name, name))
         {
             return windowClass;
         }
     }
-    return nullptr;
+    return programClassesOnly ? nullptr : FindSystemClassLocked(manager, name);
 }
 
 PixoriaLib::Backend::SNativeWindowState NativeStateLocked(CWindowManager& manager, const SWindow& window)
@@ -295,6 +283,20 @@ namespace PixoriaLib
 {
 namespace Win
 {
+bool SameClassName(const std::wstring& first, LPCWSTR second)
+{
+    size_t i = 0;
+    for(; second[i] != 0; ++i)
+    {
+        if(i >= first.size() ||
+           std::towlower(static_cast<wint_t>(first[i])) != std::towlower(static_cast<wint_t>(second[i])))
+        {
+            return false;
+        }
+    }
+    return i == first.size();
+}
+
 void DestroyThreadWindows(DWORD threadId)
 {
     CWindowManager& manager = CWindowManager::Get();
@@ -359,7 +361,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
     }
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    if(FindClassLocked(manager, windowClass->lpszClassName))
+    if(FindClassLocked(manager, windowClass->lpszClassName, true))
     {
         SetLastError(ERROR_CLASS_ALREADY_EXISTS);
         return 0;
@@ -391,7 +393,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance)
     (void)instance;
     CWindowManager& manager = CWindowManager::Get();
     std::lock_guard<std::mutex> lock(manager.mutex);
-    std::shared_ptr<SWindowClass> record = FindClassLocked(manager, className);
+    std::shared_ptr<SWindowClass> record = FindClassLocked(manager, className, true);
     if(!record)
     {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);

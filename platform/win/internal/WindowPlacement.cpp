@@ -87,6 +87,38 @@ void MoveInZOrderLocked(CWindowManager& manager, SWindow& window, HWND insertAft
     siblings.insert(position, window.handle);
 }
 
+void MarkFrameDirtyLocked(SWindow& window)
+{
+    window.frameDirty = true;
+    if(window.queue)
+    {
+        window.queue->paintWindows.insert(window.handle);
+        WakeQueue(*window.queue);
+    }
+}
+
+// A window that comes into view brings its visible children with it: whatever they drew while it
+// was hidden (at another size, perhaps) is painted anew.
+void InvalidateVisibleDescendantsLocked(CWindowManager& manager, SWindow& window)
+{
+    for(HWND child : window.children)
+    {
+        SWindow* record = manager.FindUsable(child);
+        if(record == nullptr || (record->style & WS_VISIBLE) == 0)
+        {
+            continue;
+        }
+        const RECT client{0, 0, record->client.right - record->client.left, record->client.bottom - record->client.top};
+        InvalidateLocked(manager, *record, PixoriaLib::Draw::CRectRegion(client), true);
+        const RECT whole{0, 0, record->rect.right - record->rect.left, record->rect.bottom - record->rect.top};
+        if(!EqualRect(&record->client, &whole))
+        {
+            MarkFrameDirtyLocked(*record);
+        }
+        InvalidateVisibleDescendantsLocked(manager, *record);
+    }
+}
+
 void FillDefaultMinMaxInfo(HWND hwnd, MINMAXINFO& info)
 {
     (void)hwnd;
@@ -301,12 +333,11 @@ BOOL SetWindowPosOnOwner(HWND hwnd, HWND insertAfter, int x, int y, int width, i
             }
             if(hasFrame && (becameVisible || sizeChanged || (flags & SWP_FRAMECHANGED) != 0))
             {
-                window->frameDirty = true;
-                if(window->queue)
-                {
-                    window->queue->paintWindows.insert(hwnd);
-                    WakeQueue(*window->queue);
-                }
+                MarkFrameDirtyLocked(*window);
+            }
+            if(becameVisible)
+            {
+                InvalidateVisibleDescendantsLocked(manager, *window);
             }
         }
         if(moved || sizeChanged || becameVisible || becameHidden || zChanged || (flags & SWP_FRAMECHANGED) != 0)

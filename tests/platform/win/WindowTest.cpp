@@ -682,3 +682,26 @@ TEST_F(WindowTest, GetUpdateRectErasesWhenAsked)
         DestroyWindow(hwnd);
     });
 }
+
+TEST_F(WindowTest, ShowingAWindowRepaintsItsChildren)
+{
+    CTestWindow parent;
+    CTestWindow child;
+    parent.handler = Painter(RGB(10, 10, 10));
+    child.handler = Painter(RGB(0, 150, 250));
+    CUiThread thread;
+    HWND top = thread.Run([&]() {
+        // The child is made tiny while its parent is hidden, then grown without a redraw.
+        HWND window = CreateTestWindow(parent, WS_POPUP, RECT{0, 0, 100, 100});
+        HWND inner = CreateTestWindow(child, WS_CHILD | WS_VISIBLE, RECT{0, 0, 1, 1}, window);
+        MoveWindow(inner, 10, 10, 60, 60, FALSE);
+        ShowWindow(window, SW_SHOWNA);
+        return window;
+    });
+    ASSERT_TRUE(thread.WaitIdle());
+    PixoriaLib::Backend::SCapturedPicture picture;
+    ASSERT_TRUE(Headless().Capture(top, picture));
+    EXPECT_EQ(picture.PixelAt(65, 65), RGB(0, 150, 250));
+    EXPECT_EQ(picture.PixelAt(75, 75), RGB(10, 10, 10));
+    thread.Run([&]() { DestroyWindow(top); });
+}

@@ -1,0 +1,81 @@
+#include "SystemClasses.h"
+
+#include "WinControls.h"
+#include "WinDialogs.h"
+
+namespace PixoriaLib
+{
+namespace Win
+{
+namespace
+{
+struct SSystemClass
+{
+    const wchar_t* name;
+    ATOM atom;
+    UINT style;
+    WNDPROC procedure;
+    int windowExtraBytes;
+};
+
+// Dialogs keep their data in the window's extra bytes (DWLP_), the controls their state and font.
+const SSystemClass kSystemClasses[] = {
+    {L"#32770", 0x8002, CS_DBLCLKS | CS_SAVEBITS, DefDlgProcW, DLGWINDOWEXTRA},
+    {L"Button", 0x8100, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProcedure, ControlExtraBytes},
+    {L"Static", 0x8101, CS_DBLCLKS | CS_PARENTDC, StaticProcedure, ControlExtraBytes},
+};
+
+const wchar_t* const kTemplateOrdinalClasses[] = {L"Button", L"Edit", L"Static", L"ListBox", L"ScrollBar", L"ComboBox"};
+constexpr WORD kFirstTemplateOrdinal = 0x0080;
+
+bool Matches(const SSystemClass& entry, LPCWSTR name)
+{
+    if(IS_INTRESOURCE(name))
+    {
+        return entry.atom == static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name));
+    }
+    return SameClassName(entry.name, name);
+}
+} // namespace
+
+std::shared_ptr<SWindowClass> FindSystemClassLocked(CWindowManager& manager, LPCWSTR name)
+{
+    if(name == nullptr)
+    {
+        return nullptr;
+    }
+    for(const std::shared_ptr<SWindowClass>& made : manager.systemClasses)
+    {
+        if(IS_INTRESOURCE(name) ? made->atom == static_cast<ATOM>(reinterpret_cast<UINT_PTR>(name))
+                                : SameClassName(made->name, name))
+        {
+            return made;
+        }
+    }
+    for(const SSystemClass& entry : kSystemClasses)
+    {
+        if(Matches(entry, name))
+        {
+            auto record = std::make_shared<SWindowClass>();
+            record->atom = entry.atom;
+            record->name = entry.name;
+            record->style = entry.style | CS_GLOBALCLASS;
+            record->procedure = entry.procedure;
+            record->windowExtraBytes = entry.windowExtraBytes;
+            record->cursor = LoadCursorW(nullptr, IDC_ARROW);
+            manager.systemClasses.push_back(record);
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+LPCWSTR SystemClassNameOfOrdinal(WORD ordinal)
+{
+    const size_t index = static_cast<size_t>(ordinal) - kFirstTemplateOrdinal;
+    return ordinal >= kFirstTemplateOrdinal && index < std::size(kTemplateOrdinalClasses)
+               ? kTemplateOrdinalClasses[index]
+               : nullptr;
+}
+} // namespace Win
+} // namespace PixoriaLib
