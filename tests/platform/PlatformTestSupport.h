@@ -204,6 +204,22 @@ private:
     std::vector<SRecordedMessage> m_log;
 };
 
+// A handler that paints nothing and counts the paints.
+inline CTestWindow::Handler PaintCounter(std::atomic<int>& paints)
+{
+    return [&paints](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if(message != WM_PAINT)
+        {
+            return std::nullopt;
+        }
+        PAINTSTRUCT paint;
+        BeginPaint(hwnd, &paint);
+        EndPaint(hwnd, &paint);
+        ++paints;
+        return 0;
+    };
+}
+
 inline LRESULT TestWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CTestWindow* window = nullptr;

@@ -105,12 +105,6 @@ void Click(HWND hwnd)
                  reinterpret_cast<LPARAM>(hwnd));
 }
 
-HFONT FontOf(HWND hwnd)
-{
-    auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(hwnd, ControlFontIndex));
-    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
 void DrawLabel(HDC dc, HWND hwnd, RECT rect, UINT format)
 {
     wchar_t text[512] = {};
@@ -225,7 +219,7 @@ void Paint(HWND hwnd)
         reinterpret_cast<HBRUSH>(SendMessageW(GetParent(hwnd), IsPush(type) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC,
                                               reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
     FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_3DFACE));
-    HGDIOBJ previousFont = SelectObject(dc, FontOf(hwnd));
+    HGDIOBJ previousFont = SelectObject(dc, ControlFont(hwnd));
     if(type == BS_GROUPBOX)
     {
         PaintGroupBox(hwnd, dc, client);
@@ -273,19 +267,15 @@ namespace Win
 {
 LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT fontResult = 0;
+    if(HandleControlFontMessage(hwnd, message, wParam, lParam, fontResult))
+    {
+        return fontResult;
+    }
     switch(message)
     {
     case WM_GETDLGCODE:
         return DialogCode(TypeOf(hwnd));
-    case WM_SETFONT:
-        SetWindowLongPtrW(hwnd, ControlFontIndex, static_cast<LONG_PTR>(wParam));
-        if(LOWORD(lParam) != 0)
-        {
-            InvalidateRect(hwnd, nullptr, FALSE);
-        }
-        return 0;
-    case WM_GETFONT:
-        return GetWindowLongPtrW(hwnd, ControlFontIndex);
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

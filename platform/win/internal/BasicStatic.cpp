@@ -6,12 +6,6 @@ using namespace PixoriaLib::Win;
 
 namespace
 {
-HFONT FontOf(HWND hwnd)
-{
-    auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(hwnd, ControlFontIndex));
-    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-}
-
 UINT TextFormat(DWORD style)
 {
     UINT format = DT_EXPANDTABS;
@@ -131,7 +125,7 @@ void Paint(HWND hwnd)
     {
         wchar_t text[2048] = {};
         GetWindowTextW(hwnd, text, 2048);
-        HGDIOBJ previousFont = SelectObject(dc, FontOf(hwnd));
+        HGDIOBJ previousFont = SelectObject(dc, ControlFont(hwnd));
         SetBkMode(dc, TRANSPARENT);
         if(!IsWindowEnabled(hwnd))
         {
@@ -159,6 +153,11 @@ namespace Win
 {
 LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT fontResult = 0;
+    if(HandleControlFontMessage(hwnd, message, wParam, lParam, fontResult))
+    {
+        return fontResult;
+    }
     switch(message)
     {
     case WM_NCHITTEST:
@@ -169,15 +168,6 @@ LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_STATIC;
-    case WM_SETFONT:
-        SetWindowLongPtrW(hwnd, ControlFontIndex, static_cast<LONG_PTR>(wParam));
-        if(LOWORD(lParam) != 0)
-        {
-            InvalidateRect(hwnd, nullptr, TRUE);
-        }
-        return 0;
-    case WM_GETFONT:
-        return GetWindowLongPtrW(hwnd, ControlFontIndex);
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

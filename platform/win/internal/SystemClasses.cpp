@@ -70,6 +70,32 @@ std::shared_ptr<SWindowClass> FindSystemClassLocked(CWindowManager& manager, LPC
     return nullptr;
 }
 
+HFONT ControlFont(HWND control)
+{
+    auto font = reinterpret_cast<HFONT>(GetWindowLongPtrW(control, ControlFontIndex));
+    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+bool HandleControlFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if(message == WM_SETFONT)
+    {
+        SetWindowLongPtrW(control, ControlFontIndex, static_cast<LONG_PTR>(wParam));
+        if(LOWORD(lParam) != 0)
+        {
+            InvalidateRect(control, nullptr, TRUE);
+        }
+        result = 0;
+        return true;
+    }
+    if(message == WM_GETFONT)
+    {
+        result = GetWindowLongPtrW(control, ControlFontIndex);
+        return true;
+    }
+    return false;
+}
+
 LPCWSTR SystemClassNameOfOrdinal(WORD ordinal)
 {
     const size_t index = static_cast<size_t>(ordinal) - kFirstTemplateOrdinal;

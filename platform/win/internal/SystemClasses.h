@@ -21,6 +21,11 @@ constexpr int ControlStateIndex = 0;
 constexpr int ControlFontIndex = static_cast<int>(sizeof(LONG_PTR));
 constexpr int ControlExtraBytes = static_cast<int>(2 * sizeof(LONG_PTR));
 
+// The font a standard control was given with WM_SETFONT, or the GUI font.
+HFONT ControlFont(HWND control);
+// WM_SETFONT and WM_GETFONT of a standard control; false for other messages.
+bool HandleControlFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
 // Window procedures of the layer's own classes.
 LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

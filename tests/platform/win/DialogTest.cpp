@@ -408,20 +408,9 @@ TEST_F(DialogTest, AModalDialogLeavesOtherThreadsRunning)
     CUiThread otherThread;
     CTestWindow otherRecord;
     std::atomic<int> paints{0};
-    otherRecord.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if(message == WM_PAINT)
-        {
-            PAINTSTRUCT paint;
-            BeginPaint(hwnd, &paint);
-            EndPaint(hwnd, &paint);
-            ++paints;
-            return 0;
-        }
-        if(message == WM_APP)
-        {
-            return 77;
-        }
-        return std::nullopt;
+    const CTestWindow::Handler counter = PaintCounter(paints);
+    otherRecord.handler = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        return message == WM_APP ? std::optional<LRESULT>(77) : counter(hwnd, message, wParam, lParam);
     };
     HWND other = otherThread.Run([&]() {
         return CreateTestWindow(otherRecord, WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
@@ -479,12 +468,9 @@ TEST_F(DialogTest, ControlsAreReadAndSetById)
         BOOL translated;
     };
     const SCase cases[] = {
-        {L"42", TRUE, 42, TRUE},
-        {L" -7 ", TRUE, static_cast<UINT>(-7), TRUE},
-        {L"-7", FALSE, 0, FALSE},
-        {L"12x", TRUE, 0, FALSE},
-        {L"", TRUE, 0, FALSE},
-        {L"4294967295", FALSE, 4294967295u, TRUE},
+        {L"42", TRUE, 42, TRUE},         {L" -7 ", TRUE, static_cast<UINT>(-7), TRUE},
+        {L"-7", FALSE, 0, FALSE},        {L"12x", TRUE, 0, FALSE},
+        {L"", TRUE, 0, FALSE},           {L"4294967295", FALSE, 4294967295u, TRUE},
         {L"2147483648", TRUE, 0, FALSE},
     };
     for(const SCase& testCase : cases)

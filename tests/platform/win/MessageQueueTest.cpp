@@ -304,17 +304,7 @@ TEST_F(MessageQueueTest, InvalidationFromAnotherThreadWakesTheOwner)
     CTestWindow record;
     CUiThread thread;
     std::atomic<int> paints{0};
-    record.handler = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if(message == WM_PAINT)
-        {
-            PAINTSTRUCT paint;
-            BeginPaint(hwnd, &paint);
-            EndPaint(hwnd, &paint);
-            ++paints;
-            return 0;
-        }
-        return std::nullopt;
-    };
+    record.handler = PaintCounter(paints);
     HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}); });
     ASSERT_TRUE(thread.WaitIdle());
     const int before = paints;
