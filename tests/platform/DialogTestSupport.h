@@ -174,9 +174,9 @@ private:
     std::vector<DWORD> m_aligned;
 };
 
-// What a test dialog received, and its answers. Messages sent to the dialog with kQueryFocus are
+// What a test dialog received, and its answers. Messages sent to the dialog with QueryFocus are
 // answered with the dialog thread's focus window.
-constexpr UINT kQueryFocus = WM_APP + 0x101;
+constexpr UINT QueryFocus = WM_APP + 0x101;
 
 struct SDialogRecord
 {
@@ -206,7 +206,7 @@ inline INT_PTR RecordingDialogProcedure(HWND dialog, UINT message, WPARAM wParam
             return *answer;
         }
     }
-    if(message == kQueryFocus)
+    if(message == QueryFocus)
     {
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(GetFocus()));
         return TRUE;
@@ -232,7 +232,7 @@ inline HWND WaitForWindow(LPCWSTR className, LPCWSTR title)
 
 inline HWND FocusOf(HWND dialog)
 {
-    return reinterpret_cast<HWND>(SendMessageW(dialog, kQueryFocus, 0, 0));
+    return reinterpret_cast<HWND>(SendMessageW(dialog, QueryFocus, 0, 0));
 }
 
 // A key pressed and released, with the character it types.

@@ -11,7 +11,7 @@ namespace
 {
 // State bits kept with the window: BST_ check state, BST_PUSHED, BST_FOCUS, and whether the mouse
 // button went down on it.
-constexpr LONG_PTR kMouseDown = 0x0100;
+constexpr LONG_PTR MouseDownState = 0x0100;
 
 DWORD TypeOf(HWND hwnd)
 {
@@ -289,18 +289,18 @@ LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         SetCapture(hwnd);
         SetFocus(hwnd);
-        ChangeState(hwnd, BST_PUSHED | kMouseDown, 0);
+        ChangeState(hwnd, BST_PUSHED | MouseDownState, 0);
         return 0;
     case WM_MOUSEMOVE:
-        if((StateOf(hwnd) & kMouseDown) != 0)
+        if((StateOf(hwnd) & MouseDownState) != 0)
         {
             ChangeState(hwnd, PointInside(hwnd, lParam) ? BST_PUSHED : 0, PointInside(hwnd, lParam) ? 0 : BST_PUSHED);
         }
         return 0;
     case WM_LBUTTONUP:
     {
-        const bool clicked = (StateOf(hwnd) & kMouseDown) != 0 && PointInside(hwnd, lParam);
-        ChangeState(hwnd, 0, BST_PUSHED | kMouseDown);
+        const bool clicked = (StateOf(hwnd) & MouseDownState) != 0 && PointInside(hwnd, lParam);
+        ChangeState(hwnd, 0, BST_PUSHED | MouseDownState);
         if(GetCapture() == hwnd)
         {
             ReleaseCapture();
@@ -312,7 +312,7 @@ LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CAPTURECHANGED:
-        ChangeState(hwnd, 0, BST_PUSHED | kMouseDown);
+        ChangeState(hwnd, 0, BST_PUSHED | MouseDownState);
         return 0;
     case WM_KEYDOWN:
         if(wParam == VK_SPACE && TypeOf(hwnd) != BS_GROUPBOX)

@@ -11,13 +11,13 @@ using namespace PixoriaLib::Win;
 namespace
 {
 // The point size that asks for the system's message font.
-constexpr WORD kMessageFontPointSize = 0x7FFF;
+constexpr WORD MessageFontPointSize = 0x7FFF;
 // The template x that asks for a place chosen by the system.
-constexpr short kDefaultPosition = static_cast<short>(0x8000);
+constexpr short DefaultPosition = static_cast<short>(0x8000);
 
 HFONT CreateTemplateFont(const SDialogTemplate& dialogTemplate)
 {
-    if(dialogTemplate.pointSize == kMessageFontPointSize)
+    if(dialogTemplate.pointSize == MessageFontPointSize)
     {
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof(metrics);
@@ -67,7 +67,7 @@ RECT PlaceTopLevelDialog(const SDialogTemplate& dialogTemplate, DWORD style, DWO
     place.x += frame.left;
     place.y += frame.top;
     RECT work = WorkAreaNear(owner, place);
-    const bool centred = (style & (DS_CENTER | DS_CENTERMOUSE)) != 0 || dialogTemplate.position.x == kDefaultPosition;
+    const bool centred = (style & (DS_CENTER | DS_CENTERMOUSE)) != 0 || dialogTemplate.position.x == DefaultPosition;
     if((style & DS_CENTERMOUSE) != 0)
     {
         POINT cursor{};
@@ -309,8 +309,8 @@ SIZE DialogBaseUnitsOfFont(HFONT font)
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SIZE alphabet{0, 0};
-    static const wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    GetTextExtentPoint32W(dc, kAlphabet, 52, &alphabet);
+    static const wchar_t Alphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    GetTextExtentPoint32W(dc, Alphabet, 52, &alphabet);
     SelectObject(dc, previous);
     DeleteDC(dc);
     return SIZE{std::max<LONG>(1, (alphabet.cx / 26 + 1) / 2), std::max<LONG>(1, metrics.tmHeight)};

@@ -11,7 +11,7 @@ namespace Win
 {
 namespace
 {
-constexpr WORD kExtendedSignature = 0xFFFF;
+constexpr WORD ExtendedSignature = 0xFFFF;
 
 // Reads the template's little pieces in order; the template is trusted to be complete, as the
 // platform's callers give no size.
@@ -128,7 +128,7 @@ bool ReadDialogTemplate(LPCDLGTEMPLATEW data, SDialogTemplate& result)
     CTemplateCursor cursor(data);
     WORD signatureWords[2] = {};
     std::memcpy(signatureWords, data, sizeof(signatureWords));
-    result.extended = signatureWords[1] == kExtendedSignature;
+    result.extended = signatureWords[1] == ExtendedSignature;
     int count = 0;
     if(result.extended)
     {

@@ -12,7 +12,7 @@ using namespace PixoriaLib::Win;
 
 namespace
 {
-constexpr WORD kTextId = 0xFFFF;
+constexpr WORD TextId = 0xFFFF;
 
 struct SButtonSpec
 {
@@ -100,8 +100,8 @@ private:
     std::vector<BYTE> m_bytes;
 };
 
-constexpr WORD kButtonOrdinal = 0x0080;
-constexpr WORD kStaticOrdinal = 0x0082;
+constexpr WORD ButtonOrdinal = 0x0080;
+constexpr WORD StaticOrdinal = 0x0082;
 
 // The icon of the type as simple shapes: a red disc with a cross, a yellow triangle with an
 // exclamation mark, a blue disc with an "i" or a question mark.
@@ -222,7 +222,7 @@ void LayOut(HWND dialog, SMessageBox& box)
 
     box.iconRect = RECT{margin, margin + (upperHeight - iconSize) / 2, margin + iconSize,
                         margin + (upperHeight - iconSize) / 2 + iconSize};
-    MoveWindow(GetDlgItem(dialog, kTextId), margin + iconSpace, margin + (upperHeight - textHeight) / 2, textWidth,
+    MoveWindow(GetDlgItem(dialog, TextId), margin + iconSpace, margin + (upperHeight - textHeight) / 2, textWidth,
                textHeight, FALSE);
     int left = clientWidth - margin - buttonsWidth;
     for(const SButtonSpec& button : box.buttons)
@@ -336,11 +336,11 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     writer.Text(caption != nullptr ? caption : L"Error");
     writer.Word(0x7FFF); // the message font
     writer.Text(L"");
-    writer.Item(WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX, kTextId, kStaticOrdinal, box.text);
+    writer.Item(WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX, TextId, StaticOrdinal, box.text);
     for(size_t i = 0; i < box.buttons.size(); ++i)
     {
         writer.Item(WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | BS_PUSHBUTTON,
-                    static_cast<WORD>(box.buttons[i].id), kButtonOrdinal, box.buttons[i].label);
+                    static_cast<WORD>(box.buttons[i].id), ButtonOrdinal, box.buttons[i].label);
     }
 
     std::vector<HWND> disabled;

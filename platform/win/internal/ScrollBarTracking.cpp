@@ -7,8 +7,8 @@ using namespace PixoriaLib::Win;
 
 namespace
 {
-constexpr ULONGLONG kFirstRepeatDelay = 200;
-constexpr ULONGLONG kRepeatInterval = 50;
+constexpr ULONGLONG FirstRepeatDelay = 200;
+constexpr ULONGLONG RepeatInterval = 50;
 
 struct SBarSnapshot
 {
@@ -103,7 +103,7 @@ void TrackWindowScrollBar(HWND hwnd, int bar, POINT screen)
     {
         SendMessageW(hwnd, message, MAKEWPARAM(RequestOfPart(part), 0), 0);
     }
-    ULONGLONG nextRepeat = GetTickCount64() + kFirstRepeatDelay;
+    ULONGLONG nextRepeat = GetTickCount64() + FirstRepeatDelay;
     POINT pointer = screen;
     bool ended = false;
     while(!ended)
@@ -161,7 +161,7 @@ void TrackWindowScrollBar(HWND hwnd, int bar, POINT screen)
             {
                 SendMessageW(hwnd, message, MAKEWPARAM(RequestOfPart(part), 0), 0);
             }
-            nextRepeat = now + kRepeatInterval;
+            nextRepeat = now + RepeatInterval;
             continue;
         }
         MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nextRepeat - now), QS_ALLINPUT, 0);

@@ -19,14 +19,14 @@ struct SSystemClass
 };
 
 // Dialogs keep their data in the window's extra bytes (DWLP_), the controls their state and font.
-const SSystemClass kSystemClasses[] = {
+const SSystemClass SystemClassTable[] = {
     {L"#32770", 0x8002, CS_DBLCLKS | CS_SAVEBITS, DefDlgProcW, DLGWINDOWEXTRA},
     {L"Button", 0x8100, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProcedure, ControlExtraBytes},
     {L"Static", 0x8101, CS_DBLCLKS | CS_PARENTDC, StaticProcedure, ControlExtraBytes},
 };
 
-const wchar_t* const kTemplateOrdinalClasses[] = {L"Button", L"Edit", L"Static", L"ListBox", L"ScrollBar", L"ComboBox"};
-constexpr WORD kFirstTemplateOrdinal = 0x0080;
+const wchar_t* const TemplateOrdinalClasses[] = {L"Button", L"Edit", L"Static", L"ListBox", L"ScrollBar", L"ComboBox"};
+constexpr WORD FirstTemplateOrdinal = 0x0080;
 
 bool Matches(const SSystemClass& entry, LPCWSTR name)
 {
@@ -52,7 +52,7 @@ std::shared_ptr<SWindowClass> FindSystemClassLocked(CWindowManager& manager, LPC
             return made;
         }
     }
-    for(const SSystemClass& entry : kSystemClasses)
+    for(const SSystemClass& entry : SystemClassTable)
     {
         if(Matches(entry, name))
         {
@@ -98,10 +98,9 @@ bool HandleControlFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM 
 
 LPCWSTR SystemClassNameOfOrdinal(WORD ordinal)
 {
-    const size_t index = static_cast<size_t>(ordinal) - kFirstTemplateOrdinal;
-    return ordinal >= kFirstTemplateOrdinal && index < std::size(kTemplateOrdinalClasses)
-               ? kTemplateOrdinalClasses[index]
-               : nullptr;
+    const size_t index = static_cast<size_t>(ordinal) - FirstTemplateOrdinal;
+    return ordinal >= FirstTemplateOrdinal && index < std::size(TemplateOrdinalClasses) ? TemplateOrdinalClasses[index]
+                                                                                        : nullptr;
 }
 } // namespace Win
 } // namespace PixoriaLib

@@ -186,7 +186,7 @@ bool HasVisiblePaint(CWindowManager& manager, CThreadQueue& queue, HWND filter, 
 
 bool IsGoneLocked(CWindowManager& manager, HWND hwnd)
 {
-    return hwnd != nullptr && hwnd != kThreadMessagesOnly && manager.Find(hwnd) == nullptr;
+    return hwnd != nullptr && hwnd != ThreadMessagesOnly && manager.Find(hwnd) == nullptr;
 }
 
 void DropMessagesOfDestroyedWindowsLocked(CWindowManager& manager, CThreadQueue& queue)

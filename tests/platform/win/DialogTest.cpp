@@ -15,12 +15,12 @@ protected:
     void SetUp() override { Headless(); }
 };
 
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 template<typename Result>
 bool Finished(std::future<Result>& future)
 {
-    return future.wait_for(std::chrono::milliseconds(kGenerousTimeout)) == std::future_status::ready;
+    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
 }
 
 // What a custom control saw of its creation data.
@@ -59,7 +59,7 @@ const wchar_t* DataControlClass()
 // test's own with three bytes of creation data.
 CTemplateBuilder SampleTemplate(bool extended)
 {
-    CTemplateBuilder builder(kDialogStyle, RECT{10, 20, 210, 120}, L"Sample", extended);
+    CTemplateBuilder builder(DialogStyle, RECT{10, 20, 210, 120}, L"Sample", extended);
     builder.Label(RECT{5, 5, 60, 15}, 50, L"&Name:")
         .Button(BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{100, 80, 150, 94}, IDOK, L"OK")
         .Button(BS_PUSHBUTTON | WS_TABSTOP, RECT{155, 80, 195, 94}, IDCANCEL, L"Cancel")
@@ -140,7 +140,7 @@ TEST_F(DialogTest, TemplatesOfBothLayoutsMakeTheDialogItsControlsAndItsFont)
     // A class that does not exist fails the dialog, unless it may go without that control.
     for(const DWORD mayFail : {DWORD{0}, DS_NOFAILCREATE})
     {
-        CTemplateBuilder builder(kDialogStyle | mayFail, RECT{0, 0, 100, 50}, L"Missing");
+        CTemplateBuilder builder(DialogStyle | mayFail, RECT{0, 0, 100, 50}, L"Missing");
         builder.Add(0, L"NoSuchClass", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, 1, L"");
         HWND dialog = thread.Run(
             [&]() { return CreateDialogIndirectParamW(nullptr, builder.Build(), owner, RecordingDialogProcedure, 0); });
@@ -160,7 +160,7 @@ TEST_F(DialogTest, EndDialogValuesComeBackAndTheOwnerIsDisabledMeanwhile)
     HWND owner = thread.Run([&]() {
         return CreateTestWindow(ownerRecord, WS_POPUP | WS_VISIBLE, RECT{100, 100, 700, 500});
     });
-    CTemplateBuilder builder(kDialogStyle, RECT{0, 0, 120, 60}, L"Ends");
+    CTemplateBuilder builder(DialogStyle, RECT{0, 0, 120, 60}, L"Ends");
     builder.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{10, 10, 60, 24}, IDOK, L"OK");
     const LPCDLGTEMPLATEW dialogTemplate = builder.Build();
     for(const INT_PTR value : {INT_PTR{0}, INT_PTR{1}, INT_PTR{-7}, INT_PTR{123456789012}})
@@ -198,7 +198,7 @@ TEST_F(DialogTest, EndDialogValuesComeBackAndTheOwnerIsDisabledMeanwhile)
     EXPECT_EQ(ownerRecord.Count(WM_ENABLE), 8u);
     // A bad owner and a template that cannot be made.
     EXPECT_EQ(DialogBoxIndirectParamW(nullptr, dialogTemplate, reinterpret_cast<HWND>(0x7FFF0000), nullptr, 0), 0);
-    CTemplateBuilder broken(kDialogStyle, RECT{0, 0, 50, 50}, L"Broken");
+    CTemplateBuilder broken(DialogStyle, RECT{0, 0, 50, 50}, L"Broken");
     broken.Add(0, L"NoSuchClass", WS_CHILD, RECT{0, 0, 5, 5}, 1, L"");
     EXPECT_EQ(thread.Run([&]() { return DialogBoxIndirectParamW(nullptr, broken.Build(), owner, nullptr, 0); }), -1);
     EXPECT_TRUE(IsWindowEnabled(owner));
@@ -207,16 +207,16 @@ TEST_F(DialogTest, EndDialogValuesComeBackAndTheOwnerIsDisabledMeanwhile)
 
 TEST_F(DialogTest, NestedModalDialogsEndInnerFirst)
 {
-    constexpr WORD kOpenInner = 300;
-    constexpr WORD kEndBoth = 301;
+    constexpr WORD OpenInner = 300;
+    constexpr WORD EndBoth = 301;
     CUiThread thread;
     CTestWindow ownerRecord;
     HWND owner = thread.Run([&]() {
         return CreateTestWindow(ownerRecord, WS_POPUP | WS_VISIBLE, RECT{100, 100, 700, 500});
     });
-    CTemplateBuilder outerTemplate(kDialogStyle, RECT{0, 0, 150, 80}, L"Outer");
+    CTemplateBuilder outerTemplate(DialogStyle, RECT{0, 0, 150, 80}, L"Outer");
     outerTemplate.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{10, 10, 60, 24}, IDOK, L"OK");
-    CTemplateBuilder innerTemplate(kDialogStyle, RECT{20, 20, 120, 70}, L"Inner");
+    CTemplateBuilder innerTemplate(DialogStyle, RECT{20, 20, 120, 70}, L"Inner");
     innerTemplate.Button(BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{10, 10, 60, 24}, IDOK, L"OK");
     const LPCDLGTEMPLATEW inner = innerTemplate.Build();
 
@@ -227,7 +227,7 @@ TEST_F(DialogTest, NestedModalDialogsEndInnerFirst)
         SDialogRecord outerRecord;
         outerRecord.commandsEnd = false;
         outerRecord.handler = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> std::optional<INT_PTR> {
-            if(message == WM_COMMAND && LOWORD(wParam) == kOpenInner)
+            if(message == WM_COMMAND && LOWORD(wParam) == OpenInner)
             {
                 const INT_PTR innerResult = DialogBoxIndirectParamW(nullptr, inner, dialog, RecordingDialogProcedure,
                                                                     reinterpret_cast<LPARAM>(&innerRecord));
@@ -242,7 +242,7 @@ TEST_F(DialogTest, NestedModalDialogsEndInnerFirst)
         };
         innerRecord.commandsEnd = !outerEndedFirst;
         innerRecord.handler = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> std::optional<INT_PTR> {
-            if(outerEndedFirst && message == WM_COMMAND && LOWORD(wParam) == kEndBoth)
+            if(outerEndedFirst && message == WM_COMMAND && LOWORD(wParam) == EndBoth)
             {
                 // The outer dialog is told to end first; its loop still waits for the inner one.
                 EndDialog(GetWindow(dialog, GW_OWNER), 5);
@@ -260,7 +260,7 @@ TEST_F(DialogTest, NestedModalDialogsEndInnerFirst)
         });
         HWND outer = WaitForWindow(WC_DIALOG, L"Outer");
         ASSERT_NE(outer, nullptr);
-        PostMessageW(outer, WM_COMMAND, kOpenInner, 0);
+        PostMessageW(outer, WM_COMMAND, OpenInner, 0);
         HWND innerDialog = WaitForWindow(WC_DIALOG, L"Inner");
         ASSERT_NE(innerDialog, nullptr);
         ASSERT_TRUE(thread.WaitIdle());
@@ -269,7 +269,7 @@ TEST_F(DialogTest, NestedModalDialogsEndInnerFirst)
         EXPECT_EQ(GetForegroundWindow(), innerDialog);
         if(outerEndedFirst)
         {
-            PostMessageW(innerDialog, WM_COMMAND, kEndBoth, 0);
+            PostMessageW(innerDialog, WM_COMMAND, EndBoth, 0);
         }
         else
         {
@@ -296,7 +296,7 @@ TEST_F(DialogTest, NestedModalDialogsEndInnerFirst)
 TEST_F(DialogTest, TabEnterEscapeArrowsAndMnemonicsMoveAndPress)
 {
     // A: tab stop; a label; B: tab stop; C: disabled; D: hidden; a radio group R1..R3; E: tab stop.
-    CTemplateBuilder builder(kDialogStyle, RECT{0, 0, 220, 120}, L"Keys");
+    CTemplateBuilder builder(DialogStyle, RECT{0, 0, 220, 120}, L"Keys");
     builder.Button(BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{5, 5, 55, 19}, 11, L"&Apply")
         .Label(RECT{60, 5, 100, 15}, 50, L"&Label")
         .Button(BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, RECT{105, 5, 155, 19}, 12, L"B")
@@ -415,7 +415,7 @@ TEST_F(DialogTest, AModalDialogLeavesOtherThreadsRunning)
     HWND other = otherThread.Run([&]() {
         return CreateTestWindow(otherRecord, WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
     });
-    CTemplateBuilder builder(kDialogStyle, RECT{0, 0, 100, 50}, L"Blocking");
+    CTemplateBuilder builder(DialogStyle, RECT{0, 0, 100, 50}, L"Blocking");
     SDialogRecord record;
     record.handler = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> std::optional<INT_PTR> {
         if(message == WM_APP + 1)
@@ -447,7 +447,7 @@ TEST_F(DialogTest, AModalDialogLeavesOtherThreadsRunning)
 
 TEST_F(DialogTest, ControlsAreReadAndSetById)
 {
-    CTemplateBuilder builder(kDialogStyle, RECT{0, 0, 150, 100}, L"Items");
+    CTemplateBuilder builder(DialogStyle, RECT{0, 0, 150, 100}, L"Items");
     builder.Label(RECT{5, 5, 100, 15}, 10, L"")
         .Button(BS_AUTOCHECKBOX | WS_TABSTOP, RECT{5, 20, 100, 30}, 20, L"Check")
         .Button(BS_AUTORADIOBUTTON | WS_GROUP, RECT{5, 35, 100, 45}, 31, L"One")

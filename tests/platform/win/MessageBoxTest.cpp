@@ -18,7 +18,7 @@ protected:
 template<typename Result>
 bool Finished(std::future<Result>& future)
 {
-    return future.wait_for(std::chrono::milliseconds(kGenerousTimeout)) == std::future_status::ready;
+    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
 }
 
 std::wstring TextOf(HWND hwnd)

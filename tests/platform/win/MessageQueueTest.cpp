@@ -485,14 +485,14 @@ TEST_F(MessageQueueTest, MessagesForADestroyedWindowAreDropped)
     record.handler = [&](HWND window, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if(message == WM_DESTROY)
         {
-            EXPECT_TRUE(PostMessageW(window, kThird, 0, 0));
+            EXPECT_TRUE(PostMessageW(window, Third, 0, 0));
         }
         return std::nullopt;
     };
     const bool droppedAll = thread.Run([&]() {
-        PostMessageW(hwnd, kFirst, 0, 0);
+        PostMessageW(hwnd, First, 0, 0);
         MSG key{hwnd, WM_KEYDOWN, 'A', 0, 0, POINT{0, 0}, L'a'};
-        other.Run([&]() { SendNotifyMessageW(hwnd, kSecond, 0, 0); });
+        other.Run([&]() { SendNotifyMessageW(hwnd, Second, 0, 0); });
         DestroyWindow(hwnd);
         TranslateMessage(&key);
         MSG message;
@@ -500,7 +500,7 @@ TEST_F(MessageQueueTest, MessagesForADestroyedWindowAreDropped)
     });
     EXPECT_TRUE(droppedAll);
     ASSERT_TRUE(thread.WaitIdle());
-    EXPECT_EQ(record.Count(kFirst) + record.Count(kSecond) + record.Count(kThird) + record.Count(WM_CHAR), 0u);
+    EXPECT_EQ(record.Count(First) + record.Count(Second) + record.Count(Third) + record.Count(WM_CHAR), 0u);
 }
 
 TEST_F(MessageQueueTest, BroadcastSendsReachEveryTopLevelWindow)

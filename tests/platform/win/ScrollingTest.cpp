@@ -15,8 +15,8 @@ protected:
 
 // A 300 x 200 window at (100, 100) without frame. With both scroll bars its client area is 283 x 183
 // at 96 DPI; with the vertical bar only, that bar's track runs from 17 to 183 between its arrows.
-constexpr RECT kWindowRect{100, 100, 400, 300};
-constexpr int kBar = 17;
+constexpr RECT ScrolledWindowRect{100, 100, 400, 300};
+constexpr int BarThickness = 17;
 
 bool Same(const RECT& first, const RECT& second)
 {
@@ -58,7 +58,7 @@ WORD LastPositionOf(const CTestWindow& record, UINT message, WORD request)
 HWND CreateScrolledWindow(CUiThread& thread, CTestWindow& record)
 {
     return thread.Run([&]() {
-        HWND window = CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL, kWindowRect);
+        HWND window = CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL, ScrolledWindowRect);
         SCROLLINFO info = Info(SIF_ALL, 0, 99, 10, 0);
         SetScrollInfo(window, SB_VERT, &info, TRUE);
         return window;
@@ -103,7 +103,7 @@ TEST_F(ScrollingTest, ScrollInfoKeepsPageAndPositionInsideTheRange)
     };
     CUiThread thread;
     CTestWindow record;
-    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP | WS_VSCROLL, kWindowRect); });
+    HWND hwnd = thread.Run([&]() { return CreateTestWindow(record, WS_POPUP | WS_VSCROLL, ScrolledWindowRect); });
     for(const SCase& testCase : cases)
     {
         SCROLLINFO set = Info(SIF_ALL, testCase.minPos, testCase.maxPos, testCase.page, testCase.pos);
@@ -135,12 +135,13 @@ TEST_F(ScrollingTest, BarsComeAndGoWithWhatThereIsToScroll)
 {
     CUiThread thread;
     CTestWindow record;
-    HWND hwnd = thread.Run(
-        [&]() { return CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, kWindowRect); });
+    HWND hwnd = thread.Run([&]() {
+        return CreateTestWindow(record, WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, ScrolledWindowRect);
+    });
     RECT client{};
     GetClientRect(hwnd, &client);
-    EXPECT_EQ(client.right, 300 - kBar);
-    EXPECT_EQ(client.bottom, 200 - kBar);
+    EXPECT_EQ(client.right, 300 - BarThickness);
+    EXPECT_EQ(client.bottom, 200 - BarThickness);
     // Everything fits: the vertical bar goes and the client area grows.
     record.Clear();
     SCROLLINFO fits = Info(SIF_RANGE | SIF_PAGE, 0, 99, 100, 0);
@@ -172,7 +173,7 @@ TEST_F(ScrollingTest, TheThumbIsDrawnWhereThePositionIs)
     HWND hwnd = CreateScrolledWindow(thread, record);
     ASSERT_TRUE(thread.WaitIdle());
     // Track of 200 - 2 * 17 = 166 pixels, thumb of 166 * 10 / 100 = 16, free travel 150 for 90 positions.
-    const int x = 300 - kBar / 2;
+    const int x = 300 - BarThickness / 2;
     PixoriaLib::Backend::SCapturedPicture picture;
     ASSERT_TRUE(Display().Capture(hwnd, picture));
     EXPECT_EQ(picture.PixelAt(x, 17 + 7), GetSysColor(COLOR_3DFACE));
@@ -192,8 +193,8 @@ TEST_F(ScrollingTest, TheMouseOperatesTheBar)
     CTestWindow record;
     HWND hwnd = CreateScrolledWindow(thread, record);
     ASSERT_TRUE(thread.WaitIdle());
-    const int x = kWindowRect.left + 300 - kBar / 2;
-    const int top = kWindowRect.top;
+    const int x = ScrolledWindowRect.left + 300 - BarThickness / 2;
+    const int top = ScrolledWindowRect.top;
 
     // A click on the lower arrow, then one on the track below the thumb.
     Display().Click(0, POINT{x, top + 200 - 5});
