@@ -101,8 +101,7 @@ void Click(HWND hwnd)
         }
         SetCheck(hwnd, BST_CHECKED);
     }
-    SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(hwnd));
+    NotifyControlParent(hwnd, BN_CLICKED);
 }
 
 void DrawLabel(HDC dc, HWND hwnd, RECT rect, UINT format)

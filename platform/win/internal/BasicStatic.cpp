@@ -141,8 +141,7 @@ void Notify(HWND hwnd, WORD code)
 {
     if((GetWindowLongW(hwnd, GWL_STYLE) & SS_NOTIFY) != 0)
     {
-        SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), code),
-                     reinterpret_cast<LPARAM>(hwnd));
+        NotifyControlParent(hwnd, code);
     }
 }
 } // namespace

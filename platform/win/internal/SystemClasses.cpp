@@ -96,6 +96,12 @@ bool HandleControlFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM 
     return false;
 }
 
+void NotifyControlParent(HWND control, WORD code)
+{
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), code),
+                 reinterpret_cast<LPARAM>(control));
+}
+
 LPCWSTR SystemClassNameOfOrdinal(WORD ordinal)
 {
     const size_t index = static_cast<size_t>(ordinal) - FirstTemplateOrdinal;

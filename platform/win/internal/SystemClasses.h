@@ -26,6 +26,9 @@ HFONT ControlFont(HWND control);
 // WM_SETFONT and WM_GETFONT of a standard control; false for other messages.
 bool HandleControlFontMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// Tells a control's parent of its use: WM_COMMAND with the control's id and the notification code.
+void NotifyControlParent(HWND control, WORD code);
+
 // Window procedures of the layer's own classes.
 LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -145,6 +145,7 @@ HDC WindowDC(HWND hwnd, bool wholeWindow, const CRectRegion* intersect, const CR
     }
     return PixoriaLib::Draw::CreateTargetDC(surface, origin, visible, hwnd);
 }
+
 // The window's update region. With erase, a region still marked for erasing is erased now
 // (WM_ERASEBKGND on a device context limited to it), so that the next BeginPaint need not.
 bool ReadUpdateRegion(HWND hwnd, bool erase, CRectRegion& area)
