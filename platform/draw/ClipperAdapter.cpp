@@ -1,9 +1,11 @@
-// The adapter to Clipper 6: polygon boolean operations and offsetting, in integer coordinates of
-// 1/1024 pixel.
+// The adapter to Clipper 6: polygon boolean operations and offsetting, for drawing in integer
+// coordinates of 1/1024 pixel, and for figures on integer paths of their own scale.
 #include <clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
 
+#include "IntegerPaths.h"
 #include "PolygonClipping.h"
 
 namespace PixoriaLib
@@ -158,4 +160,76 @@ double PolygonArea(const SPolygon& polygon)
     return twice / 2.0;
 }
 } // namespace Draw
+
+namespace Geometry
+{
+namespace
+{
+ClipperLib::Paths ToClipper(const SIntegerPaths& paths)
+{
+    ClipperLib::Paths converted;
+    converted.reserve(paths.size());
+    for(const SIntegerPath& path : paths)
+    {
+        ClipperLib::Path points;
+        points.reserve(path.size());
+        for(const SIntegerPoint& point : path)
+            points.emplace_back(point.x, point.y);
+        converted.push_back(std::move(points));
+    }
+    return converted;
+}
+
+SIntegerPaths FromClipper(const ClipperLib::Paths& paths)
+{
+    SIntegerPaths converted;
+    converted.reserve(paths.size());
+    for(const ClipperLib::Path& path : paths)
+    {
+        SIntegerPath points;
+        points.reserve(path.size());
+        for(const ClipperLib::IntPoint& point : path)
+            points.push_back(SIntegerPoint{point.X, point.Y});
+        converted.push_back(std::move(points));
+    }
+    return converted;
+}
+} // namespace
+
+SIntegerPaths UnitePaths(const SIntegerPaths& paths)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(ToClipper(paths), ClipperLib::ptSubject, true);
+    ClipperLib::Paths solution;
+    clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return FromClipper(solution);
+}
+
+SIntegerPaths OffsetPaths(const SIntegerPaths& paths, double delta, EPathOffsetEnds ends, double miterLimit,
+                          double arcTolerance)
+{
+    // Clipper 6 reads a tolerance of 0 as a quarter unit, far coarser than wanted on paths scaled for
+    // precision; the tolerance is therefore always given.
+    const double tolerance = arcTolerance > 0.0 ? arcTolerance : 0.25 * std::log10(2.0 + std::fabs(delta));
+    ClipperLib::ClipperOffset offset(miterLimit, tolerance);
+    offset.AddPaths(ToClipper(paths), ClipperLib::jtRound,
+                    ends == EPathOffsetEnds::Polygon ? ClipperLib::etClosedPolygon : ClipperLib::etClosedLine);
+    ClipperLib::Paths solution;
+    offset.Execute(solution, delta);
+    return FromClipper(solution);
+}
+
+double TwiceSignedArea(const SIntegerPath& path)
+{
+    double twice = 0.0;
+    for(size_t i = 0; i < path.size(); ++i)
+    {
+        const SIntegerPoint& a = path[i];
+        const SIntegerPoint& b = path[(i + 1) % path.size()];
+        twice +=
+            static_cast<double>(a.x) * static_cast<double>(b.y) - static_cast<double>(b.x) * static_cast<double>(a.y);
+    }
+    return twice;
+}
+} // namespace Geometry
 } // namespace PixoriaLib

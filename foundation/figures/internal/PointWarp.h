@@ -1,0 +1,20 @@
+// The mapping of one position by a warp between two quadrilaterals or two point lists.
+#pragma once
+
+#include "CQVPointArray.h"
+#include "CQVQuad.h"
+
+namespace PixoriaLib
+{
+namespace Foundation
+{
+// The perspective transform that carries the source corners onto the target corners, and the bilinear
+// patch between them. The spline mappings answer EResult_DidNotImplement until the image mappings
+// exist; an unknown type is EResult_InvalidParameter.
+CResult WarpPointByQuads(const CQVQuad<double>& source, const CQVQuad<double>& target, EWarpingType type, double x,
+                         double y, double& mappedX, double& mappedY);
+// The perspective transform fitted to the pairs by least squares (exactly for four pairs).
+CResult WarpPointByLists(const CQVPointArray& source, const CQVPointArray& target, EWarpingType type, double x,
+                         double y, double& mappedX, double& mappedY);
+} // namespace Foundation
+} // namespace PixoriaLib
