@@ -208,9 +208,10 @@ SIntegerPaths UnitePaths(const SIntegerPaths& paths)
 SIntegerPaths OffsetPaths(const SIntegerPaths& paths, double delta, EPathOffsetEnds ends, double miterLimit,
                           double arcTolerance)
 {
-    // Clipper 6 reads a tolerance of 0 as a quarter unit, far coarser than wanted on paths scaled for
-    // precision; the tolerance is therefore always given.
-    const double tolerance = arcTolerance > 0.0 ? arcTolerance : 0.25 * std::log10(2.0 + std::fabs(delta));
+    // Clipper 6 reads a tolerance of 0 as a quarter unit, which on paths scaled for precision makes
+    // thousands of segments per arc, and offsets of such arcs take Clipper 6 minutes; the tolerance is
+    // therefore always given, relative to the offset.
+    const double tolerance = arcTolerance > 0.0 ? arcTolerance : std::max(0.25, std::fabs(delta) * 1e-4);
     ClipperLib::ClipperOffset offset(miterLimit, tolerance);
     offset.AddPaths(ToClipper(paths), ClipperLib::jtRound,
                     ends == EPathOffsetEnds::Polygon ? ClipperLib::etClosedPolygon : ClipperLib::etClosedLine);

@@ -27,8 +27,8 @@ enum class EPathOffsetEnds
 };
 
 // The paths offset by delta with round joins. Round parts are made of segments whose distance from the
-// true arc stays below arcTolerance (in path units); a tolerance of 0 or less chooses
-// 0.25 * log10(2 + |delta|), a fine tolerance that grows slowly with the offset.
+// true arc stays below arcTolerance (in path units); a tolerance of 0 or less chooses 1e-4 of |delta|
+// (at least a quarter unit): about 220 segments to a full circle, an area within 1e-4 of the true one.
 SIntegerPaths OffsetPaths(const SIntegerPaths& paths, double delta, EPathOffsetEnds ends, double miterLimit,
                           double arcTolerance);
 
