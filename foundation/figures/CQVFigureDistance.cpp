@@ -159,6 +159,7 @@ CResult Distance(const CQVFigure& self, const CQVFigure* other, double* distance
         return EResult_NullPointer;
     *distance = Infinity;
     CQVPointArray points;
+    points.GetContainer()->reserve(2);
     const CResult result = extreme == EExtreme::Minimum ? self.GetPointsOfMinimumDistance(other, &points)
                                                         : self.GetPointsOfMaximumDistance(other, &points);
     if(result.IsFail())

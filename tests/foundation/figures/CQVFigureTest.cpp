@@ -103,18 +103,6 @@ public:
     EFigureTemplateType GetTemplateType() const override { return static_cast<EFigureTemplateType>(16); }
 };
 
-double ShoelaceArea(const CQVPointArray& points)
-{
-    double twice = 0.0;
-    const auto& list = *points.GetContainer();
-    for(size_t i = 0; i < list.size(); ++i)
-    {
-        const CQVPoint<double>& a = list[i];
-        const CQVPoint<double>& b = list[(i + 1) % list.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::fabs(twice) / 2.0;
-}
 } // namespace
 
 TEST(CQVFigure, DefaultsOfAFigureThatImplementsOnlyItsKind)

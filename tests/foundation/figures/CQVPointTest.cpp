@@ -72,7 +72,9 @@ TEST(CQVPoint, ConvertsBetweenCoordinateTypes)
         const CQVPoint<int> point(c.value, 0.0);
         EXPECT_EQ(point.IsValid(), c.valid) << c.value;
         if(!c.valid)
+        {
             EXPECT_EQ(point.x, IntMarker);
+        }
     }
     EXPECT_FALSE(CQVPoint<long long>(1e19, 0.0).IsValid());
 }
