@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "internal/AttributeSetting.h"
+
 namespace PixoriaLib
 {
 namespace Foundation
@@ -11,23 +13,6 @@ namespace
 constexpr std::uint32_t PackColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
     return ((red & 0xFF) << 16) | ((green & 0xFF) << 8) | (blue & 0xFF);
-}
-
-template<typename T>
-CResult Store(T& field, bool& isSet, T value)
-{
-    field = value;
-    isSet = true;
-    return EResult_OK;
-}
-
-template<typename T>
-CResult Read(const T& field, bool isSet, T& value)
-{
-    if(!isSet)
-        return EResult_NoData;
-    value = field;
-    return EResult_OK;
 }
 
 template<typename T>
@@ -68,7 +53,7 @@ CQVFigureAttributeBasic::~CQVFigureAttributeBasic() = default;
 #define PIXORIA_BASIC_ATTRIBUTE(Name, ValueForm, Type, Field, Index, Default)                                          \
     CResult CQVFigureAttributeBasic::Get##Name(Type& value) const                                                      \
     {                                                                                                                  \
-        return Read(Field, m_isSet[Index], value);                                                                     \
+        return ReadSetting(Field, m_isSet[Index], value);                                                              \
     }                                                                                                                  \
     Type CQVFigureAttributeBasic::ValueForm() const                                                                    \
     {                                                                                                                  \
@@ -99,19 +84,19 @@ PIXORIA_BASIC_ATTRIBUTE(RealSizeLineWidth, IsRealSizeLineWidth, bool, m_realSize
 
 CResult CQVFigureAttributeBasic::SetRasterOperation(bool value)
 {
-    return Store(m_rasterOperation, m_isSet[EAttribute_RasterOperation], value);
+    return StoreSetting(m_rasterOperation, m_isSet[EAttribute_RasterOperation], value);
 }
 
 CResult CQVFigureAttributeBasic::SetOutlineMode(bool value)
 {
-    return Store(m_outlineMode, m_isSet[EAttribute_OutlineMode], value);
+    return StoreSetting(m_outlineMode, m_isSet[EAttribute_OutlineMode], value);
 }
 
 CResult CQVFigureAttributeBasic::SetOutlineThickness(float value)
 {
     if(value < 0.0f)
         return EResult_TooSmall;
-    return Store(m_outlineThickness, m_isSet[EAttribute_OutlineThickness], value);
+    return StoreSetting(m_outlineThickness, m_isSet[EAttribute_OutlineThickness], value);
 }
 
 CResult CQVFigureAttributeBasic::SetLineColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
@@ -121,7 +106,7 @@ CResult CQVFigureAttributeBasic::SetLineColor(std::uint32_t red, std::uint32_t g
 
 CResult CQVFigureAttributeBasic::SetLineColor(std::uint32_t value)
 {
-    return Store(m_lineColor, m_isSet[EAttribute_LineColor], value);
+    return StoreSetting(m_lineColor, m_isSet[EAttribute_LineColor], value);
 }
 
 CResult CQVFigureAttributeBasic::SetLineWidth(float value)
@@ -129,7 +114,7 @@ CResult CQVFigureAttributeBasic::SetLineWidth(float value)
     // NaN passes: only a width known to be 0 or below is refused.
     if(value <= 0.0f)
         return EResult_OutOfRange;
-    return Store(m_lineWidth, m_isSet[EAttribute_LineWidth], value);
+    return StoreSetting(m_lineWidth, m_isSet[EAttribute_LineWidth], value);
 }
 
 CResult CQVFigureAttributeBasic::SetFillColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
@@ -139,28 +124,28 @@ CResult CQVFigureAttributeBasic::SetFillColor(std::uint32_t red, std::uint32_t g
 
 CResult CQVFigureAttributeBasic::SetFillColor(std::uint32_t value)
 {
-    return Store(m_fillColor, m_isSet[EAttribute_FillColor], value);
+    return StoreSetting(m_fillColor, m_isSet[EAttribute_FillColor], value);
 }
 
 CResult CQVFigureAttributeBasic::SetPenStyle(EAttributeDrawingPenStyle value)
 {
     if(value < EAttributeDrawingPenStyle_Solid || value > EAttributeDrawingPenStyle_Last)
         return EResult_OutOfRange;
-    return Store(m_penStyle, m_isSet[EAttribute_PenStyle], value);
+    return StoreSetting(m_penStyle, m_isSet[EAttribute_PenStyle], value);
 }
 
 CResult CQVFigureAttributeBasic::SetLineColorAlphaRatio(float value)
 {
     if(!(value >= 0.0f))
         return EResult_OutOfRange;
-    return Store(m_lineColorAlphaRatio, m_isSet[EAttribute_LineColorAlphaRatio], value);
+    return StoreSetting(m_lineColorAlphaRatio, m_isSet[EAttribute_LineColorAlphaRatio], value);
 }
 
 CResult CQVFigureAttributeBasic::SetFillColorAlphaRatio(float value)
 {
     if(!(value >= 0.0f))
         return EResult_OutOfRange;
-    return Store(m_fillColorAlphaRatio, m_isSet[EAttribute_FillColorAlphaRatio], value);
+    return StoreSetting(m_fillColorAlphaRatio, m_isSet[EAttribute_FillColorAlphaRatio], value);
 }
 
 CResult CQVFigureAttributeBasic::SetEdgeColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
@@ -170,12 +155,12 @@ CResult CQVFigureAttributeBasic::SetEdgeColor(std::uint32_t red, std::uint32_t g
 
 CResult CQVFigureAttributeBasic::SetEdgeColor(std::uint32_t value)
 {
-    return Store(m_edgeColor, m_isSet[EAttribute_EdgeColor], value);
+    return StoreSetting(m_edgeColor, m_isSet[EAttribute_EdgeColor], value);
 }
 
 CResult CQVFigureAttributeBasic::SetRealSizeLineWidth(bool value)
 {
-    return Store(m_realSizeLineWidth, m_isSet[EAttribute_RealSizeLineWidth], value);
+    return StoreSetting(m_realSizeLineWidth, m_isSet[EAttribute_RealSizeLineWidth], value);
 }
 
 void CQVFigureAttributeBasic::Reset()

@@ -11,6 +11,7 @@
 #include "CQVPointArray.h"
 #include "CQVQuad.h"
 #include "internal/FigureCoordinate.h"
+#include "internal/PointBounds.h"
 
 namespace PixoriaLib
 {
@@ -266,17 +267,8 @@ CResult CQVFigureText<T>::GetCenterOfGravity(double& x, double& y) const
 template<typename T>
 CResult CQVFigureText<T>::GetBoundaryRect(double& left, double& top, double& right, double& bottom) const
 {
-    left = right = static_cast<double>(m_anchor.x);
-    top = bottom = static_cast<double>(m_anchor.y);
-    if(IsOutlineMode())
-    {
-        const double half = GetOutlineThickness() * 0.5;
-        left -= half;
-        top -= half;
-        right += half;
-        bottom += half;
-    }
-    return EResult_OK;
+    return PointBounds(*this, static_cast<double>(m_anchor.x), static_cast<double>(m_anchor.y), left, top, right,
+                       bottom);
 }
 
 template<typename T>

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "internal/AttributeSetting.h"
+
 #include "internal/AttributeText.h"
 
 namespace PixoriaLib
@@ -12,23 +14,6 @@ using Base::CQVString;
 
 namespace
 {
-template<typename T>
-CResult Read(const T& field, bool isSet, T& value)
-{
-    if(!isSet)
-        return EResult_NoData;
-    value = field;
-    return EResult_OK;
-}
-
-template<typename T>
-CResult Store(T& field, bool& isSet, const T& value)
-{
-    field = value;
-    isSet = true;
-    return EResult_OK;
-}
-
 std::wstring Element(const wchar_t* format, double value)
 {
     CQVString<wchar_t> text;
@@ -66,12 +51,12 @@ CQVFigureTextAttribute::~CQVFigureTextAttribute() = default;
 
 CResult CQVFigureTextAttribute::SetFontSize(float value)
 {
-    return Store(m_fontSize, m_isSet[EFigureTextAttributeParameters_FontSize], value);
+    return StoreSetting(m_fontSize, m_isSet[EFigureTextAttributeParameters_FontSize], value);
 }
 
 CResult CQVFigureTextAttribute::GetFontSize(float& value) const
 {
-    return Read(m_fontSize, m_isSet[EFigureTextAttributeParameters_FontSize], value);
+    return ReadSetting(m_fontSize, m_isSet[EFigureTextAttributeParameters_FontSize], value);
 }
 
 float CQVFigureTextAttribute::GetFontSize() const
@@ -88,12 +73,12 @@ CResult CQVFigureTextAttribute::ClearFontSize()
 
 CResult CQVFigureTextAttribute::SetRealSize(bool value)
 {
-    return Store(m_realSize, m_isSet[EFigureTextAttributeParameters_RealSize], value);
+    return StoreSetting(m_realSize, m_isSet[EFigureTextAttributeParameters_RealSize], value);
 }
 
 CResult CQVFigureTextAttribute::GetRealSize(bool& value) const
 {
-    return Read(m_realSize, m_isSet[EFigureTextAttributeParameters_RealSize], value);
+    return ReadSetting(m_realSize, m_isSet[EFigureTextAttributeParameters_RealSize], value);
 }
 
 bool CQVFigureTextAttribute::IsRealSize() const
@@ -110,7 +95,7 @@ CResult CQVFigureTextAttribute::ClearRealSize()
 
 CResult CQVFigureTextAttribute::SetAngle(double value)
 {
-    return Store(m_angle, m_isSet[EFigureTextAttributeParameters_Angle], static_cast<float>(value));
+    return StoreSetting(m_angle, m_isSet[EFigureTextAttributeParameters_Angle], static_cast<float>(value));
 }
 
 CResult CQVFigureTextAttribute::GetAngle(double& value) const
@@ -135,12 +120,12 @@ CResult CQVFigureTextAttribute::ClearAngle()
 
 CResult CQVFigureTextAttribute::SetAlignment(int value)
 {
-    return Store(m_alignment, m_isSet[EFigureTextAttributeParameters_Alignment], value);
+    return StoreSetting(m_alignment, m_isSet[EFigureTextAttributeParameters_Alignment], value);
 }
 
 CResult CQVFigureTextAttribute::GetAlignment(int& value) const
 {
-    return Read(m_alignment, m_isSet[EFigureTextAttributeParameters_Alignment], value);
+    return ReadSetting(m_alignment, m_isSet[EFigureTextAttributeParameters_Alignment], value);
 }
 
 int CQVFigureTextAttribute::GetAlignment() const
@@ -157,7 +142,8 @@ CResult CQVFigureTextAttribute::ClearAlignment()
 
 CResult CQVFigureTextAttribute::SetFontName(const CQVString<wchar_t>* value)
 {
-    return Store(m_fontName, m_isSet[EFigureTextAttributeParameters_FontName], value ? *value : CQVString<wchar_t>());
+    return StoreSetting(m_fontName, m_isSet[EFigureTextAttributeParameters_FontName],
+                        value ? *value : CQVString<wchar_t>());
 }
 
 CResult CQVFigureTextAttribute::SetFontName(const CQVString<wchar_t>& value)
@@ -167,7 +153,7 @@ CResult CQVFigureTextAttribute::SetFontName(const CQVString<wchar_t>& value)
 
 CResult CQVFigureTextAttribute::GetFontName(CQVString<wchar_t>& value) const
 {
-    return Read(m_fontName, m_isSet[EFigureTextAttributeParameters_FontName], value);
+    return ReadSetting(m_fontName, m_isSet[EFigureTextAttributeParameters_FontName], value);
 }
 
 CQVString<wchar_t> CQVFigureTextAttribute::GetFontName() const
@@ -184,12 +170,12 @@ CResult CQVFigureTextAttribute::ClearFontName()
 
 CResult CQVFigureTextAttribute::SetFontWeight(int value)
 {
-    return Store(m_fontWeight, m_isSet[EFigureTextAttributeParameters_FontWeight], value);
+    return StoreSetting(m_fontWeight, m_isSet[EFigureTextAttributeParameters_FontWeight], value);
 }
 
 CResult CQVFigureTextAttribute::GetFontWeight(int& value) const
 {
-    return Read(m_fontWeight, m_isSet[EFigureTextAttributeParameters_FontWeight], value);
+    return ReadSetting(m_fontWeight, m_isSet[EFigureTextAttributeParameters_FontWeight], value);
 }
 
 int CQVFigureTextAttribute::GetFontWeight() const
@@ -206,12 +192,12 @@ CResult CQVFigureTextAttribute::ClearFontWeight()
 
 CResult CQVFigureTextAttribute::SetItalic(bool value)
 {
-    return Store(m_italic, m_isSet[EFigureTextAttributeParameters_Italic], value);
+    return StoreSetting(m_italic, m_isSet[EFigureTextAttributeParameters_Italic], value);
 }
 
 CResult CQVFigureTextAttribute::GetItalic(bool& value) const
 {
-    return Read(m_italic, m_isSet[EFigureTextAttributeParameters_Italic], value);
+    return ReadSetting(m_italic, m_isSet[EFigureTextAttributeParameters_Italic], value);
 }
 
 bool CQVFigureTextAttribute::IsItalic() const

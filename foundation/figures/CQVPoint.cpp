@@ -7,6 +7,7 @@
 #include "CQVImagePage.h"
 #include "internal/FigureCoordinate.h"
 #include "internal/FigureDispatch.h"
+#include "internal/PointBounds.h"
 #include "internal/PointWarp.h"
 
 namespace PixoriaLib
@@ -358,17 +359,7 @@ CResult CQVPoint<T>::GetCenterOfGravity(double& cx, double& cy) const
 template<typename T>
 CResult CQVPoint<T>::GetBoundaryRect(double& left, double& top, double& right, double& bottom) const
 {
-    left = right = static_cast<double>(x);
-    top = bottom = static_cast<double>(y);
-    if(IsOutlineMode())
-    {
-        const double half = GetOutlineThickness() * 0.5;
-        left -= half;
-        top -= half;
-        right += half;
-        bottom += half;
-    }
-    return EResult_OK;
+    return PointBounds(*this, static_cast<double>(x), static_cast<double>(y), left, top, right, bottom);
 }
 
 template<typename T>
