@@ -1,4 +1,5 @@
-// Boolean operations on polygons and offsetting of polylines. Adapter: ClipperAdapter.cpp.
+// Boolean operations on polygons and offsetting of polylines (PolygonClipping.cpp, on the integer
+// paths of the geometry layer).
 #pragma once
 
 #include <vector>
