@@ -205,10 +205,7 @@ bool CQVPoint<T>::IsSpecEqual(const CQVFigure* other, int flags) const
     const auto compare = [&](const auto* point) {
         if(point)
         {
-            // The differences in the usual arithmetic of the two coordinate types.
-            const double dx = static_cast<double>(x - point->x);
-            const double dy = static_cast<double>(y - point->y);
-            equal = std::fabs(dx) < tolerance && std::fabs(dy) < tolerance;
+            equal = IsWithin(x, point->x, tolerance) && IsWithin(y, point->y, tolerance);
         }
     };
     switch(other->GetTemplateType())
@@ -677,8 +674,8 @@ CResult CQVPoint<T>::GetRasterContour(CQVPointArray* contour, bool) const
     return pushed.IsOK() ? CResult(EResult_OK) : pushed;
 }
 
-// The contour pixel is appended as an owned copy, also to an array that does not own its elements,
-// so that it outlives this call.
+// The contour pixel is appended as a copy of its own, also to an array that does not own its
+// elements, so that it outlives this call.
 template<typename T>
 CResult CQVPoint<T>::GetRasterContour(CQVFigureArray* contour, bool) const
 {

@@ -179,7 +179,9 @@ public:
                  EWarpingType type = EWarpingType_Perspective) const override;
     CResult Swap(CQVFigure* other) const override;
     CResult GetMinimumEnclosingRectangle(CQVQuad<double>* quad) const override;
-    // The pixel cell of the point, appended to what the container holds.
+    // The pixel cell of the point, appended to what the container holds. An array that does not own its
+    // elements receives a new point of its own, which outlives the call; whoever empties that array
+    // deletes it.
     CResult GetRasterContour(CQVPointArray* contour, bool reduce = false) const override;
     CResult GetRasterContour(CQVFigureArray* contour, bool reduce = false) const override;
     CResult GetRasterContour(Base::CQVArray<Base::TPoint<int>>* contour, bool reduce = false) const override;

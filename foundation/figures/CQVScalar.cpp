@@ -136,7 +136,7 @@ bool CQVScalar<T>::IsSpecEqual(const CQVFigure* other, int flags) const
     VisitFigure(*other, [&](const auto* typed) {
         using K = std::remove_cv_t<std::remove_pointer_t<decltype(typed)>>;
         if constexpr(IsKindOf<K, CQVScalar>)
-            equal = std::fabs(static_cast<double>(value - typed->value)) < tolerance;
+            equal = IsWithin(value, typed->value, tolerance);
         else
             equal = false;
     });

@@ -57,5 +57,17 @@ constexpr int TemplateTypeOf()
     else
         return 8;
 }
+
+// Whether two coordinates differ by less than tolerance, their difference formed in the usual
+// arithmetic of the two types. Two integers are compared exactly: their difference is a whole
+// number, and forming it could overflow.
+template<typename A, typename B>
+bool IsWithin(A a, B b, double tolerance)
+{
+    if constexpr(std::is_integral_v<A> && std::is_integral_v<B>)
+        return static_cast<long long>(a) == static_cast<long long>(b);
+    else
+        return std::fabs(static_cast<double>(a - b)) < tolerance;
+}
 } // namespace Foundation
 } // namespace PixoriaLib

@@ -223,8 +223,11 @@ TEST(CQVPoint, EqualityWithinTheToleranceOfTheCoordinateTypes)
     const CQVPoint<float> one(1.0f, 2.0f);
     const CQVPoint<float> oneb(1.0f + std::ldexp(1.0f, -23), 2.0f);
     const CQVLine<double> line;
+    const CQVPoint<int> largest(2147483647, 0);
+    const CQVPoint<int> negative(-1, 0);
     const SCase cases[] = {
-        {i12, d12, true}, {d12, d12b, false}, {quarter, quarterb, true}, {one, oneb, false}, {d12, line, false},
+        {i12, d12, true},   {d12, d12b, false}, {quarter, quarterb, true},
+        {one, oneb, false}, {d12, line, false}, {largest, negative, false},
     };
     for(const SCase& c : cases)
         EXPECT_EQ(c.a.IsSpecEqual(c.b, EFigureSpecCompareType_Geometry), c.equal);
