@@ -1,6 +1,8 @@
 // Figures against Boost.Geometry on 10^6 random pairs: the distance of a point to the line through a
 // segment, and a distance asked through the figure interface, which routes by the other figure's
 // kind and coordinate type.
+// Boost.Geometry includes headers that Boost itself marks deprecated; their notes are not ours to act on.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <benchmark/benchmark.h>
 
 #include <boost/geometry.hpp>

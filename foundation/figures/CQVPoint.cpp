@@ -1098,9 +1098,16 @@ bool CQVPoint<T>::IsNear(double x1, double y1, double x2, double y2)
 }
 
 template<typename T>
-double CQVPoint<T>::Reciprocal(double value)
+CQVPoint<double> CQVPoint<T>::Divided(double value) const
 {
-    return value == 0.0 ? 1.0 : 1.0 / value;
+    if(value == 0.0)
+    {
+        const CQVPoint<double> result(this);
+        result.MakeFigureInvalid();
+        return result;
+    }
+    const double reciprocal = 1.0 / value;
+    return Scaled(reciprocal, reciprocal);
 }
 
 template<typename T>

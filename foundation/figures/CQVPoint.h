@@ -267,9 +267,10 @@ public:
     }
     CQVPoint<double> operator*(double value) const { return Scaled(value, value); }
     CQVPoint<double> operator*(int value) const { return Scaled(value, value); }
-    // A zero divisor leaves the coordinates as they are.
-    CQVPoint<double> operator/(double value) const { return Scaled(Reciprocal(value), Reciprocal(value)); }
-    CQVPoint<double> operator/(int value) const { return Scaled(Reciprocal(value), Reciprocal(value)); }
+    // Multiplies by the reciprocal. A division by zero has no point for an answer: it gives the
+    // invalid point, as every point operation that cannot compute does.
+    CQVPoint<double> operator/(double value) const { return Divided(value); }
+    CQVPoint<double> operator/(int value) const { return Divided(value); }
     template<typename U>
     CQVPoint& operator+=(const CQVPoint<U>& other)
     {
@@ -287,9 +288,13 @@ public:
         Multiply(value, value);
         return *this;
     }
+    // A division by zero makes the point invalid.
     CQVPoint& operator/=(double value)
     {
-        Multiply(Reciprocal(value), Reciprocal(value));
+        if(value == 0.0)
+            MakeFigureInvalid();
+        else
+            Multiply(1.0 / value, 1.0 / value);
         return *this;
     }
 
@@ -302,7 +307,7 @@ public:
 
 private:
     static bool IsNear(double x1, double y1, double x2, double y2);
-    static double Reciprocal(double value);
+    CQVPoint<double> Divided(double value) const;
     double DistanceToLine(double x1, double y1, double x2, double y2) const;
     CQVPoint<double> Shifted(double dx, double dy) const;
     CQVPoint<double> Scaled(double fx, double fy) const;

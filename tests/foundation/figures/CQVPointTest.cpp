@@ -258,15 +258,21 @@ TEST(CQVPoint, ArithmeticGivesDoublePoints)
     EXPECT_EQ(left.GetPointDouble().x, 3.0);
 }
 
-// Dividing by zero keeps the coordinates, as every multiplication by a reciprocal of 0 does.
-TEST(CQVPoint, DivisionByZeroKeepsThePoint)
+// A division by zero has no point for an answer: the result is the invalid point.
+TEST(CQVPoint, DivisionByZeroGivesTheInvalidPoint)
 {
-    const CQVPoint<double> point(5.0, 5.0);
-    EXPECT_EQ((point / 0).x, 5.0);
-    EXPECT_EQ((point / 0.0).y, 5.0);
-    CQVPoint<double> compound(5.0, 5.0);
-    compound /= 0.0;
-    EXPECT_EQ(compound.x, 5.0);
+    CQVPoint<double> point(5.0, 5.0);
+    point.SetName(L"p");
+    const CQVPoint<double> divided = point / 0;
+    EXPECT_FALSE(divided.IsValid());
+    EXPECT_STREQ(divided.GetName(), L"p");
+    EXPECT_FALSE((point / 0.0).IsValid());
+    EXPECT_TRUE(point.IsValid());
+    point /= 0.0;
+    EXPECT_FALSE(point.IsValid());
+    CQVPoint<int> integer(6, 6);
+    integer /= 4.0;
+    EXPECT_EQ(integer.x, 1);
 }
 
 TEST(CQVPoint, Transforms)
