@@ -37,9 +37,10 @@ public:
                        bool delayLoad = false);
     // Writes the buffer to the file (created or replaced). The bytes go to a temporary file beside it
     // that takes the file's place only when all of them are written, so a failed or aborted write
-    // leaves an existing file as it was. EResult_InvalidParameter when the file cannot be created,
-    // EResult_FailedToWrite when the bytes cannot all be written (a full disk), EResult_Abort
-    // aborted.
+    // leaves an existing file as it was. EResult_InvalidParameter for a path that cannot name a file
+    // (empty, ending in a separator, a folder), EResult_FailedToWrite when the system refuses the
+    // file or its bytes (a missing or read-only folder, a full disk; the reason is in the log),
+    // EResult_Abort aborted.
     const CResult Write(const CQVString<wchar_t>& path, CQVImageFileWorkStatus* status = nullptr) const;
     // Brings a delay-loaded file into memory and closes it; EResult_OK for data that was read
     // whole.
