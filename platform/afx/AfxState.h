@@ -43,6 +43,7 @@ struct AFX_THREAD_STATE
     MSG m_lastSentMsg{};                   // the message the window procedure is handling (CWnd::Default uses it)
     HWND m_hLockoutNotifyWindow = nullptr; // notifications from controls to this window are ignored
     CWnd* m_pWndInit = nullptr;            // the window object whose window is being created
+    CWnd* m_pDialogInit = nullptr;         // the dialog object whose window (of a class of its own) is being created
     POINT m_ptCursorLast{-1, -1};          // repeated mouse moves are no reason for idle processing
     UINT m_nMsgLast = 0;
     int m_nDisablePumpCount = 0;

@@ -15,6 +15,7 @@
 #include "CPoint.h"
 #include "CScrollBar.h"
 #include "CWnd.h"
+#include "WinControls.h"
 #include "WinShell.h"
 
 // What a reflected WM_CTLCOLOR* carries to the control.
@@ -376,3 +377,7 @@ BOOL ScrollReflect(CCmdTarget* target, AFX_MSG_ARGS& args)
 #define ON_WM_HSCROLL_REFLECT() PIXORIA_AFX_WM(WM_REFLECT_BASE + WM_HSCROLL, ScrollReflect, HScroll)
 #define ON_WM_VSCROLL_REFLECT() PIXORIA_AFX_WM(WM_REFLECT_BASE + WM_VSCROLL, ScrollReflect, VScroll)
 #define ON_WM_PARENTNOTIFY_REFLECT() PIXORIA_AFX_WM(WM_REFLECT_BASE + WM_PARENTNOTIFY, ValueAndLParam, ParentNotify)
+
+// Notifications of controls to their parent (void handlers without arguments, as ON_CONTROL).
+#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)

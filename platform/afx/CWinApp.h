@@ -18,7 +18,7 @@
 #include "CString.h"
 #include "CWinThread.h"
 #include "PlatformExport.h"
-#include "WinStyles.h"
+#include "WinApi.h"
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 
@@ -84,6 +84,10 @@ public:
     HCURSOR LoadCursor(LPCWSTR name) const;
     HCURSOR LoadStandardCursor(LPCWSTR name) const;
 
+    // The message box of AfxMessageBox: the application's name as caption, an icon chosen from the
+    // buttons when none is asked for, owned by the calling thread's main window.
+    virtual int DoMessageBox(LPCWSTR prompt, UINT type, UINT promptId);
+
     // New: a document of the first template. Exit: the main window is asked to close.
     afx_msg void OnFileNew();
     afx_msg void OnAppExit();
@@ -109,5 +113,8 @@ BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLi
 // the exit code (ExitInstance's).
 int AfxWinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLine, int showCommand);
 void AfxWinTerm();
+// A message box of the layer: the buttons and icon of the type; the id of the button chosen.
+int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);
+int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = static_cast<UINT>(-1));
 
 PIXORIA_PLATFORM_END_EXPORTS

@@ -22,6 +22,7 @@
 
 PIXORIA_PLATFORM_BEGIN_EXPORTS
 
+class CDataExchange;
 class CDC;
 class CFont;
 class CWnd;
@@ -229,6 +230,26 @@ public:
     // window. topLevel receives that window's top-level window when it is a window of the calling
     // thread that is enabled (the caller disables it for the modal loop), else null.
     static CWnd* GetSafeOwner(CWnd* parent = nullptr, HWND* topLevel = nullptr);
+
+    // Dialog items and data exchange.
+    virtual void DoDataExchange(CDataExchange* exchange);
+    // Values from the controls (save) or to them; FALSE when the exchange failed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int first, int last, int check);
+    int GetCheckedRadioButton(int first, int last) const;
+    void SetDlgItemText(int id, LPCWSTR text);
+    int GetDlgItemText(int id, LPWSTR buffer, int bufferLength) const;
+    int GetDlgItemText(int id, CString& text) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+    CWnd* GetNextDlgGroupItem(CWnd* control, BOOL previous = FALSE) const;
+    BOOL IsDialogMessage(LPMSG message);
+    // A message box of the layer owned by this window (the application's name as caption when none).
+    int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
     // Modal loops: RunModalLoop pumps the calling thread's messages until EndModalLoop.
     virtual int RunModalLoop(DWORD flags = 0);
