@@ -4,6 +4,17 @@
 
 #include "WinTypes.h"
 
+// Results of the framework's queries that answer in the platform's result codes.
+using HRESULT = LONG;
+constexpr HRESULT S_OK = 0;
+constexpr HRESULT S_FALSE = 1;
+constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
+constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
+
+// The window itself among its accessible parts (the children count from 1).
+constexpr long CHILDID_SELF = 0;
+
 // Messages private to the framework (0x0360 to 0x037F).
 constexpr UINT WM_QUERYAFXWNDPROC = 0x0360;
 constexpr UINT WM_SIZEPARENT = 0x0361;

@@ -7,9 +7,9 @@
 IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
 
 BEGIN_MESSAGE_MAP(CDialogEx, CDialog)
-    ON_WM_ERASEBKGND()
-    ON_WM_CTLCOLOR()
-    ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDialogEx::CDialogEx() = default;
@@ -95,7 +95,9 @@ BOOL CDialogEx::OnEraseBkgnd(CDC* dc)
     CDC memory;
     memory.CreateCompatibleDC(dc);
     const HGDIOBJ old = memory.SelectObject(static_cast<HGDIOBJ>(m_hBkgrBitmap));
-    const auto draw = [&](int x, int y) { dc->BitBlt(x, y, picture.bmWidth, picture.bmHeight, &memory, 0, 0, SRCCOPY); };
+    const auto draw = [&](int x, int y) {
+        dc->BitBlt(x, y, picture.bmWidth, picture.bmHeight, &memory, 0, 0, SRCCOPY);
+    };
     switch(m_BkgrLocation)
     {
     case BACKGR_TILE:

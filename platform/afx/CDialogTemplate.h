@@ -54,8 +54,7 @@ public:
 
     CDialogTemplate() = default;
     // A dialog with the system's dialog font (DS_SETFONT is added).
-    CDialogTemplate(LPCWSTR title, DWORD style, const RECT& units, WORD pointSize = 8,
-                    LPCWSTR face = L"MS Shell Dlg");
+    CDialogTemplate(LPCWSTR title, DWORD style, const RECT& units, WORD pointSize = 8, LPCWSTR face = L"MS Shell Dlg");
 
     // Reads a template; FALSE (and the template left empty) for data that is not one.
     BOOL SetTemplate(LPCDLGTEMPLATEW data);

@@ -10,8 +10,8 @@
 IMPLEMENT_DYNAMIC(CFormView, CView)
 
 BEGIN_MESSAGE_MAP(CFormView, CView)
-    ON_WM_CREATE()
-    ON_WM_SETFOCUS()
+ON_WM_CREATE()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CFormView::CFormView(LPCWSTR templateName) : m_lpszTemplateName(templateName)
@@ -22,8 +22,7 @@ CFormView::CFormView(UINT templateId) : m_lpszTemplateName(MAKEINTRESOURCEW(temp
 {
 }
 
-BOOL CFormView::Create(LPCWSTR, LPCWSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                       CCreateContext* context)
+BOOL CFormView::Create(LPCWSTR, LPCWSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id, CCreateContext* context)
 {
     CDialogTemplate form;
     if(parent == nullptr || !form.Load(m_lpszTemplateName))
@@ -43,8 +42,8 @@ BOOL CFormView::Create(LPCWSTR, LPCWSTR, DWORD style, const RECT& rect, CWnd* pa
         PostNcDestroy();
         return FALSE;
     }
-    form.m_style = (form.m_style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE | WS_BORDER |
-                                     DS_MODALFRAME)) |
+    form.m_style = (form.m_style &
+                    ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE | WS_BORDER | DS_MODALFRAME)) |
                    WS_CHILD | DS_CONTROL | (static_cast<DWORD>(cs.style) & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
     form.m_exStyle |= cs.dwExStyle & WS_EX_CLIENTEDGE;
     form.m_units.MoveToXY(0, 0);

@@ -251,6 +251,17 @@ public:
     // A message box of the layer owned by this window (the application's name as caption when none).
     int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
+    // Accessibility queries, answered from the window tree (the platform has no accessibility
+    // service of its own): the parts of a window are its child windows, numbered from 1 in z-order,
+    // CHILDID_SELF (0) the window itself. Names are window texts without mnemonic marks; places and
+    // points are in screen coordinates. E_INVALIDARG for a part that does not exist.
+    virtual HRESULT GetAccessibleChildCount(long* count);
+    virtual HRESULT GetAccessibleChild(long child, CWnd** window);
+    virtual HRESULT GetAccessibleName(long child, CString* name);
+    virtual HRESULT GetAccessibilityLocation(long child, long* left, long* top, long* width, long* height);
+    // The part at the point (child: CHILDID_SELF or its number); S_FALSE, child -1, outside the window.
+    virtual HRESULT GetAccessibilityHitTest(long left, long top, long* child);
+
     // Modal loops: RunModalLoop pumps the calling thread's messages until EndModalLoop.
     virtual int RunModalLoop(DWORD flags = 0);
     virtual BOOL ContinueModal();

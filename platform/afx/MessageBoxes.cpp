@@ -23,9 +23,9 @@ int CWinApp::DoMessageBox(LPCWSTR prompt, UINT type, UINT)
         }
     }
     CWnd* owner = CWnd::GetSafeOwner(nullptr, nullptr);
-    const HWND ownerHandle = owner != nullptr && ::GetWindowThreadProcessId(owner->m_hWnd, nullptr) == ::GetCurrentThreadId()
-                                 ? owner->m_hWnd
-                                 : nullptr;
+    const HWND ownerHandle =
+        owner != nullptr && ::GetWindowThreadProcessId(owner->m_hWnd, nullptr) == ::GetCurrentThreadId() ? owner->m_hWnd
+                                                                                                         : nullptr;
     return ::MessageBoxW(ownerHandle, prompt, m_pszAppName != nullptr ? m_pszAppName : L"", type);
 }
 

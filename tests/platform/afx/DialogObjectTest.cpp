@@ -452,7 +452,7 @@ ON_COMMAND(SharpenCommand, &CSettingsForm::OnSharpen)
 END_MESSAGE_MAP()
 } // namespace
 
-TEST_F(DialogObjectTest, AFormViewFillsItsFrameWithTheTemplatesControls)
+TEST_F(DialogObjectTest, AFormViewFillsItsFrameWithTheTemplatesControlsAndAnswersForThem)
 {
     RegisterResources();
     CUiThread thread;
@@ -495,6 +495,31 @@ TEST_F(DialogObjectTest, AFormViewFillsItsFrameWithTheTemplatesControls)
     EXPECT_EQ(form->settings.applies, 1);
     EXPECT_EQ(form->commands, 1);
     EXPECT_FALSE(form->settings.sharpen);
+
+    // The accessibility queries answer from the form's controls.
+    long count = 0;
+    EXPECT_EQ(form->GetAccessibleChildCount(&count), S_OK);
+    EXPECT_EQ(count, 4);
+    CString name;
+    EXPECT_EQ(form->GetAccessibleName(1, &name), S_OK);
+    EXPECT_EQ(name, CString(L"Sharpen"));
+    EXPECT_EQ(form->GetAccessibleName(5, &name), E_INVALIDARG);
+    CRect applyRect;
+    GetWindowRect(GetDlgItem(formHandle, ApplyButton), &applyRect);
+    long left = 0;
+    long top = 0;
+    long width = 0;
+    long height = 0;
+    EXPECT_EQ(form->GetAccessibilityLocation(2, &left, &top, &width, &height), S_OK);
+    EXPECT_EQ(CRect(left, top, left + width, top + height), applyRect);
+    long part = 0;
+    EXPECT_EQ(form->GetAccessibilityHitTest(applyRect.CenterPoint().x, applyRect.CenterPoint().y, &part), S_OK);
+    EXPECT_EQ(part, 2);
+    CRect formWindow;
+    GetWindowRect(formHandle, &formWindow);
+    EXPECT_EQ(form->GetAccessibilityHitTest(formWindow.right - 2, formWindow.bottom - 2, &part), S_OK);
+    EXPECT_EQ(part, CHILDID_SELF);
+    EXPECT_EQ(form->GetAccessibilityHitTest(formWindow.right + 5, formWindow.bottom, &part), S_FALSE);
 
     thread.Run([&]() { frame->DestroyWindow(); });
     EXPECT_FALSE(IsWindow(formHandle));

@@ -1,4 +1,5 @@
-// The MDI client: activation, maximised children, cascading, tiling, keyboard switching and closing.
+// The MDI client: activation (by call and by a press), maximised children, cascading, tiling,
+// keyboard switching and closing.
 #include <vector>
 
 #include "AfxTestSupport.h"
@@ -107,7 +108,7 @@ TEST_F(MdiClientTest, AMaximisedChildCoversTheClientAndPassesItsStateOn)
     EXPECT_FALSE(fourth->IsZoomed());
 }
 
-TEST_F(MdiClientTest, CascadeAndTilePlaceTheChildrenInTheClient)
+TEST_F(MdiClientTest, CascadeAndTilePlaceTheChildrenInTheClientAndAPressActivatesOne)
 {
     m_frame->MDIActivate(m_children[1]);
     m_frame->MDICascade();
@@ -141,6 +142,19 @@ TEST_F(MdiClientTest, CascadeAndTilePlaceTheChildrenInTheClient)
     }
     EXPECT_EQ(covered.left, 0);
     EXPECT_LE(ClientArea().Width() - totalWidth, 2);
+
+    // A press on a window inside a child (as on a view) activates that child.
+    for(CMDIChildWnd* child : {m_children[0], m_children[2]})
+    {
+        CWnd inner;
+        ASSERT_TRUE(inner.Create(nullptr, L"inner", WS_VISIBLE, CRect(0, 0, 40, 40), child, 1));
+        CRect innerRect;
+        inner.GetWindowRect(&innerRect);
+        Headless().Click(0, innerRect.CenterPoint());
+        PumpPending();
+        EXPECT_EQ(m_frame->MDIGetActive(), child);
+        EXPECT_EQ(::GetTopWindow(m_frame->m_hWndMDIClient), child->m_hWnd);
+    }
 }
 
 TEST_F(MdiClientTest, ClosingTheActiveChildActivatesTheNextAndCtrlF4ClosesTheActiveOne)
