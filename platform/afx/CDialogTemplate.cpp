@@ -231,24 +231,23 @@ BOOL CDialogTemplate::Load(LPCWSTR resourceName)
 CDialogTemplate::SItem& CDialogTemplate::AddItem(EClass control, DWORD style, const RECT& units, DWORD id,
                                                  LPCWSTR title)
 {
-    SItem item;
-    item.style = style | WS_CHILD | WS_VISIBLE;
-    item.units = units;
-    item.id = id;
-    item.className = Ordinal(control);
-    item.title = Named(title);
-    m_items.push_back(std::move(item));
-    return m_items.back();
+    return AddItem(Ordinal(control), style, units, id, title);
 }
 
 CDialogTemplate::SItem& CDialogTemplate::AddItem(LPCWSTR className, DWORD style, const RECT& units, DWORD id,
+                                                 LPCWSTR title)
+{
+    return AddItem(Named(className), style, units, id, title);
+}
+
+CDialogTemplate::SItem& CDialogTemplate::AddItem(const SName& className, DWORD style, const RECT& units, DWORD id,
                                                  LPCWSTR title)
 {
     SItem item;
     item.style = style | WS_CHILD | WS_VISIBLE;
     item.units = units;
     item.id = id;
-    item.className = Named(className);
+    item.className = className;
     item.title = Named(title);
     m_items.push_back(std::move(item));
     return m_items.back();

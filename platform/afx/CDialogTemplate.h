@@ -88,6 +88,8 @@ public:
     std::vector<SItem> m_items;
 
 private:
+    SItem& AddItem(const SName& className, DWORD style, const RECT& units, DWORD id, LPCWSTR title);
+
     std::vector<DWORD> m_data; // DWORD-aligned, as the layout asks
 };
 

@@ -76,6 +76,21 @@ public:
     void SetCheck(int check) override { checked = check; }
 };
 
+// A frame with one view of the class, shown and initially updated (on the calling thread); null when
+// its creation failed.
+inline CFrameWnd* CreateFrameWithView(CRuntimeClass* viewClass, LPCWSTR title, const RECT& rect)
+{
+    auto* frame = new CFrameWnd;
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    if(!frame->Create(nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr, nullptr, 0, &context))
+    {
+        return nullptr; // the frame deleted itself
+    }
+    frame->InitialUpdateFrame(nullptr, TRUE);
+    return frame;
+}
+
 // Handles every message the calling thread has (without waiting).
 inline void PumpPending()
 {

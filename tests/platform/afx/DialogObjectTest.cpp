@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
 #include "AfxTestSupport.h"
+#include "DialogTestSupport.h"
 
 using namespace AfxTest;
 
@@ -456,18 +456,8 @@ TEST_F(DialogObjectTest, AFormViewFillsItsFrameWithTheTemplatesControlsAndAnswer
 {
     RegisterResources();
     CUiThread thread;
-    auto* frame = thread.Run([]() {
-        auto* created = new CFrameWnd;
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CSettingsForm);
-        if(!created->Create(nullptr, L"Form", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 650, 450), nullptr,
-                            nullptr, 0, &context))
-        {
-            return static_cast<CFrameWnd*>(nullptr);
-        }
-        created->InitialUpdateFrame(nullptr, TRUE);
-        return created;
-    });
+    CFrameWnd* frame = thread.Run(
+        []() { return CreateFrameWithView(RUNTIME_CLASS(CSettingsForm), L"Form", CRect(50, 50, 650, 450)); });
     ASSERT_NE(frame, nullptr);
     auto* form = DYNAMIC_DOWNCAST(CSettingsForm, frame->GetActiveView());
     ASSERT_NE(form, nullptr);
