@@ -112,9 +112,10 @@ static void BM_SubPixel_Pixoria(benchmark::State& state)
 }
 BENCHMARK(BM_SubPixel_Pixoria)->Unit(benchmark::kMillisecond);
 
+// Argument: OpenCV's thread count.
 static void BM_SubPixel_OpenCVRemap(benchmark::State& state)
 {
-    cv::setNumThreads(1);
+    cv::setNumThreads(static_cast<int>(state.range(0)));
     cv::Mat image(SampleSide, SampleSide, CV_32FC1);
     for(int y = 0; y < SampleSide; ++y)
         FillWithNoise(image.ptr<float>(y), SampleSide);
@@ -129,5 +130,5 @@ static void BM_SubPixel_OpenCVRemap(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * SamplePoints);
 }
-BENCHMARK(BM_SubPixel_OpenCVRemap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SubPixel_OpenCVRemap)->ArgName("threads")->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

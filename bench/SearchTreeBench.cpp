@@ -1,5 +1,5 @@
 // k-d tree and range tree of the library against nanoflann and Boost.Geometry's R-tree on the same
-// data: 10^6 random 3D points and 10^6 random 2D boxes.
+// data: 10^6 random 2D and 3D points and 10^6 random 2D boxes.
 #include <benchmark/benchmark.h>
 
 #include <boost/geometry.hpp>
@@ -21,37 +21,59 @@ constexpr int PointCount = 1000000;
 constexpr int Queries = 1000;
 constexpr double Radius = 0.02; // about 34 points of the unit cube per ball
 
-struct PointData
+// Random points of the unit square or cube, and as many more as queries.
+template<typename Point>
+struct TPointData
 {
-    CQVArray<TPoint3<double>> points;
-    std::vector<TPoint3<double>> queries;
-    PointData()
+    CQVArray<Point> points;
+    std::vector<Point> queries;
+    explicit TPointData(unsigned seed)
     {
-        std::mt19937_64 random(1);
+        std::mt19937_64 random(seed);
         std::uniform_real_distribution<double> unit(0.0, 1.0);
+        auto make = [&] {
+            Point p;
+            p.x = unit(random);
+            p.y = unit(random);
+            if constexpr(requires { p.z; })
+                p.z = unit(random);
+            return p;
+        };
         points.Reserve(PointCount);
         for(int i = 0; i < PointCount; ++i)
-            points.PushBack(TPoint3<double>(unit(random), unit(random), unit(random)));
+            points.PushBack(make());
         for(int i = 0; i < Queries; ++i)
-            queries.push_back(TPoint3<double>(unit(random), unit(random), unit(random)));
+            queries.push_back(make());
     }
 };
+using PointData = TPointData<TPoint3<double>>;
+using PointData2 = TPointData<TPoint<double>>;
 
 const PointData& Points()
 {
-    static const PointData data;
+    static const PointData data(1);
+    return data;
+}
+
+const PointData2& Points2()
+{
+    static const PointData2 data(3);
     return data;
 }
 
 // nanoflann's view of the same points.
-struct Cloud
+template<typename Point>
+struct TCloud
 {
-    const TPoint3<double>* points;
+    const Point* points;
     size_t count;
     size_t kdtree_get_point_count() const { return count; }
     double kdtree_get_pt(size_t index, size_t axis) const
     {
-        return axis == 0 ? points[index].x : axis == 1 ? points[index].y : points[index].z;
+        if constexpr(requires { points[index].z; })
+            if(axis == 2)
+                return points[index].z;
+        return axis == 0 ? points[index].x : points[index].y;
     }
     template<class Box>
     bool kdtree_get_bbox(Box&) const
@@ -59,11 +81,17 @@ struct Cloud
         return false;
     }
 };
+using Cloud = TCloud<TPoint3<double>>;
+using Cloud2 = TCloud<TPoint<double>>;
 using NanoTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, Cloud>, Cloud, 3, unsigned>;
+using NanoTree2 =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, Cloud2>, Cloud2, 2, unsigned>;
 
-Cloud CloudOf(const PointData& data)
+template<typename Data>
+auto CloudOf(const Data& data)
 {
-    return Cloud{data.points.GetBuffer(), static_cast<size_t>(data.points.GetCount())};
+    return TCloud<typename std::remove_cvref_t<decltype(data.queries)>::value_type>{
+        data.points.GetBuffer(), static_cast<size_t>(data.points.GetCount())};
 }
 
 void BM_KDTreeBuild(benchmark::State& state)
@@ -92,42 +120,78 @@ void BM_NanoflannBuild(benchmark::State& state)
 }
 BENCHMARK(BM_NanoflannBuild)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-void BM_KDTreeNearest8(benchmark::State& state)
+// k nearest neighbours of 10^6 random points in 2D and 3D; argument: dimensions.
+constexpr int Neighbors = 10;
+
+template<typename Tree, typename Query>
+void RunKDTreeNearest(benchmark::State& state, const Tree& tree, const std::vector<Query>& queries)
 {
-    const PointData& data = Points();
-    static const CKDTree<TPoint3, double> tree(data.points);
     CQVArray<unsigned int> indices;
     size_t q = 0;
     for(auto _ : state)
     {
-        tree.GetNearestNeighborsIndices(data.queries[q++ % Queries], 8, indices);
+        tree.GetNearestNeighborsIndices(queries[q++ % Queries], Neighbors, indices);
         benchmark::DoNotOptimize(indices.GetBuffer());
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_KDTreeNearest8);
 
-void BM_NanoflannNearest8(benchmark::State& state)
+void BM_KDTreeNearest10(benchmark::State& state)
 {
-    const PointData& data = Points();
-    static const Cloud cloud = CloudOf(data);
-    static NanoTree* tree = [] {
-        auto* built = new NanoTree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
-        built->buildIndex();
-        return built;
-    }();
-    unsigned indices[8];
-    double distances[8];
+    if(state.range(0) == 2)
+    {
+        static const CKDTree<TPoint, double> tree(Points2().points);
+        RunKDTreeNearest(state, tree, Points2().queries);
+    }
+    else
+    {
+        static const CKDTree<TPoint3, double> tree(Points().points);
+        RunKDTreeNearest(state, tree, Points().queries);
+    }
+}
+BENCHMARK(BM_KDTreeNearest10)->ArgName("dimensions")->Arg(2)->Arg(3);
+
+template<typename Tree, typename Query, int D>
+void RunNanoflannNearest(benchmark::State& state, const Tree& tree, const std::vector<Query>& queries)
+{
+    unsigned indices[Neighbors];
+    double distances[Neighbors];
     size_t q = 0;
     for(auto _ : state)
     {
-        const TPoint3<double>& p = data.queries[q++ % Queries];
-        const double query[3] = {p.x, p.y, p.z};
-        benchmark::DoNotOptimize(tree->knnSearch(query, 8, indices, distances));
+        const Query& p = queries[q++ % Queries];
+        double query[3] = {p.x, p.y, 0.0};
+        if constexpr(D == 3)
+            query[2] = p.z;
+        benchmark::DoNotOptimize(tree.knnSearch(query, Neighbors, indices, distances));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_NanoflannNearest8);
+
+void BM_NanoflannNearest10(benchmark::State& state)
+{
+    if(state.range(0) == 2)
+    {
+        static const Cloud2 cloud = CloudOf(Points2());
+        static NanoTree2* tree = [] {
+            auto* built = new NanoTree2(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+            built->buildIndex();
+            return built;
+        }();
+        RunNanoflannNearest<NanoTree2, TPoint<double>, 2>(state, *tree, Points2().queries);
+    }
+    else
+    {
+        static const Cloud cloud = CloudOf(Points());
+        static NanoTree* tree = [] {
+            auto* built = new NanoTree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+            built->buildIndex();
+            return built;
+        }();
+        RunNanoflannNearest<NanoTree, TPoint3<double>, 3>(state, *tree, Points().queries);
+    }
+}
+BENCHMARK(BM_NanoflannNearest10)->ArgName("dimensions")->Arg(2)->Arg(3);
 
 void BM_KDTreeRadius(benchmark::State& state)
 {

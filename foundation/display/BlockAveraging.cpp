@@ -7,6 +7,8 @@
 #include <new>
 #include <type_traits>
 
+#include "DisplayBands.h"
+#include "DisplayLevelRows.h"
 #include "DisplayLevels.h"
 #include "DisplayTables.h"
 #include "DisplayTarget.h"
@@ -446,6 +448,34 @@ void AddRawSamples(const unsigned char* source, long long count, long long* sums
     }
 }
 
+// Exact floor(n / d) for 0 <= n < 2^53 through a reciprocal, corrected by at most a few steps.
+class CExactDivider
+{
+public:
+    __attribute__((always_inline)) unsigned long long Divide(unsigned long long n, unsigned long long d)
+    {
+        if(d != m_divisor)
+        {
+            m_divisor = d;
+            m_reciprocal = 1.0 / static_cast<double>(d);
+            m_shift = (d & (d - 1)) == 0 ? __builtin_ctzll(d) : -1;
+        }
+        if(m_shift >= 0)
+            return n >> m_shift;
+        unsigned long long q = static_cast<unsigned long long>(static_cast<double>(n) * m_reciprocal);
+        while(q * d > n)
+            --q;
+        while((q + 1) * d <= n)
+            ++q;
+        return q;
+    }
+
+private:
+    unsigned long long m_divisor = 0;
+    double m_reciprocal = 0.0;
+    int m_shift = -1;
+};
+
 // Draws the pixels of one destination row in block mode.
 class CBlockRowDrawer
 {
@@ -468,6 +498,11 @@ public:
         m_perColumn = PerColumn();
         if(m_perColumn > 0 && m_span >= 0)
             m_sums.reset(new (std::nothrow) long long[static_cast<size_t>(m_span * m_perColumn) + 1]);
+        // One-channel floating pages: the levels of a source row come from the level rows, whose
+        // pixel mean is the sample itself.
+        if constexpr(std::is_floating_point_v<T>)
+            if(page.GetChannels() == 1 && page.GetPixelSizeByte() == static_cast<long long>(sizeof(T)) && m_span >= 0)
+                m_levels.reset(new (std::nothrow) unsigned char[static_cast<size_t>(m_span) + 1]);
     }
 
     bool IsReady() const override { return m_sums != nullptr; }
@@ -559,7 +594,17 @@ private:
         else
         {
             const unsigned char* table = DisplayFloatTable();
-            if(m_kind == EBlockAverage::UnitRange)
+            if(m_levels && (m_kind == EBlockAverage::UnitRange || m_kind == EBlockAverage::Range))
+            {
+                unsigned char* levels = m_levels.get();
+                if(m_kind == EBlockAverage::UnitRange)
+                    UnitRangeLevelRow<T>(source, m_span, levels);
+                else
+                    RangeLevelRow<T>(source, m_span, p.rangeMin, p.rangeMax, p.step, levels);
+                for(long long c = 0; c < m_span; ++c)
+                    sums[c] += levels[c];
+            }
+            else if(m_kind == EBlockAverage::UnitRange)
             {
                 for(long long c = 0; c < m_span; ++c)
                     sums[c] += UnitRangeLevel(table, PixelMean<T>(source + c * ps, m_page.GetChannels(), sizeof(T)));
@@ -573,7 +618,7 @@ private:
         }
     }
 
-    void Finish(long long from, long long to, long long columns, long long rows, unsigned char* destination) const
+    void Finish(long long from, long long to, long long columns, long long rows, unsigned char* destination)
     {
         const long long* sums = m_sums.get();
         const int channels = m_page.GetChannels();
@@ -606,7 +651,16 @@ private:
             long long total = 0;
             for(long long c = from; c < to; ++c)
                 total += sums[c];
-            PutGray(destination, FinishLevelMean(total, columns, rows));
+            // Level sums stay far below 2^53, so truncating their double quotient is the exact integer
+            // division.
+            unsigned char level = 0;
+            if(columns > 0 && rows > 0)
+            {
+                const unsigned long long mean = m_divider.Divide(static_cast<unsigned long long>(total),
+                                                                 static_cast<unsigned long long>(columns * rows));
+                level = mean > 255 ? 255 : static_cast<unsigned char>(mean);
+            }
+            PutGray(destination, level);
             break;
         }
         case EBlockAverage::SeparatedSigned:
@@ -647,34 +701,8 @@ private:
     long long m_span = 0;
     long long m_perColumn = 0;
     std::unique_ptr<long long[]> m_sums;
-};
-
-// Exact floor(n / d) for 0 <= n < 2^53 through a reciprocal, corrected by at most a few steps.
-class CExactDivider
-{
-public:
-    __attribute__((always_inline)) unsigned long long Divide(unsigned long long n, unsigned long long d)
-    {
-        if(d != m_divisor)
-        {
-            m_divisor = d;
-            m_reciprocal = 1.0 / static_cast<double>(d);
-            m_shift = (d & (d - 1)) == 0 ? __builtin_ctzll(d) : -1;
-        }
-        if(m_shift >= 0)
-            return n >> m_shift;
-        unsigned long long q = static_cast<unsigned long long>(static_cast<double>(n) * m_reciprocal);
-        while(q * d > n)
-            --q;
-        while((q + 1) * d <= n)
-            ++q;
-        return q;
-    }
-
-private:
-    unsigned long long m_divisor = 0;
-    double m_reciprocal = 0.0;
-    int m_shift = -1;
+    std::unique_ptr<unsigned char[]> m_levels;
+    CExactDivider m_divider;
 };
 
 // Interleaved 8-bit and 16-bit integer pages (colour components, or the gray of all channels): the
@@ -924,46 +952,51 @@ void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view,
     for(long long y = tables.y0; y < tables.y1; ++y)
         maxRows = std::max(maxRows, BlockRows(tables, y, page.GetWidthStepByte()));
 
-    std::unique_ptr<CBlockRowDrawer> rowSums;
-    if(UsesRowSums<T>(kind, page, maxColumns, maxRows))
-    {
-        const bool smallIntegers =
-            std::is_integral_v<T> && sizeof(T) <= 2 && maxRows <= 65536 &&
-            (kind == EBlockAverage::ColorSequence || kind == EBlockAverage::Signed || kind == EBlockAverage::Unsigned);
-        if(smallIntegers)
-            rowSums.reset(new (std::nothrow) CSmallIntegerRowSums<T>(page, tables, kind, parameters));
-        else
-            rowSums.reset(new (std::nothrow) CRowSums<T>(page, tables, kind, parameters));
-        if(rowSums && !rowSums->IsReady())
-            rowSums.reset();
-    }
+    const bool useRowSums = UsesRowSums<T>(kind, page, maxColumns, maxRows);
+    const long long work = tables.Rows() * (3 * columns + maxRows * maxColumns * columns * page.GetPixelSizeByte());
+    ForEachRowBand(tables, work, [&](long long yBegin, long long yEnd) {
+        // Each band has its own row sums.
+        std::unique_ptr<CBlockRowDrawer> rowSums;
+        if(useRowSums)
+        {
+            const bool smallIntegers = std::is_integral_v<T> && sizeof(T) <= 2 && maxRows <= 65536 &&
+                                       (kind == EBlockAverage::ColorSequence || kind == EBlockAverage::Signed ||
+                                        kind == EBlockAverage::Unsigned);
+            if(smallIntegers)
+                rowSums.reset(new (std::nothrow) CSmallIntegerRowSums<T>(page, tables, kind, parameters));
+            else
+                rowSums.reset(new (std::nothrow) CRowSums<T>(page, tables, kind, parameters));
+            if(rowSums && !rowSums->IsReady())
+                rowSums.reset();
+        }
 
-    const unsigned char* previous = nullptr;
-    long long previousRow = -1, previousRows = -1;
-    for(long long y = tables.y0; y < tables.y1; ++y)
-    {
-        const long long rowOffset = tables.sourceRow[y - tables.y0];
-        const long long blockRows = BlockRows(tables, y, page.GetWidthStepByte());
-        unsigned char* destinationRow = rows.Row(y);
-        if(previous && rowOffset == previousRow && blockRows == previousRows)
+        const unsigned char* previous = nullptr;
+        long long previousRow = -1, previousRows = -1;
+        for(long long y = yBegin; y < yEnd; ++y)
         {
-            std::memcpy(destinationRow + 3 * tables.x0, previous + 3 * tables.x0, static_cast<size_t>(3 * columns));
-            continue;
+            const long long rowOffset = tables.sourceRow[y - tables.y0];
+            const long long blockRows = BlockRows(tables, y, page.GetWidthStepByte());
+            unsigned char* destinationRow = rows.Row(y);
+            if(previous && rowOffset == previousRow && blockRows == previousRows)
+            {
+                std::memcpy(destinationRow + 3 * tables.x0, previous + 3 * tables.x0, static_cast<size_t>(3 * columns));
+                continue;
+            }
+            const unsigned char* row = page.GetBuffer() + rowOffset;
+            if(rowSums)
+                rowSums->DrawRow(row, blockRows, destinationRow);
+            else
+            {
+                for(long long x = tables.x0; x < tables.x1; ++x)
+                    AverageOneBlock<T>(page, row, tables.sourceColumn[x - tables.x0],
+                                       BlockColumns(tables, x, page.GetPixelSizeByte()), blockRows, kind, parameters,
+                                       destinationRow + 3 * x);
+            }
+            previous = destinationRow;
+            previousRow = rowOffset;
+            previousRows = blockRows;
         }
-        const unsigned char* row = page.GetBuffer() + rowOffset;
-        if(rowSums)
-            rowSums->DrawRow(row, blockRows, destinationRow);
-        else
-        {
-            for(long long x = tables.x0; x < tables.x1; ++x)
-                AverageOneBlock<T>(page, row, tables.sourceColumn[x - tables.x0],
-                                   BlockColumns(tables, x, page.GetPixelSizeByte()), blockRows, kind, parameters,
-                                   destinationRow + 3 * x);
-        }
-        previous = destinationRow;
-        previousRow = rowOffset;
-        previousRows = blockRows;
-    }
+    });
 }
 
 #define PIXORIA_INSTANTIATE_BLOCK_AVERAGING(T)                                                                         \

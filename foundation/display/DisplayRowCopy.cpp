@@ -67,7 +67,7 @@ void CopyColorBytes(const unsigned char* source, long long count, bool swap, uns
 {
     if(!swap)
     {
-        std::memcpy(destination, source, static_cast<size_t>(3 * count));
+        CopyBytes(destination, source, 3 * count);
         return;
     }
     switch(DisplayInstructionLevel())
@@ -130,6 +130,14 @@ void GatherColorBytes(const unsigned char* source, const long long* columns, lon
         destination[3 * i + 1] = pixel[byte1] ^ flip;
         destination[3 * i + 2] = pixel[byte2] ^ flip;
     }
+}
+
+void CopyBytes(unsigned char* destination, const unsigned char* source, long long bytes)
+{
+    if(DisplayInstructionLevel() == EDisplayInstructionLevel::AVX2)
+        CopyBytesAVX2(destination, source, bytes);
+    else
+        std::memcpy(destination, source, static_cast<size_t>(bytes));
 }
 
 long long WideReadableCount(const long long* columns, long long count, long long rowBytes)

@@ -1,6 +1,8 @@
 // 256-bit forms of the 8-bit row conversions.
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "DisplayRowCopy.h"
 
 namespace PixoriaLib
@@ -58,6 +60,34 @@ __attribute__((target("avx2"))) void SwapColorBytesAVX2(const unsigned char* sou
         destination[3 * i + 1] = source[3 * i + 1];
         destination[3 * i + 2] = source[3 * i];
     }
+}
+__attribute__((target("avx2"))) void CopyBytesAVX2(unsigned char* destination, const unsigned char* source,
+                                                   long long bytes)
+{
+    // Whole stores into the destination's cache lines: a store that straddles two lines costs twice.
+    long long i = 0;
+    if(bytes >= 64)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source)));
+        i = 32 - static_cast<long long>(reinterpret_cast<std::uintptr_t>(destination) & 31);
+    }
+    for(; i + 128 <= bytes; i += 128)
+    {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 32));
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 64));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 96));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i + 32), b);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i + 64), c);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i + 96), d);
+    }
+    for(; i + 32 <= bytes; i += 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)));
+    for(; i < bytes; ++i)
+        destination[i] = source[i];
 }
 } // namespace Foundation
 } // namespace PixoriaLib

@@ -1,8 +1,13 @@
 // One-channel and two-channel pages of 8 to 64 bits.
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <type_traits>
 
+#include "DisplayBands.h"
 #include "DisplayKernels.h"
+#include "DisplayLevelRows.h"
 #include "DisplayLevels.h"
 #include "DisplayRowCopy.h"
 #include "DisplaySampling.h"
@@ -49,6 +54,54 @@ sBlockAverageParameters RangeParameters(const sDisplayView& view)
     return p;
 }
 
+// Zoomed in or at zoom 1, every source column of the visible span is shown: each source row is
+// turned into levels once (levelRow(source, count, levels)), and the levels are spread into pixels.
+// False when the page or the zoom does not suit, and nothing was drawn.
+template<typename T, typename LevelRow>
+bool DrawGrayLevelRows(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables,
+                       LevelRow&& levelRow)
+{
+    const long long pixelBytes = page.GetPixelSizeByte();
+    if(!(view.scaleX >= 1.0) || pixelBytes != static_cast<long long>(sizeof(T)))
+        return false;
+    const long long count = tables.Columns();
+    const long long* columns = tables.sourceColumn.get();
+    long long first = columns[0], last = columns[0];
+    for(long long i = 1; i < count; ++i)
+    {
+        first = columns[i] < first ? columns[i] : first;
+        last = columns[i] > last ? columns[i] : last;
+    }
+    const long long span = (last - first) / pixelBytes + 1;
+    const bool contiguous = view.scaleX == 1.0 && span == count;
+    // Where each destination column's level lies among the span's levels.
+    std::unique_ptr<long long[]> indices;
+    if(!contiguous)
+    {
+        indices.reset(new (std::nothrow) long long[static_cast<size_t>(count)]);
+        if(!indices)
+            return false;
+        for(long long i = 0; i < count; ++i)
+            indices[i] = (columns[i] - first) / pixelBytes;
+    }
+    std::atomic<bool> drawn{true};
+    DrawNearestRows(page, view, tables,
+                    [&](const unsigned char* row, const long long*, long long n, unsigned char* destination) {
+                        unsigned char* levels = DisplayThreadScratch(span);
+                        if(!levels)
+                        {
+                            drawn = false;
+                            return;
+                        }
+                        levelRow(row + first, span, levels);
+                        if(contiguous)
+                            ExpandGrayBytes(levels, n, 0, destination);
+                        else
+                            GatherGrayBytes(levels, indices.get(), n, 0, destination);
+                    });
+    return drawn;
+}
+
 template<typename T>
 void DrawGrayNearest(const Base::CQVImagePage& page, const sDisplayView& view, const sSamplingTables& tables)
 {
@@ -68,6 +121,11 @@ void DrawGrayNearest(const Base::CQVImagePage& page, const sDisplayView& view, c
         const unsigned char* table = DisplayFloatTable();
         if(IsUnitRange(view.rangeMin, view.rangeMax))
         {
+            if(DrawGrayLevelRows<T>(page, view, tables,
+                                    [](const unsigned char* source, long long n, unsigned char* levels) {
+                                        UnitRangeLevelRow<T>(source, n, levels);
+                                    }))
+                return;
             DrawNearestPixels(page, view, tables, [table](const unsigned char* source, unsigned char* out) {
                 PutGray(out, UnitRangeLevel(table, static_cast<double>(LoadSample<T>(source))));
             });
@@ -75,6 +133,11 @@ void DrawGrayNearest(const Base::CQVImagePage& page, const sDisplayView& view, c
         }
         const double minimum = view.rangeMin, maximum = view.rangeMax;
         const double step = (maximum - minimum) / 1000.0;
+        if(DrawGrayLevelRows<T>(page, view, tables,
+                                [=](const unsigned char* source, long long n, unsigned char* levels) {
+                                    RangeLevelRow<T>(source, n, minimum, maximum, step, levels);
+                                }))
+            return;
         DrawNearestPixels(page, view, tables, [=](const unsigned char* source, unsigned char* out) {
             PutGray(out, RangeLevel(table, static_cast<double>(LoadSample<T>(source)), minimum, maximum, step));
         });
@@ -105,6 +168,14 @@ void DrawGrayNearest(const Base::CQVImagePage& page, const sDisplayView& view, c
                         GatherGrayBytes(row, columns, count, flip, destination);
                 });
             return;
+        }
+        else
+        {
+            if(DrawGrayLevelRows<T>(page, view, tables,
+                                    [shift](const unsigned char* source, long long n, unsigned char* levels) {
+                                        IntegerLevelRow<T>(source, n, shift, levels);
+                                    }))
+                return;
         }
         DrawNearestPixels(page, view, tables, [shift](const unsigned char* source, unsigned char* out) {
             const T v = LoadSample<T>(source);

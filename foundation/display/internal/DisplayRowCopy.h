@@ -24,9 +24,14 @@ void GatherColorBytes(const unsigned char* source, const long long* columns, lon
 // offset leaves four bytes before rowBytes.
 long long WideReadableCount(const long long* columns, long long count, long long rowBytes);
 
+// A copy of a row's bytes: one row of a view is a few kilobytes, where the library's own vector loop
+// is faster than the general copy.
+void CopyBytes(unsigned char* destination, const unsigned char* source, long long bytes);
+
 void ExpandGrayBytesSSE4(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
 void ExpandGrayBytesAVX2(const unsigned char* source, long long count, unsigned char flip, unsigned char* destination);
 void SwapColorBytesSSE4(const unsigned char* source, long long count, unsigned char* destination);
 void SwapColorBytesAVX2(const unsigned char* source, long long count, unsigned char* destination);
+void CopyBytesAVX2(unsigned char* destination, const unsigned char* source, long long bytes);
 } // namespace Foundation
 } // namespace PixoriaLib

@@ -1,9 +1,12 @@
 // The row loop of nearest sampling: every visible destination pixel shows the source pixel of its
 // column and row. A destination row whose source row equals the one before is a copy of that row.
+// Large views are drawn in bands of rows on several threads.
 #pragma once
 
 #include <cstring>
 
+#include "DisplayBands.h"
+#include "DisplayRowCopy.h"
 #include "DisplaySampling.h"
 #include "DisplayTarget.h"
 
@@ -20,21 +23,24 @@ void DrawNearestRows(const Base::CQVImagePage& page, const sDisplayView& view, c
 {
     const sDisplayRows rows(view);
     const long long count = tables.Columns();
-    const unsigned char* previous = nullptr;
-    long long previousOffset = 0;
-    for(long long y = tables.y0; y < tables.y1; ++y)
-    {
-        unsigned char* destination = rows.Row(y) + 3 * tables.x0;
-        const long long offset = tables.sourceRow[y - tables.y0];
-        if(previous && offset == previousOffset)
+    const long long work = tables.Rows() * count * (3 + page.GetPixelSizeByte());
+    ForEachRowBand(tables, work, [&](long long yBegin, long long yEnd) {
+        const unsigned char* previous = nullptr;
+        long long previousOffset = 0;
+        for(long long y = yBegin; y < yEnd; ++y)
         {
-            std::memcpy(destination, previous, static_cast<size_t>(3 * count));
-            continue;
+            unsigned char* destination = rows.Row(y) + 3 * tables.x0;
+            const long long offset = tables.sourceRow[y - tables.y0];
+            if(previous && offset == previousOffset)
+            {
+                CopyBytes(destination, previous, 3 * count);
+                continue;
+            }
+            drawRow(page.GetBuffer() + offset, tables.sourceColumn.get(), count, destination);
+            previous = destination;
+            previousOffset = offset;
         }
-        drawRow(page.GetBuffer() + offset, tables.sourceColumn.get(), count, destination);
-        previous = destination;
-        previousOffset = offset;
-    }
+    });
 }
 
 // pixel(source, destination) converts one source pixel into the three bytes at destination.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "CProcessingUnitManager.h"
 #include "DisplayInstructionLevel.h"
 #include "DisplayTestPages.h"
 
@@ -94,6 +95,122 @@ TEST(DisplayVectorPathsTest, EightBitRowsAtZoomOne)
                 ExpectSameAtEveryLevel(color, CTestView(width + 1, 3, sBufferFormat(true, bgr, false)),
                                        "colour " + std::to_string(width));
             }
+    }
+}
+
+// One-channel pages of 16 to 64 bits, integer and floating, at zoom 1 (levels spread as they are) and
+// zoomed in (levels gathered), nearest and as block means; ranges include the unit range, an empty
+// range and one whose step is too small for the table (the plain way for those rows).
+TEST(DisplayVectorPathsTest, WideSampleRows)
+{
+    std::mt19937 random(13);
+    struct SKind
+    {
+        int depth;
+        bool isSigned;
+        bool floating;
+    } kinds[] = {{12, false, false}, {16, false, false}, {16, true, false}, {32, false, false}, {32, true, false},
+                 {64, false, false}, {64, true, false},  {32, false, true}, {64, false, true}};
+    struct
+    {
+        double rangeMin, rangeMax;
+    } ranges[] = {{0.0, 1.0}, {-3.0, 700.0}, {2.0, 2.0}, {0.0, 1e-300}};
+    for(long long width : {1LL, 2LL, 3LL, 7LL, 15LL, 16LL, 17LL, 31LL, 32LL, 33LL, 47LL, 63LL, 64LL, 65LL, 97LL})
+        for(const SKind& kind : kinds)
+        {
+            CTestPage page(width, 3, 1, kind.depth, kind.isSigned, kind.floating);
+            if(kind.floating && kind.depth == 32)
+                FillRandom<float>(page, random, -5.0f, 1000.0f, true);
+            else if(kind.floating)
+                FillRandom<double>(page, random, -5.0, 1000.0, true);
+            else
+                for(unsigned char& b : page.bytes)
+                    b = static_cast<unsigned char>(random());
+            for(const auto& r : ranges)
+            {
+                if(!kind.floating && r.rangeMin != 0.0)
+                    continue;
+                for(double zoom : {1.0, 2.5, 0.5})
+                    for(bool means : {false, true})
+                    {
+                        CTestView view(static_cast<long long>(static_cast<double>(width) * zoom) + 3, 8);
+                        view.Zoom(zoom, zoom).Range(r.rangeMin, r.rangeMax).Offset(1.0, 1.0);
+                        view.view.reductionInterpolation = means;
+                        ExpectSameAtEveryLevel(page, view,
+                                               "depth " + std::to_string(kind.depth) + " width " +
+                                                   std::to_string(width) + " zoom " + std::to_string(zoom));
+                    }
+            }
+        }
+}
+
+// Values on and next to every boundary between table entries, for steps that a reciprocal gives
+// exactly and steps that it does not.
+TEST(DisplayVectorPathsTest, EveryFloatTableEntryAgainstARange)
+{
+    for(double rangeMax : {1000.0, 700.0, 1000.0 / 3.0, 1.0})
+        for(int depth : {32, 64})
+        {
+            const double step = rangeMax / 1000.0;
+            CTestPage page(3003, 1, 1, depth, false, true);
+            for(int i = 0; i <= 1000; ++i)
+            {
+                const double v = i * step;
+                const double values[3] = {std::nextafter(v, -1.0), v, std::nextafter(v, 2000.0)};
+                for(int k = 0; k < 3; ++k)
+                {
+                    if(depth == 32)
+                        page.Set<float>(3 * i + k, 0, 0, static_cast<float>(values[k]));
+                    else
+                        page.Set<double>(3 * i + k, 0, 0, values[k]);
+                }
+            }
+            CTestView view(3003, 1);
+            view.Range(0.0, rangeMax);
+            ExpectSameAtEveryLevel(page, view, "range " + std::to_string(rangeMax));
+        }
+}
+
+// A large view is drawn in bands on several threads: the same bytes as on one thread.
+TEST(DisplayVectorPathsTest, LargeViewsGiveTheOneThreadBytes)
+{
+    struct SThreadLimitGuard
+    {
+        ~SThreadLimitGuard() { PixoriaLib::Base::CProcessingUnitManager::SetMaxThreadLimit(0); }
+    } guard;
+    std::mt19937 random(17);
+    struct SCase
+    {
+        int channels, depth;
+        bool floating;
+        double zoom;
+        bool means;
+    } cases[] = {{1, 8, false, 1.0, false}, {3, 8, false, 1.0, false}, {1, 16, false, 1.0, false},
+                 {1, 32, true, 1.0, false}, {1, 16, false, 0.3, true}, {3, 8, false, 0.5, true},
+                 {1, 32, true, 0.25, true}, {1, 32, true, 3.0, false}};
+    for(const SCase& c : cases)
+    {
+        CTestPage page(900, 700, c.channels, c.depth, false, c.floating);
+        if(c.floating)
+            FillRandom<float>(page, random, -5.0f, 1000.0f, true);
+        else
+            for(unsigned char& b : page.bytes)
+                b = static_cast<unsigned char>(random());
+        if(c.channels == 3)
+            page.SetColorSequence(0);
+        std::vector<unsigned char> oneThread;
+        for(int threads : {1, 8})
+        {
+            PixoriaLib::Base::CProcessingUnitManager::SetMaxThreadLimit(threads);
+            CTestView view(1000, 800);
+            view.Zoom(c.zoom, c.zoom).Range(0.0, 1000.0).Offset(-7.0, 5.0);
+            view.view.reductionInterpolation = c.means;
+            ASSERT_EQ(Convert(page, view), EResult_OK);
+            if(threads == 1)
+                oneThread = view.bytes;
+            else
+                EXPECT_EQ(view.bytes, oneThread) << c.channels << " " << c.depth << " " << c.zoom;
+        }
     }
 }
 
