@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstring>
+#include <type_traits>
 
 #include "CQVArray.h"
 #include "CQVBase.h"
 #include "CQVImagePage.h"
 #include "EImageExtraDataType.h"
 #include "EPixelFormat.h"
+#include "NumericConversion.h"
 
 namespace PixoriaLib
 {
@@ -410,7 +412,8 @@ public:
 
     // Bilinear sample of a one-channel page at (x, y), computed in single precision (double for 64-bit
     // floating-point pages). 17 outside [0, width - 1] x [0, height - 1] (or NaN), 47 for other
-    // formats, 15 without a buffer.
+    // formats, 15 without a buffer. Defined inline below: callers sample many points in a loop, where
+    // the page's fields stay in registers and the result code costs nothing when it is not read.
     template<typename T>
     const CResult GetSubPixel(float x, float y, T& value) const;
     // Not implemented: always EResult_DidNotImplement.
@@ -485,10 +488,149 @@ private:
     extern template const CResult CQVImage::GetPixel<T>(long long, long long, T&) const;                               \
     extern template const CResult CQVImage::GetPixel<T>(long long, long long, CQVArray<T>&) const;                     \
     extern template void CQVImage::GetPixelUnsafe<T>(long long, long long, CQVArray<T>&) const;                        \
-    extern template const CResult CQVImage::GetSubPixel<T>(float, float, T&) const;                                    \
     extern template const CResult CQVImage::GetSubPixel<T>(float, float, T&, T&, T&) const;
 PIXORIA_IMAGE_PIXEL_TYPES(PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS)
 #undef PIXORIA_DECLARE_IMAGE_PIXEL_ACCESS
+
+namespace SubPixelSampling
+{
+template<typename Element>
+inline float ToSingle(Element value)
+{
+    // Unsigned 32-bit and 64-bit samples go through double precision.
+    if constexpr(std::is_same_v<Element, unsigned int> || sizeof(Element) == 8)
+        return static_cast<float>(static_cast<double>(value));
+    else
+        return static_cast<float>(value);
+}
+
+template<typename Element>
+inline Element Read(const unsigned char* p)
+{
+    Element value;
+    std::memcpy(&value, p, sizeof(Element));
+    return value;
+}
+
+// The four neighbours weighted in single precision, the products left to right and the terms in this
+// order.
+template<typename Element>
+inline float Sample(const unsigned char* top, const unsigned char* bottom, long long right, float fx, float fy)
+{
+    const float gx = 1.0f - fx;
+    const float gy = 1.0f - fy;
+    const float topLeft = ToSingle(Read<Element>(top)), topRight = ToSingle(Read<Element>(top + right));
+    const float bottomLeft = ToSingle(Read<Element>(bottom)), bottomRight = ToSingle(Read<Element>(bottom + right));
+    return topRight * fx * gy + topLeft * gx * gy + bottomLeft * gx * fy + bottomRight * fx * fy;
+}
+
+// 64-bit floating pages: the weights widened, products and sum in double precision.
+inline double SampleDouble(const unsigned char* top, const unsigned char* bottom, long long right, float fx, float fy)
+{
+    const double wx = fx;
+    const double wy = fy;
+    const double gx = 1.0f - fx;
+    const double gy = 1.0f - fy;
+    return Read<double>(top + right) * wx * gy + Read<double>(top) * gx * gy + Read<double>(bottom) * gx * wy +
+           Read<double>(bottom + right) * wx * wy;
+}
+
+template<typename T>
+inline T FromSample(double sample)
+{
+    if constexpr(std::is_floating_point_v<T>)
+        return static_cast<T>(sample);
+    else
+        return ConvertToInteger<T>(sample);
+}
+
+// The element read of a page format without its separated and unlimited flags: its byte size, or 0
+// for formats that give no sub-pixel sample.
+inline int ElementBytes(int format)
+{
+    switch(format)
+    {
+    case 8:
+    case 264:
+        return 1;
+    case 32:
+    case 288:
+    case 544:
+        return 4;
+    case 64:
+    case 320:
+    case 576:
+        return 8;
+    default:
+        return (format >= 9 && format <= 16) || (format >= 265 && format <= 272) ? 2 : 0;
+    }
+}
+} // namespace SubPixelSampling
+
+template<typename T>
+inline const CResult CQVImage::GetSubPixel(float x, float y, T& value) const
+{
+    using namespace SubPixelSampling;
+    const CQVImagePage* page = m_selectedPage;
+    const long long width = page->GetWidth();
+    const long long height = page->GetHeight();
+    // NaN fails every comparison and is refused with the positions outside the page.
+    if(!(x >= 0.0f) || !(y >= 0.0f) || x > static_cast<float>(width - 1) || y > static_cast<float>(height - 1))
+        return EResult_OutOfRange;
+    // Inside the tests above both coordinates are finite and at least 0, so truncation is defined.
+    const long long ix = static_cast<long long>(x);
+    const long long iy = static_cast<long long>(y);
+    // The single-precision limit can round above the last column or row of very wide pages.
+    if(ix >= width || iy >= height)
+        return EResult_OutOfRange;
+    unsigned char* const* rows = page->GetYOffsetTable();
+    const long long* columns = page->GetXOffsetTable();
+    if(!page->GetBuffer() || !columns || !rows)
+        return EResult_BufferDoesNotExist;
+    const int format =
+        static_cast<int>(page->GetPixelFormat()) & ~(PixelFormatSeparatedFlag | PixelFormatUnlimitedFlag);
+    const int elementBytes = ElementBytes(format);
+    if(elementBytes == 0)
+        return EResult_UnsupportedFormat;
+    const float fx = x - static_cast<float>(ix);
+    const float fy = y - static_cast<float>(iy);
+    const long long nextY = (y != static_cast<float>(iy) && iy + 1 < height) ? iy + 1 : iy;
+    const unsigned char* top = rows[iy] + columns[ix];
+    const unsigned char* bottom = rows[nextY] + columns[ix];
+    const long long right = (x != static_cast<float>(ix) && ix + 1 < width) ? elementBytes : 0;
+    switch(format)
+    {
+    case 544:
+        value = FromSample<T>(Sample<float>(top, bottom, right, fx, fy));
+        break;
+    case 576:
+        value = FromSample<T>(SampleDouble(top, bottom, right, fx, fy));
+        break;
+    case 8:
+        value = FromSample<T>(Sample<unsigned char>(top, bottom, right, fx, fy));
+        break;
+    case 264:
+        value = FromSample<T>(Sample<signed char>(top, bottom, right, fx, fy));
+        break;
+    case 32:
+        value = FromSample<T>(Sample<unsigned int>(top, bottom, right, fx, fy));
+        break;
+    case 288:
+        value = FromSample<T>(Sample<int>(top, bottom, right, fx, fy));
+        break;
+    case 64:
+        value = FromSample<T>(Sample<unsigned long long>(top, bottom, right, fx, fy));
+        break;
+    case 320:
+        value = FromSample<T>(Sample<long long>(top, bottom, right, fx, fy));
+        break;
+    default:
+        value = format < 256 ? FromSample<T>(Sample<unsigned short>(top, bottom, right, fx, fy))
+                             : FromSample<T>(Sample<short>(top, bottom, right, fx, fy));
+        break;
+    }
+    return EResult_OK;
+}
 } // namespace Base
 } // namespace PixoriaLib
 
