@@ -1,5 +1,7 @@
 // The k-d tree behind CKDTree and CKDTreeGroup: one point per node, split at the median of the
-// axis depth mod D, nodes and elements in stores allocated once at their final size.
+// axis depth mod D, nodes and elements in stores allocated once at their final size. A node's
+// subtree lies in one run of the node store (children are stored before their parent), so the
+// lower levels of a search stay within a few cache lines.
 #pragma once
 
 #include <algorithm>
@@ -36,8 +38,10 @@ public:
     static constexpr int Dimensions = PointDimensions<P>();
     static constexpr std::int32_t NoNode = -1;
 
+    // A node keeps a copy of its element's point, so that a search reads one place per node.
     struct Node
     {
+        P point{};
         std::int32_t element = NoNode;
         std::int32_t left = NoNode;
         std::int32_t right = NoNode;
@@ -49,6 +53,7 @@ public:
     void Clear()
     {
         m_root = NoNode;
+        m_cellsHold = true;
         m_nodes.clear();
         m_nodes.shrink_to_fit();
         m_elements.clear();
@@ -77,6 +82,8 @@ public:
             for(int a = 0; a < Dimensions; ++a)
             {
                 const T value = Component(points[i], a);
+                if(!IsFinite(value))
+                    m_cellsHold = false;
                 if(value < Component(m_minimum, a))
                     Component(m_minimum, a) = value;
                 if(value > Component(m_maximum, a))
@@ -125,10 +132,18 @@ public:
         {
             for(size_t i = 0; i < m_elements.size(); ++i)
                 if(!filter || !filter->IsExcluded(static_cast<unsigned int>(i)))
-                    heap.Offer(NeighborKey(m_elements[i].first, q), static_cast<std::int32_t>(i));
+                    heap.Offer(SquaredDistance<T>(m_elements[i].first, q, Dimensions), static_cast<std::int32_t>(i));
         }
         else
-            WalkNeighbors(m_root, 0, q, heap, filter);
+        {
+            // Cells are tested only while every split orders its subtrees and all coordinates are
+            // finite; otherwise the walk visits what the plain walk visits.
+            bool finite = m_cellsHold;
+            for(int a = 0; a < Dimensions; ++a)
+                finite = finite && IsFinite(Component(q, a));
+            const CCell cell{m_minimum, m_maximum};
+            WalkNeighbors(m_root, 0, q, heap, filter, finite ? &cell : nullptr);
+        }
         return heap.TakeNearestFirst();
     }
 
@@ -168,6 +183,10 @@ public:
 
     void OperateMultiply(const P& factors)
     {
+        // A negative factor reverses the order on its axis, and with it the meaning of the splits.
+        for(int a = 0; a < Dimensions; ++a)
+            if(!(Component(factors, a) >= T(0)))
+                m_cellsHold = false;
         OperateComponentwise(factors, [](T a, T b) { return Multiply(a, b); });
     }
 
@@ -196,9 +215,18 @@ private:
     template<typename Operation>
     void OperateComponentwise(const P& operand, Operation operation)
     {
+        // Integer arithmetic wraps, which can reorder the stored values.
+        if constexpr(std::is_integral_v<T>)
+            m_cellsHold = false;
         for(Element& element : m_elements)
             for(int a = 0; a < Dimensions; ++a)
+            {
                 Component(element.first, a) = operation(Component(element.first, a), Component(operand, a));
+                if(!IsFinite(Component(element.first, a)))
+                    m_cellsHold = false;
+            }
+        for(Node& node : m_nodes)
+            node.point = m_elements[static_cast<size_t>(node.element)].first;
         for(int a = 0; a < Dimensions; ++a)
         {
             Component(m_minimum, a) = operation(Component(m_minimum, a), Component(operand, a));
@@ -222,6 +250,9 @@ private:
             return a * b;
     }
 
+    // The k-nearest candidates. Each entry also keeps its squared distance: keys grow with it, so a
+    // candidate whose squared distance is not below the top entry's cannot have a smaller key and
+    // is turned away before its key (a square root for the floating types) is formed.
     class CNeighborHeap
     {
     public:
@@ -231,19 +262,23 @@ private:
         }
 
         bool IsFull() const { return m_entries.size() >= m_k; }
-        const Key& TopKey() const { return m_entries.front().first; }
+        const Key& TopKey() const { return m_entries.front().key; }
+        const Distance& TopDistance() const { return m_entries.front().distance; }
 
-        void Offer(const Key& key, std::int32_t element)
+        void Offer(const Distance& d, std::int32_t element)
         {
             if(m_entries.size() < m_k)
             {
-                m_entries.emplace_back(key, element);
+                m_entries.push_back({KeyOf(d), d, element});
                 std::push_heap(m_entries.begin(), m_entries.end(), Less);
             }
-            else if(key < m_entries.front().first)
+            else if(d < m_entries.front().distance)
             {
+                const Key key = KeyOf(d);
+                if(!(key < m_entries.front().key))
+                    return;
                 std::pop_heap(m_entries.begin(), m_entries.end(), Less);
-                m_entries.back() = {key, element};
+                m_entries.back() = {key, d, element};
                 std::push_heap(m_entries.begin(), m_entries.end(), Less);
             }
         }
@@ -256,7 +291,7 @@ private:
             while(!m_entries.empty())
             {
                 std::pop_heap(m_entries.begin(), m_entries.end(), Less);
-                out.push_back(m_entries.back().second);
+                out.push_back(m_entries.back().element);
                 m_entries.pop_back();
             }
             std::reverse(out.begin(), out.end());
@@ -264,17 +299,54 @@ private:
         }
 
     private:
-        static bool Less(const std::pair<Key, std::int32_t>& a, const std::pair<Key, std::int32_t>& b)
+        struct SEntry
         {
-            return a.first < b.first;
-        }
+            Key key;
+            Distance distance;
+            std::int32_t element;
+        };
+        // Ordered by the key alone.
+        static bool Less(const SEntry& a, const SEntry& b) { return a.key < b.key; }
         size_t m_k;
-        std::vector<std::pair<Key, std::int32_t>> m_entries;
+        std::vector<SEntry> m_entries;
     };
 
-    static Key NeighborKey(const P& point, const P& q)
+    // A subtree's cell: every point below a split lies on its side of it (inclusive).
+    struct CCell
     {
-        const Distance d = SquaredDistance<T>(point, q, Dimensions);
+        P low;
+        P high;
+    };
+
+    // No point of the cell is nearer to q than this, in the arithmetic of SquaredDistance, term by
+    // term: each axis adds the square of its gap to the cell (computed as bound - q, as the distance
+    // computes point - q), so the sum is at most the distance of any point of the cell.
+    static Distance CellDistance(const CCell& cell, const P& q)
+    {
+        Distance sum{};
+        for(int a = 0; a < Dimensions; ++a)
+        {
+            const T qa = Component(q, a);
+            if(qa < Component(cell.low, a))
+                sum += AxisSquare<T>(Component(cell.low, a), qa);
+            else if(qa > Component(cell.high, a))
+                sum += AxisSquare<T>(Component(cell.high, a), qa);
+            else
+                sum += Distance{};
+        }
+        return sum;
+    }
+
+    static bool IsFinite(T value)
+    {
+        if constexpr(std::is_integral_v<T>)
+            return true;
+        else
+            return std::isfinite(value);
+    }
+
+    static Key KeyOf(const Distance& d)
+    {
         if constexpr(std::is_integral_v<T>)
             return d;
         else
@@ -315,6 +387,7 @@ private:
         const int next = (axis + 1) % Dimensions;
         Node node;
         node.element = list[m];
+        node.point = m_elements[static_cast<size_t>(list[m])].first;
         node.right = BuildNode(list + m + 1, n - m - 1, next);
         node.left = BuildNode(list, m, next);
         m_nodes.push_back(node);
@@ -324,7 +397,7 @@ private:
     void VisitNearest(std::int32_t nodeIndex, int axis, const P& q, std::int32_t& best, Distance& bestDistance) const
     {
         const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
-        const P& point = m_elements[static_cast<size_t>(node.element)].first;
+        const P& point = node.point;
         const Distance d = SquaredDistance<T>(point, q, Dimensions);
         if(d < bestDistance)
         {
@@ -343,24 +416,47 @@ private:
             VisitNearest(farChild, next, q, best, bestDistance);
     }
 
-    void WalkNeighbors(std::int32_t nodeIndex, int axis, const P& q, CNeighborHeap& heap,
-                       const CGroupFilter* filter) const
+    // The walk of the k-nearest search. With a cell, a subtree whose cell lies no nearer than the
+    // full heap's top is passed over: each of its points would be offered and turned away, leaving
+    // the heap as it was, so the answer is the same.
+    void WalkNeighbors(std::int32_t nodeIndex, int axis, const P& q, CNeighborHeap& heap, const CGroupFilter* filter,
+                       const CCell* subtreeCell) const
     {
+        CCell cell{};
+        if(subtreeCell)
+            cell = *subtreeCell;
+        // A near side keeps q inside its cell on the split's axis, so only far sides are tested.
+        bool farSide = false;
         while(nodeIndex != NoNode)
         {
+            if(farSide && subtreeCell && !(CellDistance(cell, q) < heap.TopDistance()))
+                return;
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
-            const P& point = m_elements[static_cast<size_t>(node.element)].first;
             if(!filter || !filter->IsExcluded(static_cast<unsigned int>(node.element)))
-                heap.Offer(NeighborKey(point, q), node.element);
+                heap.Offer(SquaredDistance<T>(node.point, q, Dimensions), node.element);
             const T qa = Component(q, axis);
-            const T na = Component(point, axis);
+            const T na = Component(node.point, axis);
             const int next = (axis + 1) % Dimensions;
             const bool nearIsLeft = qa < na;
-            WalkNeighbors(nearIsLeft ? node.left : node.right, next, q, heap, filter);
+            // The far child is often visited after the near side: start loading it now.
+            const std::int32_t farChild = nearIsLeft ? node.right : node.left;
+            if(farChild != NoNode)
+                __builtin_prefetch(&m_nodes[static_cast<size_t>(farChild)]);
+            if(subtreeCell)
+            {
+                // The near side's cell ends at the split on this axis; the far side's starts there.
+                CCell nearCell = cell;
+                Component(nearIsLeft ? nearCell.high : nearCell.low, axis) = na;
+                WalkNeighbors(nearIsLeft ? node.left : node.right, next, q, heap, filter, &nearCell);
+                Component(nearIsLeft ? cell.low : cell.high, axis) = na;
+            }
+            else
+                WalkNeighbors(nearIsLeft ? node.left : node.right, next, q, heap, filter, nullptr);
             if(!FarSideMayHold(heap, qa, na))
                 return;
-            nodeIndex = nearIsLeft ? node.right : node.left;
+            nodeIndex = farChild;
             axis = next;
+            farSide = heap.IsFull();
         }
     }
 
@@ -378,7 +474,7 @@ private:
             if(Full(found, maxCount))
                 return false;
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
-            const P& point = m_elements[static_cast<size_t>(node.element)].first;
+            const P& point = node.point;
             if(SquaredDistance<T>(point, q, Dimensions) <= limit &&
                (!filter || !filter->IsExcluded(static_cast<unsigned int>(node.element))))
                 found.push_back(node.element);
@@ -402,7 +498,7 @@ private:
             if(Full(found, maxCount))
                 return false;
             const Node& node = m_nodes[static_cast<size_t>(nodeIndex)];
-            const P& point = m_elements[static_cast<size_t>(node.element)].first;
+            const P& point = node.point;
             bool inside = true;
             for(int a = 0; a < Dimensions && inside; ++a)
             {
@@ -424,6 +520,8 @@ private:
     }
 
     std::int32_t m_root = NoNode;
+    // Whether subtree cells bound their points (see WalkNeighbors).
+    bool m_cellsHold = true;
     Element m_invalid{};
     std::vector<Node> m_nodes;
     std::vector<Element> m_elements;

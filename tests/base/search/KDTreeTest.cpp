@@ -336,6 +336,66 @@ TEST(KDTreeTest, RandomQueriesMatchBruteForce)
     CheckAgainstBruteForce<TPoint, long long>(-(1LL << 62), 1LL << 62, 1LL << 61, 400, 8);
 }
 
+namespace
+{
+// Points on a coarse grid, so that many candidates tie. The search passes over subtrees whose cells
+// cannot hold a better candidate; that must leave every answer, ties and their order included, as
+// the walk gives it without that test. A tree whose points went through operations that may reorder
+// them (a negative factor, integer arithmetic) walks without it, so the two trees are compared.
+template<template<typename> class P, typename T>
+void CheckCellsKeepTheWalksAnswers(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> grid(-6, 6);
+    auto make = [&] {
+        P<T> p{};
+        p.x = static_cast<T>(grid(random));
+        p.y = static_cast<T>(grid(random));
+        if constexpr(requires { p.z; })
+            p.z = static_cast<T>(grid(random));
+        return p;
+    };
+    CQVArray<P<T>> points;
+    for(int i = 0; i < 3000; ++i)
+        points.PushBack(make());
+    CKDTree<P, T> withCells(points);
+    CKDTree<P, T> plain(points);
+    P<T> unit{};
+    unit.x = unit.y = T(1);
+    if constexpr(requires { unit.z; })
+        unit.z = T(1);
+    if constexpr(std::is_integral_v<T>)
+        ASSERT_EQ(plain.OperateMultiply(unit).GetResultCode(), EResult_OK);
+    else
+    {
+        P<T> reverse{};
+        reverse.x = reverse.y = T(-1);
+        if constexpr(requires { reverse.z; })
+            reverse.z = T(-1);
+        plain.OperateMultiply(reverse);
+        plain.OperateMultiply(reverse);
+    }
+    CQVArray<unsigned int> a, b;
+    for(int trial = 0; trial < 300; ++trial)
+    {
+        const P<T> q = make();
+        for(long long k : {1LL, 7LL, 40LL})
+        {
+            withCells.GetNearestNeighborsIndices(q, k, a);
+            plain.GetNearestNeighborsIndices(q, k, b);
+            ASSERT_EQ(ToVector(a), ToVector(b)) << trial << " " << k;
+        }
+    }
+}
+} // namespace
+
+TEST(KDTreeTest, PassingOverFarCellsKeepsEveryAnswer)
+{
+    CheckCellsKeepTheWalksAnswers<TPoint, double>(11);
+    CheckCellsKeepTheWalksAnswers<TPoint3, float>(12);
+    CheckCellsKeepTheWalksAnswers<TPoint3, int>(13);
+}
+
 TEST(KDTreeTest, MatchesScipyReference)
 {
     const char* data = std::getenv("PIXORIA_TEST_DATA");
