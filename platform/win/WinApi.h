@@ -9,6 +9,7 @@
 #include "WinIcons.h"
 #include "WinInput.h"
 #include "WinKeys.h"
+#include "WinMenus.h"
 #include "WinMessageQueue.h"
 #include "WinMessages.h"
 #include "WinMetrics.h"

@@ -301,6 +301,15 @@ HBRUSH CreatePermanentSolidBrush(COLORREF color)
     return static_cast<HBRUSH>(RegisterObject(brush));
 }
 
+HFONT CreatePermanentFont(const LOGFONTW& logFont)
+{
+    auto font = std::make_shared<CGdiFont>();
+    font->logFont = logFont;
+    font->logFont.lfFaceName[LF_FACESIZE - 1] = 0;
+    font->permanent = true;
+    return static_cast<HFONT>(RegisterObject(font));
+}
+
 bool ReadRegion(HRGN region, CRectRegion& area)
 {
     std::shared_ptr<CGdiRegion> object = Lookup<CGdiRegion>(region, EGdiType::Region);

@@ -5,6 +5,7 @@
 
 #include "CRectRegion.h"
 #include "SPixelBuffer.h"
+#include "WinGdi.h"
 #include "WinTypes.h"
 
 namespace PixoriaLib
@@ -17,6 +18,8 @@ HDC CreateTargetDC(const std::shared_ptr<IPixelTarget>& target, POINT origin, co
 HWND WindowOfDC(HDC dc);
 // A solid brush that lives for the whole process and that DeleteObject leaves alone.
 HBRUSH CreatePermanentSolidBrush(COLORREF color);
+// A font that lives for the whole process and that DeleteObject leaves alone.
+HFONT CreatePermanentFont(const LOGFONTW& font);
 // The area of an HRGN, and setting it.
 bool ReadRegion(HRGN region, CRectRegion& area);
 bool WriteRegion(HRGN region, const CRectRegion& area);

@@ -24,6 +24,7 @@ namespace Win
 class CWindowSurface;
 class CThreadQueue;
 struct SDialogInfo;
+struct SMenu;
 
 struct SWindowClass
 {
@@ -206,6 +207,7 @@ struct SWindow
     HICON bigIcon = nullptr;
     SScrollBarState scrollBars[2];       // SB_HORZ, SB_VERT
     std::shared_ptr<SDialogInfo> dialog; // made by the dialog functions (DialogInternals.h)
+    HMENU menu = nullptr;                // a top-level window's menu bar
 };
 
 // Mouse tracking of TrackMouseEvent: one pointer, so one tracked window.
@@ -244,6 +246,7 @@ public:
     std::map<DWORD, std::shared_ptr<CThreadQueue>> queues;
     std::vector<std::shared_ptr<SWindowClass>> classes;
     std::vector<std::shared_ptr<SWindowClass>> systemClasses; // made on first use (SystemClasses.cpp)
+    std::unordered_map<HMENU, std::shared_ptr<SMenu>> menus;  // MenuInternals.h
     HWND desktop = nullptr;
     HWND messageRoot = nullptr;
 
@@ -306,8 +309,11 @@ void PresentPendingWindows(const std::shared_ptr<CThreadQueue>& queue);
 
 // The limits the system proposes before asking the window with WM_GETMINMAXINFO.
 void FillMinMaxInfo(HWND hwnd, MINMAXINFO& info);
-// Non-client layout from the styles; the client rectangle inside a window rectangle.
-RECT ComputeClientRect(const RECT& windowRect, DWORD style, DWORD exStyle, bool minimized);
+// Non-client layout from the styles; the client rectangle inside a window rectangle. layOutMenuBar,
+// when given, places a menu bar in the area below the caption (same coordinates as windowRect) and
+// returns its height.
+RECT ComputeClientRect(const RECT& windowRect, DWORD style, DWORD exStyle, bool minimized,
+                       const std::function<int(const RECT& area)>& layOutMenuBar = nullptr);
 
 // Hit testing by geometry: the top-most visible top-level window at a screen point (takes the
 // lock), and the deepest visible window of a top-level window at a point (lock held).

@@ -4,12 +4,16 @@
 
 #include "CWindowManager.h"
 #include "IDisplayBackend.h"
+#include "MenuInternals.h"
 #include "ScrollBarParts.h"
 
 using namespace PixoriaLib::Win;
 
 namespace
 {
+// The Alt or F10 key pressed on this thread with no other key since, which opens the menu bar when released.
+thread_local int t_menuKeyPressed = 0;
+
 constexpr LRESULT NotifyFormatUnicode = 2;
 
 struct SFrameInfo
@@ -21,6 +25,7 @@ struct SFrameInfo
     DWORD exStyle = 0;
     RECT windowOnScreen{};
     RECT clientOnScreen{};
+    RECT menuBarOnScreen{0, 0, 0, 0};
     HCURSOR classCursor = nullptr;
     HBRUSH classBackground = nullptr;
 };
@@ -44,12 +49,26 @@ SFrameInfo ReadFrame(HWND hwnd)
     const POINT origin = ClientOriginOnScreen(manager, *window);
     info.clientOnScreen = RECT{origin.x, origin.y, origin.x + window->client.right - window->client.left,
                                origin.y + window->client.bottom - window->client.top};
+    if(MenuBarRectLocked(manager, *window, info.menuBarOnScreen))
+    {
+        OffsetRect(&info.menuBarOnScreen, info.windowOnScreen.left, info.windowOnScreen.top);
+    }
     if(window->windowClass)
     {
         info.classCursor = window->windowClass->cursor;
         info.classBackground = window->windowClass->background;
     }
     return info;
+}
+
+// The caption: across the frame's inside, above the menu bar (or the client area).
+RECT CaptionOnScreen(const SFrameInfo& frame)
+{
+    const int height =
+        (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+    const int border = frame.clientOnScreen.left - frame.windowOnScreen.left;
+    const int bottom = IsRectEmpty(&frame.menuBarOnScreen) ? frame.clientOnScreen.top : frame.menuBarOnScreen.top;
+    return RECT{frame.clientOnScreen.left, bottom - height, frame.windowOnScreen.right - border, bottom};
 }
 
 LRESULT HitTest(const SFrameInfo& frame, POINT point)
@@ -61,6 +80,10 @@ LRESULT HitTest(const SFrameInfo& frame, POINT point)
     if(PtInRect(&frame.clientOnScreen, point))
     {
         return HTCLIENT;
+    }
+    if(PtInRect(&frame.menuBarOnScreen, point))
+    {
+        return HTMENU;
     }
     const RECT& outer = frame.windowOnScreen;
     RECT inner = frame.clientOnScreen;
@@ -127,9 +150,10 @@ LRESULT HitTest(const SFrameInfo& frame, POINT point)
     }
     if((frame.style & WS_CAPTION) == WS_CAPTION)
     {
-        const int captionHeight =
-            (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
-        if(point.y < inner.top && point.y >= inner.top - captionHeight)
+        const RECT caption = CaptionOnScreen(frame);
+        inner.left = caption.left;
+        inner.right = caption.right;
+        if(PtInRect(&caption, point))
         {
             const int button = GetSystemMetrics(SM_CXSIZE);
             if((frame.style & WS_SYSMENU) != 0)
@@ -190,9 +214,8 @@ void PaintFrame(HWND hwnd)
     }
     if((frame.style & WS_CAPTION) == WS_CAPTION)
     {
-        const int captionHeight =
-            (frame.exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
-        RECT caption{client.left, client.top - captionHeight, client.right, client.top};
+        RECT caption = CaptionOnScreen(frame);
+        OffsetRect(&caption, -frame.windowOnScreen.left, -frame.windowOnScreen.top);
         FillRect(dc, &caption, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         wchar_t title[256] = {};
         GetWindowTextW(hwnd, title, 256);
@@ -205,6 +228,7 @@ void PaintFrame(HWND hwnd)
         SelectObject(dc, previous);
     }
     PaintWindowScrollBars(hwnd, dc);
+    PaintMenuBar(hwnd, dc);
     ReleaseDC(hwnd, dc);
 }
 
@@ -263,6 +287,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         DWORD style = 0;
         DWORD exStyle = 0;
+        bool menuBar = false;
         {
             std::lock_guard<std::mutex> lock(manager.mutex);
             SWindow* window = manager.Find(hwnd);
@@ -272,11 +297,20 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             }
             style = window->style;
             exStyle = window->exStyle;
+            menuBar = window->menu != nullptr && (style & WS_CHILD) == 0;
         }
         RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
         if(rect != nullptr)
         {
-            *rect = ComputeClientRect(*rect, style, exStyle, (style & WS_MINIMIZE) != 0);
+            const RECT windowRect = *rect;
+            const auto layOutMenuBar = [&](const RECT& area) {
+                // The bar's place in the window's own coordinates.
+                RECT inWindow = area;
+                OffsetRect(&inWindow, -windowRect.left, -windowRect.top);
+                return LayOutMenuBar(hwnd, inWindow);
+            };
+            *rect = ComputeClientRect(windowRect, style, exStyle, (style & WS_MINIMIZE) != 0,
+                                      menuBar ? std::function<int(const RECT&)>(layOutMenuBar) : nullptr);
         }
         return 0;
     }
@@ -388,6 +422,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         case SC_RESTORE:
             ShowWindow(hwnd, SW_RESTORE);
+            break;
+        case SC_MOUSEMENU:
+            TrackMenuBarWithMouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            break;
+        case SC_KEYMENU:
+            TrackMenuBarWithKey(hwnd, static_cast<wchar_t>(lParam));
             break;
         case SC_HSCROLL:
         case SC_VSCROLL:
@@ -522,6 +562,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDBLCLK:
     {
         const auto hit = static_cast<LRESULT>(wParam);
+        if(hit == HTMENU && message == WM_NCLBUTTONDOWN)
+        {
+            SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + static_cast<WPARAM>(HTMENU), lParam);
+            return 0;
+        }
         if(hit == HTHSCROLL || hit == HTVSCROLL)
         {
             // A double click on a scroll bar is one more press.
@@ -562,10 +607,30 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SYSKEYDOWN:
+        // Alt or F10 pressed alone, then released, opens the menu bar; any other key between cancels that.
+        t_menuKeyPressed = (wParam == static_cast<WPARAM>(VK_MENU) || wParam == static_cast<WPARAM>(VK_F10))
+                               ? static_cast<int>(wParam)
+                               : 0;
         if(wParam == static_cast<WPARAM>(VK_F4) && (HIWORD(static_cast<DWORD_PTR>(lParam)) & KF_ALTDOWN) != 0 &&
            !ReadFrame(hwnd).child)
         {
             PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        return 0;
+    case WM_KEYDOWN:
+        t_menuKeyPressed = 0;
+        return 0;
+    case WM_SYSKEYUP:
+        if(t_menuKeyPressed != 0 && static_cast<int>(wParam) == t_menuKeyPressed)
+        {
+            t_menuKeyPressed = 0;
+            SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return 0;
+    case WM_SYSCHAR:
+        if(wParam != 0)
+        {
+            SendMessageW(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         }
         return 0;
     case WM_SETREDRAW:
@@ -582,6 +647,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CANCELMODE:
+        EndMenu();
         if(GetCapture() == hwnd)
         {
             ReleaseCapture();

@@ -1,5 +1,7 @@
 #include "SystemClasses.h"
 
+#include "MenuInternals.h"
+
 #include "WinControls.h"
 #include "WinDialogs.h"
 
@@ -18,8 +20,11 @@ struct SSystemClass
     int windowExtraBytes;
 };
 
-// Dialogs keep their data in the window's extra bytes (DWLP_), the controls their state and font.
+// Popup menu windows keep their menu and owner in their extra bytes, dialogs their data (DWLP_),
+// the controls their state and font.
 const SSystemClass SystemClassTable[] = {
+    {L"#32768", 0x8000, CS_DBLCLKS | CS_SAVEBITS | CS_DROPSHADOW, MenuPopupProcedure,
+     static_cast<int>(2 * sizeof(LONG_PTR))},
     {L"#32770", 0x8002, CS_DBLCLKS | CS_SAVEBITS, DefDlgProcW, DLGWINDOWEXTRA},
     {L"Button", 0x8100, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, ButtonProcedure, ControlExtraBytes},
     {L"Static", 0x8101, CS_DBLCLKS | CS_PARENTDC, StaticProcedure, ControlExtraBytes},

@@ -5,6 +5,7 @@
 #include "CWindowManager.h"
 #include "CWindowSurface.h"
 #include "IDisplayBackend.h"
+#include "MenuInternals.h"
 #include "SystemClasses.h"
 
 using namespace PixoriaLib::Win;
@@ -192,6 +193,11 @@ void FreeWindow(HWND hwnd)
         if(window.windowClass)
         {
             --window.windowClass->windowCount;
+        }
+        // The window's menu bar goes with it.
+        if(window.menu != nullptr)
+        {
+            DestroyMenuLocked(manager, window.menu);
         }
         manager.windows.erase(it);
     }
@@ -627,6 +633,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
         window->style = style & ~WS_VISIBLE;
         window->exStyle = exStyle;
         window->id = (style & WS_CHILD) != 0 ? reinterpret_cast<LONG_PTR>(menu) : 0;
+        // A top-level window's menu argument is its menu bar.
+        if(SMenu* bar = (style & WS_CHILD) == 0 ? FindMenuLocked(manager, menu) : nullptr)
+        {
+            window->menu = menu;
+            bar->window = window->handle;
+        }
         window->instance = instance;
         window->procedure = windowClass->procedure;
         window->rect = RECT{x, y, x + width, y + height};

@@ -408,7 +408,8 @@ namespace PixoriaLib
 {
 namespace Win
 {
-RECT ComputeClientRect(const RECT& windowRect, DWORD style, DWORD exStyle, bool minimized)
+RECT ComputeClientRect(const RECT& windowRect, DWORD style, DWORD exStyle, bool minimized,
+                       const std::function<int(const RECT& area)>& layOutMenuBar)
 {
     if(minimized)
     {
@@ -441,6 +442,10 @@ RECT ComputeClientRect(const RECT& windowRect, DWORD style, DWORD exStyle, bool 
     {
         client.top +=
             (exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYSMCAPTION) : GetSystemMetrics(SM_CYCAPTION);
+    }
+    if(layOutMenuBar)
+    {
+        client.top = std::min(client.bottom, client.top + layOutMenuBar(client));
     }
     if((style & WS_VSCROLL) != 0 && client.right - client.left >= GetSystemMetrics(SM_CXVSCROLL))
     {
