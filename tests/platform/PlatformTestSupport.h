@@ -52,6 +52,13 @@ inline bool WaitUntil(const std::function<bool()>& predicate, DWORD timeoutMs = 
     return ConditionWait::Until(predicate, std::chrono::milliseconds(timeoutMs));
 }
 
+// Waits a bounded time for work started on another thread; false when it has not finished.
+template<typename Result>
+bool Finished(std::future<Result>& future)
+{
+    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
+}
+
 // A thread that runs a message loop until WM_QUIT and executes tasks handed to it.
 class CUiThread
 {

@@ -266,6 +266,10 @@ private:
     UINT_PTR m_nextHandle = 0x10010;
 };
 
+// The character after a single '&' of a control's or menu item's text, in upper case; 0 when there is
+// none ("&&" stands for a plain '&').
+wchar_t MnemonicOf(const std::wstring& text);
+
 // Class names compare without regard to case.
 bool SameClassName(const std::wstring& first, LPCWSTR second);
 

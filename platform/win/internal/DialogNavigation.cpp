@@ -50,23 +50,6 @@ int Wrap(int index, int count)
     return ((index % count) + count) % count;
 }
 
-// The character after a single '&' in the text, in upper case; 0 when there is none.
-wchar_t MnemonicOf(const std::wstring& text)
-{
-    for(size_t i = 0; i + 1 < text.size(); ++i)
-    {
-        if(text[i] == L'&')
-        {
-            if(text[i + 1] != L'&')
-            {
-                return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(text[i + 1])));
-            }
-            ++i;
-        }
-    }
-    return 0;
-}
-
 std::wstring TextOf(HWND control)
 {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');

@@ -45,9 +45,6 @@ SMenuItem* FindMenuItemLocked(CWindowManager& manager, HMENU& menu, UINT item, U
 // Destroys a menu and its submenus (lock held).
 void DestroyMenuLocked(CWindowManager& manager, HMENU menu);
 
-// The character after a single '&' of a menu text, in upper case; 0 when there is none.
-wchar_t MenuMnemonic(const std::wstring& text);
-
 // Lays out a popup menu for its owner (owner-drawn items are measured with WM_MEASUREITEM) and
 // returns its client size.
 SIZE LayOutPopupMenu(HMENU menu, HWND owner);

@@ -1,6 +1,5 @@
 // Menu handles and their items: making, changing, reading and destroying them.
 #include <algorithm>
-#include <cwctype>
 
 #include "MenuInternals.h"
 
@@ -323,22 +322,6 @@ void DestroyMenuLocked(CWindowManager& manager, HMENU menu)
             entry.second->menu = nullptr;
         }
     }
-}
-
-wchar_t MenuMnemonic(const std::wstring& text)
-{
-    for(size_t i = 0; i + 1 < text.size(); ++i)
-    {
-        if(text[i] == L'&')
-        {
-            if(text[i + 1] != L'&')
-            {
-                return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(text[i + 1])));
-            }
-            ++i;
-        }
-    }
-    return 0;
 }
 } // namespace Win
 } // namespace PixoriaLib

@@ -686,7 +686,7 @@ private:
         std::vector<int> matches;
         for(size_t i = 0; i < items.size(); ++i)
         {
-            if(IsSelectable(items[i]) && MenuMnemonic(items[i].text) == wanted)
+            if(IsSelectable(items[i]) && MnemonicOf(items[i].text) == wanted)
             {
                 matches.push_back(static_cast<int>(i));
             }
@@ -917,7 +917,7 @@ void TrackMenuBarWithKey(HWND hwnd, wchar_t character)
         {
             wchar_t text[256] = {};
             GetMenuStringW(bar, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-            if(MenuMnemonic(text) == wanted)
+            if(MnemonicOf(text) == wanted)
             {
                 item = i;
             }

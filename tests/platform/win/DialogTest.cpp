@@ -17,12 +17,6 @@ protected:
 
 constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
-template<typename Result>
-bool Finished(std::future<Result>& future)
-{
-    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
-}
-
 // What a custom control saw of its creation data.
 std::vector<BYTE> g_creationData;
 

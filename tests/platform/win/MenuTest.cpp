@@ -22,12 +22,6 @@ constexpr UINT CheckCommand = 103;
 constexpr UINT InnerCommand = 201;
 constexpr UINT OtherCommand = 202;
 
-template<typename Result>
-bool Finished(std::future<Result>& future)
-{
-    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
-}
-
 std::wstring ClassOf(HWND hwnd)
 {
     wchar_t name[64] = {};

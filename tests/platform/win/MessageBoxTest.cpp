@@ -15,12 +15,6 @@ protected:
     void SetUp() override { Headless(); }
 };
 
-template<typename Result>
-bool Finished(std::future<Result>& future)
-{
-    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
-}
-
 std::wstring TextOf(HWND hwnd)
 {
     wchar_t text[256] = {};

@@ -71,11 +71,6 @@ protected:
         return popup;
     }
 
-    static bool Finished(std::future<BOOL>& result)
-    {
-        return result.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
-    }
-
     CUiThread m_thread;
     CTestWindow m_record;
     HWND m_owner = nullptr;
@@ -169,7 +164,7 @@ TEST_F(X11Menu, AModalDialogTakesTheKeyboard)
     EXPECT_FALSE(IsWindowEnabled(m_owner));
     CServer::Get().Key(KeySymReturn, true);
     CServer::Get().Key(KeySymReturn, false);
-    ASSERT_EQ(result.wait_for(std::chrono::milliseconds(GenerousTimeout)), std::future_status::ready);
+    ASSERT_TRUE(Finished(result));
     EXPECT_EQ(result.get(), IDOK + 40);
     EXPECT_TRUE(IsWindowEnabled(m_owner));
 }
