@@ -44,6 +44,8 @@ struct AFX_THREAD_STATE
     HWND m_hLockoutNotifyWindow = nullptr; // notifications from controls to this window are ignored
     CWnd* m_pWndInit = nullptr;            // the window object whose window is being created
     CWnd* m_pDialogInit = nullptr;         // the dialog object whose window (of a class of its own) is being created
+    HWND m_hTrackingWindow = nullptr;      // the owner of the popup menu CMenu::TrackPopupMenu shows
+    HMENU m_hTrackingMenu = nullptr;       // that menu
     POINT m_ptCursorLast{-1, -1};          // repeated mouse moves are no reason for idle processing
     UINT m_nMsgLast = 0;
     int m_nDisablePumpCount = 0;

@@ -3,6 +3,7 @@
 //   ON_WM_SIZE()            void OnSize(UINT type, int cx, int cy)
 //   ON_WM_LBUTTONDOWN()     void OnLButtonDown(UINT flags, CPoint point)
 //   ON_WM_CTLCOLOR()        HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT controlType), for every WM_CTLCOLOR*
+//   ON_WM_INITMENUPOPUP()   void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu)
 //
 // The handler is the member of the class whose map it is (ThisClass), under the name the message
 // gives it (OnSize); CWnd declares each of them with the default handling.
@@ -12,6 +13,7 @@
 
 #include "AfxMessageMap.h"
 #include "CDC.h"
+#include "CMenu.h"
 #include "CPoint.h"
 #include "CScrollBar.h"
 #include "CWnd.h"
@@ -274,6 +276,48 @@ BOOL MdiActivate(CCmdTarget* target, AFX_MSG_ARGS& args)
     const BOOL isActivated = static_cast<CWnd*>(window)->m_hWnd == activated ? TRUE : FALSE;
     return Invoke(args, [&] { return (window->*Method)(isActivated, WindowOf(args.lParam), WindowOf(args.wParam)); });
 }
+// Menus: the menu of wParam as an object (a temporary one unless an object holds it).
+inline CMenu* MenuOf(WPARAM value)
+{
+    return CMenu::FromHandle(reinterpret_cast<HMENU>(value));
+}
+template<auto Method>
+BOOL MenuInWParam(CCmdTarget* target, AFX_MSG_ARGS& args)
+{
+    return Invoke(args, [&] { return (Target<Method>(target)->*Method)(MenuOf(args.wParam)); });
+}
+template<auto Method>
+BOOL InitMenuPopup(CCmdTarget* target, AFX_MSG_ARGS& args)
+{
+    return Invoke(args, [&] {
+        return (Target<Method>(target)->*Method)(MenuOf(args.wParam), Low(args.lParam),
+                                                 static_cast<BOOL>(High(args.lParam)));
+    });
+}
+template<auto Method>
+BOOL MenuSelect(CCmdTarget* target, AFX_MSG_ARGS& args)
+{
+    return Invoke(args, [&] {
+        return (Target<Method>(target)->*Method)(LOWORD(args.wParam), HIWORD(args.wParam),
+                                                 reinterpret_cast<HMENU>(args.lParam));
+    });
+}
+template<auto Method>
+BOOL MenuChar(CCmdTarget* target, AFX_MSG_ARGS& args)
+{
+    return Invoke(args, [&] {
+        return (Target<Method>(target)->*Method)(LOWORD(args.wParam), HIWORD(args.wParam),
+                                                 CMenu::FromHandle(reinterpret_cast<HMENU>(args.lParam)));
+    });
+}
+// WM_MEASUREITEM, WM_DRAWITEM: the control's id (0 for menus) and the item's structure.
+template<auto Method, typename T>
+BOOL IdAndStruct(CCmdTarget* target, AFX_MSG_ARGS& args)
+{
+    return Invoke(args, [&] {
+        return (Target<Method>(target)->*Method)(static_cast<int>(args.wParam), reinterpret_cast<T*>(args.lParam));
+    });
+}
 // Reflected messages, handled by the control that sent them. A colour handler that gives no brush
 // leaves the message to the parent.
 template<auto Method>
@@ -370,6 +414,14 @@ BOOL ScrollReflect(CCmdTarget* target, AFX_MSG_ARGS& args)
 #define ON_WM_STYLECHANGING() PIXORIA_AFX_WM(WM_STYLECHANGING, StyleChange, OnStyleChanging)
 #define ON_WM_STYLECHANGED() PIXORIA_AFX_WM(WM_STYLECHANGED, StyleChange, OnStyleChanged)
 #define ON_WM_MDIACTIVATE() PIXORIA_AFX_WM(WM_MDIACTIVATE, MdiActivate, OnMDIActivate)
+#define ON_WM_INITMENU() PIXORIA_AFX_WM(WM_INITMENU, MenuInWParam, OnInitMenu)
+#define ON_WM_INITMENUPOPUP() PIXORIA_AFX_WM(WM_INITMENUPOPUP, InitMenuPopup, OnInitMenuPopup)
+#define ON_WM_MENUSELECT() PIXORIA_AFX_WM(WM_MENUSELECT, MenuSelect, OnMenuSelect)
+#define ON_WM_MENUCHAR() PIXORIA_AFX_WM(WM_MENUCHAR, MenuChar, OnMenuChar)
+#define ON_WM_ENTERMENULOOP() PIXORIA_AFX_WM(WM_ENTERMENULOOP, Flag, OnEnterMenuLoop)
+#define ON_WM_EXITMENULOOP() PIXORIA_AFX_WM(WM_EXITMENULOOP, Flag, OnExitMenuLoop)
+#define ON_WM_MEASUREITEM() PIXORIA_AFX_WM_STRUCT(WM_MEASUREITEM, IdAndStruct, OnMeasureItem, MEASUREITEMSTRUCT)
+#define ON_WM_DRAWITEM() PIXORIA_AFX_WM_STRUCT(WM_DRAWITEM, IdAndStruct, OnDrawItem, DRAWITEMSTRUCT)
 
 // Reflected to the control that sent them: HBRUSH CtlColor(CDC*, UINT), void HScroll(UINT code, UINT
 // position), void VScroll(UINT, UINT), void ParentNotify(UINT message, LPARAM).
@@ -377,6 +429,10 @@ BOOL ScrollReflect(CCmdTarget* target, AFX_MSG_ARGS& args)
 #define ON_WM_HSCROLL_REFLECT() PIXORIA_AFX_WM(WM_REFLECT_BASE + WM_HSCROLL, ScrollReflect, HScroll)
 #define ON_WM_VSCROLL_REFLECT() PIXORIA_AFX_WM(WM_REFLECT_BASE + WM_VSCROLL, ScrollReflect, VScroll)
 #define ON_WM_PARENTNOTIFY_REFLECT() PIXORIA_AFX_WM(WM_REFLECT_BASE + WM_PARENTNOTIFY, ValueAndLParam, ParentNotify)
+// void MeasureItem(LPMEASUREITEMSTRUCT), void DrawItem(LPDRAWITEMSTRUCT).
+#define ON_WM_MEASUREITEM_REFLECT()                                                                                    \
+    PIXORIA_AFX_WM_STRUCT(WM_REFLECT_BASE + WM_MEASUREITEM, Struct, MeasureItem, MEASUREITEMSTRUCT)
+#define ON_WM_DRAWITEM_REFLECT() PIXORIA_AFX_WM_STRUCT(WM_REFLECT_BASE + WM_DRAWITEM, Struct, DrawItem, DRAWITEMSTRUCT)
 
 // Notifications of controls to their parent (void handlers without arguments, as ON_CONTROL).
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)

@@ -1,6 +1,7 @@
 #include "CCmdUI.h"
 
 #include "CCmdTarget.h"
+#include "CMenu.h"
 #include "CWnd.h"
 
 namespace
@@ -13,6 +14,15 @@ constexpr UINT ButtonSetCheck = 0x00F1;          // BM_SETCHECK
 void CCmdUI::Enable(BOOL on)
 {
     m_bEnableChanged = TRUE;
+    if(m_pMenu != nullptr)
+    {
+        // A popup's item is not changed through the update of its first command.
+        if(m_pSubMenu == nullptr)
+        {
+            m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (on ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+        }
+        return;
+    }
     if(m_pOther == nullptr)
     {
         return;
@@ -30,6 +40,14 @@ void CCmdUI::Enable(BOOL on)
 
 void CCmdUI::SetCheck(int check)
 {
+    if(m_pMenu != nullptr)
+    {
+        if(m_pSubMenu == nullptr)
+        {
+            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (check != 0 ? MF_CHECKED : MF_UNCHECKED));
+        }
+        return;
+    }
     if(m_pOther != nullptr && (m_pOther->SendMessage(WM_GETDLGCODE) & ButtonGetDialogCodeFlag) != 0)
     {
         m_pOther->SendMessage(ButtonSetCheck, static_cast<WPARAM>(check));
@@ -38,11 +56,37 @@ void CCmdUI::SetCheck(int check)
 
 void CCmdUI::SetRadio(BOOL on)
 {
+    if(m_pMenu != nullptr)
+    {
+        if(m_pSubMenu == nullptr)
+        {
+            // A radio mark instead of a check mark.
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE | MIIM_STATE;
+            m_pMenu->GetMenuItemInfo(m_nIndex, &info, TRUE);
+            info.fType |= MFT_RADIOCHECK;
+            info.fState = on ? (info.fState | MFS_CHECKED) : (info.fState & ~MFS_CHECKED);
+            m_pMenu->SetMenuItemInfo(m_nIndex, &info, TRUE);
+        }
+        return;
+    }
     SetCheck(on ? 1 : 0);
 }
 
 void CCmdUI::SetText(LPCWSTR text)
 {
+    if(m_pMenu != nullptr)
+    {
+        if(m_pSubMenu == nullptr)
+        {
+            // The item keeps its state and its id.
+            const UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION) &
+                               (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_MENUBREAK | MF_MENUBARBREAK);
+            m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, text);
+        }
+        return;
+    }
     if(m_pOther != nullptr)
     {
         m_pOther->SetWindowText(text);

@@ -1,5 +1,8 @@
 #include "CFrameWnd.h"
 
+#include "CMenu.h"
+#include "MenuTemplates.h"
+
 #include "AfxResources.h"
 #include "AfxWindowMessages.h"
 #include "CCmdUI.h"
@@ -20,6 +23,7 @@ ON_WM_ERASEBKGND()
 ON_WM_SETFOCUS()
 ON_WM_ACTIVATE()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -53,20 +57,47 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, LPCWSTR,
-                       DWORD exStyle, CCreateContext* context)
+BOOL CFrameWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                       LPCWSTR menuName, DWORD exStyle, CCreateContext* context)
 {
     m_strTitle = windowName;
-    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, PixoriaLib::Afx::CreationWidth(rect),
-                    PixoriaLib::Afx::CreationHeight(rect), parent != nullptr ? parent->m_hWnd : nullptr, nullptr,
-                    context);
+    HMENU menu = nullptr;
+    if(menuName != nullptr && (style & WS_CHILD) == 0)
+    {
+        menu = ::LoadMenuW(AfxFindResourceHandle(menuName, RT_MENU), menuName);
+        if(menu == nullptr)
+        {
+            return FALSE;
+        }
+    }
+    m_hMenuDefault = menu;
+    if(!CreateEx(exStyle, className, windowName, style, rect.left, rect.top, PixoriaLib::Afx::CreationWidth(rect),
+                 PixoriaLib::Afx::CreationHeight(rect), parent != nullptr ? parent->m_hWnd : nullptr, menu, context))
+    {
+        // The object may be gone (a frame deletes itself when its creation fails); the menu is not.
+        if(menu != nullptr && ::IsMenu(menu))
+        {
+            ::DestroyMenu(menu);
+        }
+        return FALSE;
+    }
+    if(menu != nullptr && ::GetMenu(m_hWnd) == nullptr)
+    {
+        ::SetMenu(m_hWnd, menu);
+    }
+    return TRUE;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD defaultStyle, CWnd* parent, CCreateContext* context)
 {
     m_nIDHelp = resourceId;
     LoadTitle(resourceId);
-    if(!Create(GetIconWndClass(defaultStyle, resourceId), m_strTitle, defaultStyle, rectDefault, parent, nullptr, 0,
+    // The menu of the resource id, when there is one.
+    const LPCWSTR menuName =
+        (defaultStyle & WS_CHILD) == 0 && AfxFindResourceHandle(MAKEINTRESOURCEW(resourceId), RT_MENU) != nullptr
+            ? MAKEINTRESOURCEW(resourceId)
+            : nullptr;
+    if(!Create(GetIconWndClass(defaultStyle, resourceId), m_strTitle, defaultStyle, rectDefault, parent, menuName, 0,
                context))
     {
         return FALSE;
@@ -433,7 +464,67 @@ void CFrameWnd::OnDestroy()
     {
         SetActiveView(nullptr, FALSE);
     }
+    // The window destroys the menu it shows: its own default one, not a menu it borrowed.
+    if(m_hMenuDefault != nullptr && ::GetMenu(m_hWnd) != m_hMenuDefault)
+    {
+        ::SetMenu(m_hWnd, m_hMenuDefault);
+    }
     CWnd::OnDestroy();
+}
+
+void CFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
+{
+    const HMENU menu = menuAlt != nullptr ? menuAlt : m_hMenuDefault;
+    if(menu != nullptr && ::GetMenu(m_hWnd) != menu)
+    {
+        ::SetMenu(m_hWnd, menu);
+    }
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL systemMenu)
+{
+    if(systemMenu || popup == nullptr)
+    {
+        return;
+    }
+    CCmdUI state;
+    state.m_pMenu = popup;
+    state.m_nIndexMax = popup->GetMenuItemCount();
+    for(state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex)
+    {
+        state.m_nID = popup->GetMenuItemID(static_cast<int>(state.m_nIndex));
+        if(state.m_nID == 0)
+        {
+            continue; // a separator
+        }
+        if(state.m_nID == static_cast<UINT>(-1))
+        {
+            // A submenu's item is updated by the command of the submenu's first item, but not changed.
+            state.m_pSubMenu = popup->GetSubMenu(static_cast<int>(state.m_nIndex));
+            if(state.m_pSubMenu == nullptr || (state.m_nID = state.m_pSubMenu->GetMenuItemID(0)) == 0 ||
+               state.m_nID == static_cast<UINT>(-1))
+            {
+                continue;
+            }
+            state.DoUpdate(this, TRUE);
+        }
+        else
+        {
+            state.m_pSubMenu = nullptr;
+            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+        }
+        // An update handler may have removed or added items: carry on after the item just updated.
+        const UINT count = popup->GetMenuItemCount();
+        if(count < state.m_nIndexMax)
+        {
+            state.m_nIndex -= state.m_nIndexMax - count;
+            while(state.m_nIndex < count && popup->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID)
+            {
+                ++state.m_nIndex;
+            }
+        }
+        state.m_nIndexMax = count;
+    }
 }
 
 void CFrameWnd::OnClose()

@@ -54,6 +54,7 @@ public:
         reposNoPosLeftOver = 0x8000
     };
 
+    // menuName: the RT_MENU resource of the frame's menu bar (its default menu).
     virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style = WS_OVERLAPPEDWINDOW,
                         const RECT& rect = rectDefault, CWnd* parent = nullptr, LPCWSTR menuName = nullptr,
                         DWORD exStyle = 0, CCreateContext* context = nullptr);
@@ -104,9 +105,14 @@ public:
     afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* commandUi);
+    // A popup of the frame's menu opens: the update handlers along the command routing set its items
+    // (an item whose command has no handler is disabled while m_bAutoMenuEnable is set).
+    afx_msg void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);
+    // The menu the frame shows: menuAlt, else the default one (MDI frames show their active child's).
+    virtual void OnUpdateFrameMenu(HMENU menuAlt);
 
     CString m_strTitle;
-    HMENU m_hMenuDefault = nullptr;
+    HMENU m_hMenuDefault = nullptr; // the frame's own menu bar (destroyed with the frame)
     HACCEL m_hAccelTable = nullptr;
     BOOL m_bAutoMenuEnable = TRUE;
     UINT m_nIdleFlags = 0;

@@ -100,6 +100,13 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD defaultStyle, CWnd* parent, 
     m_nIDHelp = resourceId;
     LoadTitle(resourceId);
     const CString windowTitle = m_strTitle;
+    if(context != nullptr && m_hMenuShared == nullptr)
+    {
+        if(auto* docTemplate = DYNAMIC_DOWNCAST(CMultiDocTemplate, context->m_pNewDocTemplate))
+        {
+            m_hMenuShared = docTemplate->m_hMenuShared;
+        }
+    }
     return Create(GetIconWndClass(defaultStyle, resourceId), windowTitle, defaultStyle, rectDefault,
                   DYNAMIC_DOWNCAST(CMDIFrameWnd, parent), context);
 }
@@ -254,10 +261,28 @@ void CMDIChildWnd::OnMDIActivate(BOOL activate, CWnd* activated, CWnd*)
         view->OnActivateView(FALSE, view, view);
     }
     OnUpdateFrameTitle(activate || activated != nullptr);
+    OnUpdateFrameMenu(activate, activated, nullptr);
     CMDIFrameWnd* frame = GetMDIFrame();
     if(activate && view != nullptr && frame != nullptr && ::GetActiveWindow() == frame->m_hWnd)
     {
         view->OnActivateView(TRUE, view, view);
+    }
+}
+
+void CMDIChildWnd::OnUpdateFrameMenu(BOOL activate, CWnd* activated, HMENU menuAlt)
+{
+    CMDIFrameWnd* frame = GetMDIFrame();
+    if(frame == nullptr)
+    {
+        return;
+    }
+    if(activate)
+    {
+        frame->OnUpdateFrameMenu(menuAlt != nullptr ? menuAlt : m_hMenuShared);
+    }
+    else if(activated == nullptr)
+    {
+        frame->OnUpdateFrameMenu(nullptr);
     }
 }
 

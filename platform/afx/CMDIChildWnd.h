@@ -42,8 +42,11 @@ public:
     afx_msg void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);
     afx_msg int OnMouseActivate(CWnd* desktopWindow, UINT hitTest, UINT message);
     afx_msg void OnSize(UINT type, int cx, int cy);
+    // The MDI frame shows this child's menu (menuAlt, else the shared one of its template) while the
+    // child is active, and its own default menu once no child is.
+    virtual void OnUpdateFrameMenu(BOOL activate, CWnd* activated, HMENU menuAlt);
 
-    HMENU m_hMenuShared = nullptr;
+    HMENU m_hMenuShared = nullptr; // the menu of the child's kind (its template's), not owned
 
     DECLARE_MESSAGE_MAP()
 };

@@ -6,6 +6,7 @@
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CMDIChildWnd.h"
+#include "CMenu.h"
 #include "CWinApp.h"
 #include "WindowHandleMap.h"
 
@@ -55,9 +56,39 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, HMENU windowMenu)
     return TRUE;
 }
 
-HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU)
+HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU menuBar)
 {
+    const int count = menuBar != nullptr ? ::GetMenuItemCount(menuBar) : 0;
+    for(int i = count - 1; i >= 0; --i)
+    {
+        HMENU popup = ::GetSubMenu(menuBar, i);
+        const UINT first = popup != nullptr ? ::GetMenuItemID(popup, 0) : 0;
+        if(first >= ID_WINDOW_NEW && first <= ID_WINDOW_SPLIT)
+        {
+            return popup;
+        }
+    }
     return nullptr;
+}
+
+CMenu* CMDIFrameWnd::MDISetMenu(CMenu* frameMenu, CMenu* windowMenu)
+{
+    const LRESULT previous = ::SendMessageW(
+        m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(frameMenu != nullptr ? frameMenu->m_hMenu : nullptr),
+        reinterpret_cast<LPARAM>(windowMenu != nullptr ? windowMenu->m_hMenu : nullptr));
+    return CMenu::FromHandle(reinterpret_cast<HMENU>(previous));
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
+{
+    const HMENU menu = menuAlt != nullptr ? menuAlt : m_hMenuDefault;
+    if(menu == nullptr || ::GetMenu(m_hWnd) == menu)
+    {
+        return;
+    }
+    ::SendMessageW(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
+                   reinterpret_cast<LPARAM>(GetWindowMenuPopup(menu)));
+    ::DrawMenuBar(m_hWnd);
 }
 
 CMDIChildWnd* CMDIFrameWnd::CreateNewChild(CRuntimeClass* childClass, UINT resourceId, HMENU menu, HACCEL accelerators)

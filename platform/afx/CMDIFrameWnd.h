@@ -22,7 +22,13 @@ public:
 
     // Creates the MDI client (called from OnCreateClient).
     virtual BOOL CreateClient(LPCREATESTRUCT createStruct, HMENU windowMenu);
+    // The popup of the menu bar that lists the children (the "Window" menu): the one whose first item
+    // is a command of the window menu (ID_WINDOW_NEW to ID_WINDOW_SPLIT); null when there is none.
     virtual HMENU GetWindowMenuPopup(HMENU menuBar);
+    // Shows the frame menu (and makes windowMenu the client's window menu); the menu shown before.
+    CMenu* MDISetMenu(CMenu* frameMenu, CMenu* windowMenu);
+    // The menu bar shows menuAlt, else the default menu, with its window menu given to the client.
+    void OnUpdateFrameMenu(HMENU menuAlt) override;
     // A new child frame of the class with the resource's title (for programs without templates).
     CMDIChildWnd* CreateNewChild(CRuntimeClass* childClass, UINT resourceId, HMENU menu = nullptr,
                                  HACCEL accelerators = nullptr);

@@ -1,5 +1,7 @@
 #include "CMultiDocTemplate.h"
 
+#include "MenuTemplates.h"
+
 #include <algorithm>
 
 #include "AfxResources.h"
@@ -27,6 +29,10 @@ CMultiDocTemplate::~CMultiDocTemplate()
     {
         ::DestroyAcceleratorTable(m_hAccelTable);
     }
+    if(m_hMenuShared != nullptr)
+    {
+        ::DestroyMenu(m_hMenuShared);
+    }
 }
 
 void CMultiDocTemplate::LoadTemplate()
@@ -37,6 +43,13 @@ void CMultiDocTemplate::LoadTemplate()
         if(HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(m_nIDResource), RT_ACCELERATOR))
         {
             m_hAccelTable = ::LoadAcceleratorsW(module, MAKEINTRESOURCEW(m_nIDResource));
+        }
+    }
+    if(m_hMenuShared == nullptr)
+    {
+        if(HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(m_nIDResource), RT_MENU))
+        {
+            m_hMenuShared = ::LoadMenuW(module, MAKEINTRESOURCEW(m_nIDResource));
         }
     }
 }

@@ -25,6 +25,7 @@ PIXORIA_PLATFORM_BEGIN_EXPORTS
 class CDataExchange;
 class CDC;
 class CFont;
+class CMenu;
 class CWnd;
 class CFrameWnd;
 class CMenu;
@@ -231,6 +232,11 @@ public:
     // thread that is enabled (the caller disables it for the modal loop), else null.
     static CWnd* GetSafeOwner(CWnd* parent = nullptr, HWND* topLevel = nullptr);
 
+    // The menu bar of a top-level window (SetMenu does not destroy the one it replaces).
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* menu);
+    void DrawMenuBar();
+
     // Dialog items and data exchange.
     virtual void DoDataExchange(CDataExchange* exchange);
     // Values from the controls (save) or to them; FALSE when the exchange failed.
@@ -344,6 +350,16 @@ public:
     afx_msg void OnStyleChanging(int styleType, LPSTYLESTRUCT styleStruct);
     afx_msg void OnStyleChanged(int styleType, LPSTYLESTRUCT styleStruct);
     afx_msg void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);
+    afx_msg void OnInitMenu(CMenu* menu);
+    afx_msg void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);
+    afx_msg void OnMenuSelect(UINT item, UINT flags, HMENU menu);
+    afx_msg LRESULT OnMenuChar(UINT character, UINT flags, CMenu* menu);
+    afx_msg void OnEnterMenuLoop(BOOL trackPopupMenu);
+    afx_msg void OnExitMenuLoop(BOOL trackPopupMenu);
+    // Owner-drawn items: those of menus go to the CMenu object that holds their menu (MeasureItem,
+    // DrawItem); those of controls to the control itself (reflected).
+    afx_msg void OnMeasureItem(int id, LPMEASUREITEMSTRUCT measureItem);
+    afx_msg void OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem);
 
     DECLARE_MESSAGE_MAP()
 

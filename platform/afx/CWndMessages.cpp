@@ -15,6 +15,8 @@ ON_WM_CTLCOLOR()
 ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 ON_WM_PARENTNOTIFY()
+ON_WM_MEASUREITEM()
+ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 namespace
@@ -38,6 +40,36 @@ public:
 bool IsControlColourMessage(UINT message)
 {
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// The object of the menu (in the tree below menu) that holds the item: the holder's own object, else
+// that of the nearest menu above it that has one; null when the item is not there.
+CMenu* MenuObjectOfItem(HMENU menu, UINT id, CMenu* nearest = nullptr)
+{
+    if(menu == nullptr)
+    {
+        return nullptr;
+    }
+    if(CMenu* own = CMenu::FromHandlePermanent(menu))
+    {
+        nearest = own;
+    }
+    const int count = ::GetMenuItemCount(menu);
+    for(int i = 0; i < count; ++i)
+    {
+        if(HMENU submenu = ::GetSubMenu(menu, i))
+        {
+            if(CMenu* found = MenuObjectOfItem(submenu, id, nearest))
+            {
+                return found;
+            }
+        }
+        else if(::GetMenuItemID(menu, i) == id)
+        {
+            return nearest;
+        }
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -616,6 +648,78 @@ void CWnd::OnParentNotify(UINT message, LPARAM lParam)
         {
             return;
         }
+    }
+    Default();
+}
+
+void CWnd::OnInitMenu(CMenu*)
+{
+    Default();
+}
+
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL)
+{
+    Default();
+}
+
+void CWnd::OnMenuSelect(UINT, UINT, HMENU)
+{
+    Default();
+}
+
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*)
+{
+    return Default();
+}
+
+void CWnd::OnEnterMenuLoop(BOOL)
+{
+    Default();
+}
+
+void CWnd::OnExitMenuLoop(BOOL)
+{
+    Default();
+}
+
+void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT measureItem)
+{
+    if(measureItem != nullptr && measureItem->CtlType == ODT_MENU)
+    {
+        // The item belongs to the popup menu tracked for this window, else to the window's menu bar.
+        const AFX_THREAD_STATE* state = AfxGetThreadState();
+        const HMENU root = state->m_hTrackingWindow == m_hWnd && state->m_hTrackingMenu != nullptr
+                               ? state->m_hTrackingMenu
+                               : ::GetMenu(m_hWnd);
+        if(CMenu* menu = MenuObjectOfItem(root, measureItem->itemID))
+        {
+            menu->MeasureItem(measureItem);
+            return;
+        }
+    }
+    else if(measureItem != nullptr)
+    {
+        if(CWnd* control = GetDlgItem(id); control != nullptr && control->SendChildNotifyLastMsg())
+        {
+            return;
+        }
+    }
+    Default();
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT drawItem)
+{
+    if(drawItem != nullptr && drawItem->CtlType == ODT_MENU)
+    {
+        if(CMenu* menu = CMenu::FromHandlePermanent(reinterpret_cast<HMENU>(drawItem->hwndItem)))
+        {
+            menu->DrawItem(drawItem);
+            return;
+        }
+    }
+    else if(drawItem != nullptr && ReflectLastMsg(drawItem->hwndItem))
+    {
+        return;
     }
     Default();
 }

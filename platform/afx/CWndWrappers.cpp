@@ -5,6 +5,7 @@
 #include "CDC.h"
 #include "CFont.h"
 #include "CFrameWnd.h"
+#include "CMenu.h"
 #include "CRgn.h"
 #include "CString.h"
 #include "CWinThread.h"
@@ -424,6 +425,21 @@ CWnd* CWnd::ChildWindowFromPoint(POINT point) const
 CWnd* CWnd::ChildWindowFromPoint(POINT point, UINT flags) const
 {
     return FromHandle(::ChildWindowFromPointEx(m_hWnd, point, flags));
+}
+
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* menu)
+{
+    return ::SetMenu(m_hWnd, menu != nullptr ? menu->m_hMenu : nullptr);
+}
+
+void CWnd::DrawMenuBar()
+{
+    ::DrawMenuBar(m_hWnd);
 }
 
 void CWnd::SetWindowText(LPCWSTR text)

@@ -387,7 +387,9 @@ LRESULT MdiClientProcedure(HWND client, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_MDISETMENU:
     {
-        // The frame's menu stays the frame's business; the client keeps the window menu it is given.
+        // The frame shows the frame menu given (none: it keeps its menu); the client keeps the window
+        // menu given. The answer is the frame's menu before.
+        const auto frameMenu = reinterpret_cast<HMENU>(wParam);
         const auto windowMenu = reinterpret_cast<HMENU>(lParam);
         WithClient(client, [windowMenu](SMdiClient& state) {
             if(windowMenu != nullptr)
@@ -396,7 +398,13 @@ LRESULT MdiClientProcedure(HWND client, UINT message, WPARAM wParam, LPARAM lPar
             }
             return 0;
         });
-        return 0;
+        const HWND frame = GetParent(client);
+        const HMENU previous = GetMenu(frame);
+        if(frameMenu != nullptr && frameMenu != previous)
+        {
+            SetMenu(frame, frameMenu);
+        }
+        return reinterpret_cast<LRESULT>(previous);
     }
     case WM_MDIREFRESHMENU:
         return 0;

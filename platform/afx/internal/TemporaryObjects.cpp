@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "CGdiObject.h"
 #include "CImageList.h"
+#include "CMenu.h"
 #include "CWnd.h"
 
 namespace PixoriaLib
@@ -15,6 +16,7 @@ void DeleteTemporaryObjects()
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
     CImageList::DeleteTempMap();
+    CMenu::DeleteTempMap();
 }
 } // namespace Afx
 } // namespace PixoriaLib

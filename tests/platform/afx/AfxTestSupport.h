@@ -76,14 +76,15 @@ public:
     void SetCheck(int check) override { checked = check; }
 };
 
-// A frame with one view of the class, shown and initially updated (on the calling thread); null when
-// its creation failed.
-inline CFrameWnd* CreateFrameWithView(CRuntimeClass* viewClass, LPCWSTR title, const RECT& rect)
+// A frame with one view of the class (and the menu resource's menu bar when one is named), shown and
+// initially updated (on the calling thread); null when its creation failed.
+inline CFrameWnd* CreateFrameWithView(CRuntimeClass* viewClass, LPCWSTR title, const RECT& rect,
+                                      LPCWSTR menuName = nullptr)
 {
     auto* frame = new CFrameWnd;
     CCreateContext context;
     context.m_pNewViewClass = viewClass;
-    if(!frame->Create(nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr, nullptr, 0, &context))
+    if(!frame->Create(nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr, menuName, 0, &context))
     {
         return nullptr; // the frame deleted itself
     }

@@ -146,12 +146,6 @@ HWND FocusOf(HWND dialog)
     return reinterpret_cast<HWND>(SendMessageW(dialog, QueryFocus, 0, 0));
 }
 
-template<typename Result>
-bool EndedInTime(std::future<Result>& future)
-{
-    return future.wait_for(std::chrono::milliseconds(GenerousTimeout)) == std::future_status::ready;
-}
-
 // What a modal dialog left behind.
 struct SOutcome
 {
@@ -252,7 +246,7 @@ TEST_F(DialogObjectTest, ModalDialogsEndWithTheirResultWhileTheirOwnerIsDisabled
                 }
             }
         }
-        ASSERT_TRUE(EndedInTime(outcome));
+        ASSERT_TRUE(Finished(outcome));
         const SOutcome result = outcome.get();
         EXPECT_EQ(result.result, testCase.result);
         EXPECT_EQ(result.settings.sharpen, testCase.sharpen);
@@ -307,7 +301,7 @@ TEST_F(DialogObjectTest, ANestedDialogEndsFirstAndGivesItsOwnerBack)
     PostMessageW(inner, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&]() { return !IsWindow(inner); }));
     PostMessageW(outer, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(EndedInTime(outcome));
+    ASSERT_TRUE(Finished(outcome));
     const SOutcome result = outcome.get();
     EXPECT_EQ(result.result, IDCANCEL);
     EXPECT_EQ(result.settings.applies, IDOK); // what the last inner dialog ended with
@@ -339,7 +333,7 @@ TEST_F(DialogObjectTest, AModalDialogOnOneThreadLeavesAnotherThreadPaintingAndAn
     // The dialog's thread sends to the other thread from inside its modal loop.
     EXPECT_EQ(SendMessageW(dialog, AskOther, reinterpret_cast<WPARAM>(other->m_hWnd), 0), 11);
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(EndedInTime(outcome));
+    ASSERT_TRUE(Finished(outcome));
     EXPECT_EQ(outcome.get(), IDOK);
     DestroyPaintingWindow(otherThread, other);
 }
@@ -642,7 +636,7 @@ TEST_F(DialogObjectTest, MessageBoxesTakeTheApplicationsNameAndAnIconForTheirBut
         }
         EXPECT_GT(matching, 100);
         DialogTest::Type(testCase.key.first, testCase.key.second);
-        ASSERT_TRUE(EndedInTime(result));
+        ASSERT_TRUE(Finished(result));
         EXPECT_EQ(result.get(), testCase.result);
     }
 }
