@@ -498,11 +498,6 @@ public:
         m_perColumn = PerColumn();
         if(m_perColumn > 0 && m_span >= 0)
             m_sums.reset(new (std::nothrow) long long[static_cast<size_t>(m_span * m_perColumn) + 1]);
-        // One-channel floating pages: the levels of a source row come from the level rows, whose
-        // pixel mean is the sample itself.
-        if constexpr(std::is_floating_point_v<T>)
-            if(page.GetChannels() == 1 && page.GetPixelSizeByte() == static_cast<long long>(sizeof(T)) && m_span >= 0)
-                m_levels.reset(new (std::nothrow) unsigned char[static_cast<size_t>(m_span) + 1]);
     }
 
     bool IsReady() const override { return m_sums != nullptr; }
@@ -594,17 +589,7 @@ private:
         else
         {
             const unsigned char* table = DisplayFloatTable();
-            if(m_levels && (m_kind == EBlockAverage::UnitRange || m_kind == EBlockAverage::Range))
-            {
-                unsigned char* levels = m_levels.get();
-                if(m_kind == EBlockAverage::UnitRange)
-                    UnitRangeLevelRow<T>(source, m_span, levels);
-                else
-                    RangeLevelRow<T>(source, m_span, p.rangeMin, p.rangeMax, p.step, levels);
-                for(long long c = 0; c < m_span; ++c)
-                    sums[c] += levels[c];
-            }
-            else if(m_kind == EBlockAverage::UnitRange)
+            if(m_kind == EBlockAverage::UnitRange)
             {
                 for(long long c = 0; c < m_span; ++c)
                     sums[c] += UnitRangeLevel(table, PixelMean<T>(source + c * ps, m_page.GetChannels(), sizeof(T)));
@@ -701,7 +686,97 @@ private:
     long long m_span = 0;
     long long m_perColumn = 0;
     std::unique_ptr<long long[]> m_sums;
+    CExactDivider m_divider;
+};
+
+// One-channel floating pages, whose pixel mean is the sample itself: each source row becomes a row of
+// levels (the vector level rows), the levels are added into 32-bit column sums, and each block's
+// mean level is their exact integer quotient, as in the block functions.
+template<typename T>
+class CLevelRowSums final : public CBlockRowDrawer
+{
+public:
+    CLevelRowSums(const Base::CQVImagePage& page, const sSamplingTables& tables, EBlockAverage kind,
+                  const sBlockAverageParameters& parameters)
+        : m_page(page), m_tables(tables), m_unitRange(kind == EBlockAverage::UnitRange), m_parameters(parameters)
+    {
+        m_firstColumn = tables.sourceColumn[0] / page.GetPixelSizeByte();
+        m_span = tables.sourceColumn[tables.Columns()] / page.GetPixelSizeByte() - m_firstColumn;
+        if(m_span < 0)
+            return;
+        m_sums.reset(new (std::nothrow) std::uint32_t[static_cast<size_t>(m_span) + 1]);
+        m_levels.reset(new (std::nothrow) unsigned char[static_cast<size_t>(m_span) + 1]);
+        m_blockEnds.reset(new (std::nothrow) long long[static_cast<size_t>(tables.Columns())]);
+        if(m_blockEnds)
+            for(long long x = 0; x < tables.Columns(); ++x)
+                m_blockEnds[x] = tables.sourceColumn[x + 1] / page.GetPixelSizeByte() - m_firstColumn;
+    }
+
+    // Level sums of a block stay below 2^32 for blocks of fewer than 2^24 pixels.
+    static bool Suits(EBlockAverage kind, const Base::CQVImagePage& page, long long maxColumns, long long maxRows)
+    {
+        return std::is_floating_point_v<T> && (kind == EBlockAverage::UnitRange || kind == EBlockAverage::Range) &&
+               page.GetChannels() == 1 && page.GetPixelSizeByte() == static_cast<long long>(sizeof(T)) &&
+               maxRows < (1LL << 24) && maxColumns * maxRows < (1LL << 24);
+    }
+
+    bool IsReady() const override { return m_sums && m_levels && m_blockEnds; }
+
+    void DrawRow(const unsigned char* row, long long rows, unsigned char* destinationRow) override
+    {
+        std::uint32_t* sums = m_sums.get();
+        unsigned char* levels = m_levels.get();
+        const long long span = m_span;
+        const unsigned char* first = row + m_firstColumn * m_page.GetPixelSizeByte();
+        for(long long i = 0; i < rows; ++i)
+        {
+            const unsigned char* source = first + i * m_page.GetWidthStepByte();
+            if(m_unitRange)
+                UnitRangeLevelRow<T>(source, span, levels);
+            else
+                RangeLevelRow<T>(source, span, m_parameters.rangeMin, m_parameters.rangeMax, m_parameters.step, levels);
+            if(i == 0)
+                for(long long c = 0; c < span; ++c)
+                    sums[c] = levels[c];
+            else
+                for(long long c = 0; c < span; ++c)
+                    sums[c] += levels[c];
+        }
+        const long long* ends = m_blockEnds.get();
+        const long long count = m_tables.Columns();
+        CExactDivider divider = m_divider;
+        unsigned char* destination = destinationRow + 3 * m_tables.x0;
+        long long c = 0;
+        for(long long x = 0; x < count; ++x, destination += 3)
+        {
+            const long long end = ends[x];
+            const long long columns = end - c;
+            unsigned char level = 0;
+            if(columns > 0 && rows > 0)
+            {
+                unsigned long long total = 0;
+                for(long long k = c; k < end; ++k)
+                    total += sums[k];
+                // The mean of levels is at most 255.
+                level = static_cast<unsigned char>(divider.Divide(total, static_cast<unsigned long long>(columns) *
+                                                                             static_cast<unsigned long long>(rows)));
+            }
+            PutGray(destination, level);
+            c = end;
+        }
+        m_divider = divider;
+    }
+
+private:
+    const Base::CQVImagePage& m_page;
+    const sSamplingTables& m_tables;
+    bool m_unitRange;
+    const sBlockAverageParameters& m_parameters;
+    long long m_firstColumn = 0;
+    long long m_span = 0;
+    std::unique_ptr<std::uint32_t[]> m_sums;
     std::unique_ptr<unsigned char[]> m_levels;
+    std::unique_ptr<long long[]> m_blockEnds;
     CExactDivider m_divider;
 };
 
@@ -964,6 +1039,8 @@ void DrawBlockAverages(const Base::CQVImagePage& page, const sDisplayView& view,
                                         kind == EBlockAverage::Unsigned);
             if(smallIntegers)
                 rowSums.reset(new (std::nothrow) CSmallIntegerRowSums<T>(page, tables, kind, parameters));
+            else if(CLevelRowSums<T>::Suits(kind, page, maxColumns, maxRows))
+                rowSums.reset(new (std::nothrow) CLevelRowSums<T>(page, tables, kind, parameters));
             else
                 rowSums.reset(new (std::nothrow) CRowSums<T>(page, tables, kind, parameters));
             if(rowSums && !rowSums->IsReady())
