@@ -20,7 +20,7 @@ namespace
 {
 // Below this much work a band's start on another thread costs more than it saves.
 constexpr long long MinimumParallelWork = 1LL << 18;
-constexpr int MaximumThreads = 8;
+constexpr int MaximumThreads = 16;
 constexpr long long BandsPerThread = 4;
 constexpr long long MinimumBandRows = 16;
 
@@ -32,7 +32,7 @@ int ThreadLimit()
     return limit < 1 ? 1 : (limit > MaximumThreads ? MaximumThreads : limit);
 }
 
-// The display's workers: up to seven threads, started on first use, that help the calling thread
+// The display's workers: up to fifteen threads, started on first use, that help the calling thread
 // through the bands of one conversion. Bands are taken one at a time from a shared counter and the
 // caller takes them too, so a worker that the system does not run in time delays nothing: the
 // caller waits only for bands that were started. One conversion at a time uses the workers; a

@@ -54,6 +54,10 @@ struct SRangeConstants
     bool exactReciprocal;
     // Finite limits and a positive normal step with a normal reciprocal.
     bool sane;
+    // The step is (maximum - minimum) / 1000 of these limits: then no value up to the maximum
+    // reaches 1001 (its offset is at most the range's, and that over the step is 1000 within a few
+    // units in the last place), so the values that leave the table need no search.
+    bool stepOfRange;
 };
 
 // (v - minimum) / step of four values. The product with the reciprocal lies within a few units in
@@ -97,7 +101,8 @@ inline __m128i SaneRangeIndices(__m256d v, const SRangeConstants& c, __m256d& hi
     const __m256d q = Normalised(v, c);
     const __m256d above = _mm256_cmp_pd(v, c.maximum, _CMP_GT_OQ);
     // max_pd answers its second operand when the first is NaN.
-    highest = _mm256_max_pd(_mm256_andnot_pd(above, q), highest);
+    if(!c.stepOfRange)
+        highest = _mm256_max_pd(_mm256_andnot_pd(above, q), highest);
     const __m256d clamped = _mm256_min_pd(_mm256_max_pd(q, _mm256_setzero_pd()), c.top);
     return _mm256_cvttpd_epi32(_mm256_blendv_pd(clamped, c.top, above));
 }
@@ -150,6 +155,7 @@ SRangeConstants MakeRangeConstants(double minimum, double maximum, double step)
     int exponent = 0;
     const bool powerOfTwo = std::isnormal(step) && std::frexp(step, &exponent) == 0.5 && std::isnormal(reciprocal);
     c.exactReciprocal = powerOfTwo;
+    c.stepOfRange = step == (maximum - minimum) / 1000.0;
     c.sane = std::isfinite(minimum) && std::isfinite(maximum) && step > 0.0 && std::isnormal(step) &&
              std::isnormal(reciprocal);
     if(!powerOfTwo && !(std::isnormal(step) && std::isnormal(reciprocal)))

@@ -1,4 +1,4 @@
-// Large views are drawn in bands of rows on several threads: the calling thread and up to seven
+// Large views are drawn in bands of rows on several threads: the calling thread and up to fifteen
 // workers of the display's own, within the library's thread limit (the processing-unit manager's).
 // Every destination row is written by exactly one band with the same bytes as on one thread; small
 // views stay on the calling thread.
@@ -11,7 +11,7 @@ namespace PixoriaLib
 namespace Foundation
 {
 // How many bands the visible rows of tables are drawn in: 1 below about a quarter million bytes of
-// source and destination work or with one thread allowed, else four per thread (at most eight
+// source and destination work or with one thread allowed, else four per thread (at most sixteen
 // threads), and never more than one per 16 rows.
 long long DisplayBandCount(const sSamplingTables& tables, long long workBytes);
 
