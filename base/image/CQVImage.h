@@ -589,20 +589,24 @@ inline const CResult CQVImage::GetSubPixel(float x, float y, T& value) const
         return EResult_BufferDoesNotExist;
     const int format =
         static_cast<int>(page->GetPixelFormat()) & ~(PixelFormatSeparatedFlag | PixelFormatUnlimitedFlag);
-    const int elementBytes = ElementBytes(format);
-    if(elementBytes == 0)
-        return EResult_UnsupportedFormat;
     const float fx = x - static_cast<float>(ix);
     const float fy = y - static_cast<float>(iy);
     const long long nextY = (y != static_cast<float>(iy) && iy + 1 < height) ? iy + 1 : iy;
     const unsigned char* top = rows[iy] + columns[ix];
     const unsigned char* bottom = rows[nextY] + columns[ix];
-    const long long right = (x != static_cast<float>(ix) && ix + 1 < width) ? elementBytes : 0;
+    const bool nextColumn = x != static_cast<float>(ix) && ix + 1 < width;
+    // Float pages, the common case, first and without the general dispatch.
+    if(format == 544)
+    {
+        value = FromSample<T>(Sample<float>(top, bottom, nextColumn ? 4 : 0, fx, fy));
+        return EResult_OK;
+    }
+    const int elementBytes = ElementBytes(format);
+    if(elementBytes == 0)
+        return EResult_UnsupportedFormat;
+    const long long right = nextColumn ? elementBytes : 0;
     switch(format)
     {
-    case 544:
-        value = FromSample<T>(Sample<float>(top, bottom, right, fx, fy));
-        break;
     case 576:
         value = FromSample<T>(SampleDouble(top, bottom, right, fx, fy));
         break;
