@@ -129,3 +129,11 @@ function(pixoria_layer_include_dirs layer out)
   endforeach()
   set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
+
+# pixoria_add_generated_sources(<layer> <source>...)
+#   Adds sources that the build generates (explicit template instances, one per file so that heavy
+#   instances compile in parallel) to a layer made by pixoria_add_layer.
+function(pixoria_add_generated_sources name)
+  target_sources(PixoriaLayer_${name} PRIVATE ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY PIXORIA_LIB_SOURCES ${ARGN})
+endfunction()
