@@ -2,11 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <map>
-#include <mutex>
-#include <shared_mutex>
-#include <string>
-
 #include "TextConversion.h"
 
 namespace PixoriaLib
@@ -15,49 +10,47 @@ namespace Foundation
 {
 namespace
 {
-struct SRegistry
-{
-    std::shared_mutex lock;
-    std::map<std::wstring, CExternalFunctionManager::Function> functions;
-};
-
-SRegistry& Registry()
-{
-    static SRegistry registry;
-    return registry;
-}
-
 std::wstring Key(const Base::CQVString<wchar_t>& name)
 {
     return std::wstring(name.GetString(), static_cast<size_t>(name.GetLength()));
 }
 } // namespace
 
-CExternalFunctionManager::Function CExternalFunctionManager::GetFunction(const Base::CQVString<wchar_t>& name)
+CExternalFunctionManager::CExternalFunctionManager() = default;
+
+CExternalFunctionManager::~CExternalFunctionManager() = default;
+
+CExternalFunctionManager& CExternalFunctionManager::GetInstance()
 {
-    SRegistry& registry = Registry();
-    std::shared_lock lock(registry.lock);
-    const auto found = registry.functions.find(Key(name));
-    return found == registry.functions.end() ? nullptr : found->second;
+    static CExternalFunctionManager instance;
+    return instance;
 }
 
-CResult CExternalFunctionManager::RegisterFunction(const Base::CQVString<wchar_t>& name, Function function)
+CResult CExternalFunctionManager::RegisterFunction(const Base::CQVString<wchar_t>& name, void* function)
 {
     if(!function)
         return EResult_NullPointer;
-    if(name.IsEmpty())
-        return EResult_EmptyElement;
-    SRegistry& registry = Registry();
-    std::unique_lock lock(registry.lock);
-    registry.functions[Key(name)] = function;
+    CExternalFunctionManager& registry = GetInstance();
+    std::lock_guard lock(registry.m_lock);
+    void*& entry = registry.m_functions[Key(name)];
+    if(entry)
+        return EResult_AlreadyCreated;
+    entry = function;
     return EResult_OK;
 }
 
 CResult CExternalFunctionManager::UnregisterFunction(const Base::CQVString<wchar_t>& name)
 {
-    SRegistry& registry = Registry();
-    std::unique_lock lock(registry.lock);
-    return registry.functions.erase(Key(name)) > 0 ? CResult(EResult_OK) : CResult(EResult_NoData);
+    CExternalFunctionManager& registry = GetInstance();
+    std::lock_guard lock(registry.m_lock);
+    return registry.m_functions.erase(Key(name)) > 0 ? CResult(EResult_OK) : CResult(EResult_DoesNotExist);
+}
+
+void* CExternalFunctionManager::GetFunction(const Base::CQVString<wchar_t>& name)
+{
+    CExternalFunctionManager& registry = GetInstance();
+    std::lock_guard lock(registry.m_lock);
+    return registry.m_functions[Key(name)];
 }
 
 CResult CExternalFunctionManager::LoadModule(const wchar_t* path)

@@ -434,9 +434,7 @@ TEST(CQVFigure, RegisteredMorphologyAndSkeleton)
         return EResult_PartialOK;
     };
     const CQVString<wchar_t> name(PIXORIA_FIGURE_MORPHOLOGY_NAME(L"Close", L"Rhombus"));
-    ASSERT_EQ(
-        CExternalFunctionManager::RegisterFunction(name, reinterpret_cast<CExternalFunctionManager::Function>(rhombus)),
-        EResult_OK);
+    ASSERT_EQ(CExternalFunctionManager::RegisterFunction(name, reinterpret_cast<void*>(rhombus)), EResult_OK);
     EXPECT_EQ(figure.Close(4.5, 2.0, result, EMorphologyKernelShape_Rhombus), EResult_OK);
     EXPECT_EQ(seenFigure, &figure);
     EXPECT_EQ(seenWidth, 4.5);
