@@ -17,7 +17,7 @@ PACKAGES="
   libxcb-xfixes0-dev libxcb-render0-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   xvfb xauth xclip x11-utils x11-xkb-utils openbox
-  shared-mime-info file python3-pil python3-numpy python3-shapely python3-mpmath python3-sympy
+  shared-mime-info file python3-pil python3-numpy python3-shapely python3-mpmath python3-sympy python3-opencv
   libgsl-dev libeigen3-dev libmuparser-dev
   libopencv-dev
   ffmpeg imagemagick libtiff-tools netpbm libjpeg-turbo-progs

@@ -6,6 +6,8 @@
 #include "CQVComplexRegion.h"
 #include "CQVEllipse.h"
 #include "CQVFigure.h"
+#include "CQVFigureArray.h"
+#include "CQVPointArray.h"
 #include "CQVQuad.h"
 #include "internal/RegionRoute.h"
 
@@ -219,14 +221,37 @@ CQVCircle<double> CQVFigure::GetMaximumInscribedCircle() const
     return circle;
 }
 
-CResult CQVFigure::GetRasterContour(CQVPointArray*, bool) const
+// The point-list and figure-array forms deliver the pixels of the kind's own integer form.
+CResult CQVFigure::GetRasterContour(CQVPointArray* contour, bool reduce) const
 {
-    return EResult_DidNotImplement;
+    if(!contour)
+        return EResult_NullPointer;
+    contour->Clear();
+    Base::CQVArray<Base::TPoint<int>> pixels;
+    const CResult result = GetRasterContour(&pixels, reduce);
+    if(result.IsOK())
+    {
+        for(const Base::TPoint<int>& pixel : *pixels.GetContainer())
+            contour->GetContainer()->emplace_back(pixel.x, pixel.y);
+    }
+    contour->UpdateContainerInfo();
+    return result.IsOK() ? CResult(EResult_OK) : result;
 }
 
-CResult CQVFigure::GetRasterContour(CQVFigureArray*, bool) const
+CResult CQVFigure::GetRasterContour(CQVFigureArray* contour, bool reduce) const
 {
-    return EResult_DidNotImplement;
+    if(!contour)
+        return EResult_NullPointer;
+    Base::CQVArray<Base::TPoint<int>> pixels;
+    contour->Clear();
+    const CResult result = GetRasterContour(&pixels, reduce);
+    if(result.IsOK())
+    {
+        for(const Base::TPoint<int>& pixel : *pixels.GetContainer())
+            contour->GetContainer()->push_back(new CQVPoint<int>(pixel.x, pixel.y));
+    }
+    contour->UpdateContainerInfo();
+    return result;
 }
 
 CResult CQVFigure::GetRasterContour(Base::CQVArray<Base::TPoint<int>>*, bool) const

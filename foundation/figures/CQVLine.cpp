@@ -1,50 +1,58 @@
+// The members of CQVLine<T> are in internal/Line*Impl.h, compiled once per coordinate type by the
+// build; this source holds the line figure's free operations.
 #include "CQVLine.h"
 
-#include <algorithm>
+#include <cmath>
 
-#include "internal/FigureKindDefinitions.h"
+#include "CQVPointArray.h"
 
 namespace PixoriaLib
 {
 namespace Foundation
 {
-template<typename T>
-CQVLine<T>::CQVLine() = default;
-
-PIXORIA_DEFINE_TYPED_FIGURE_KIND(CQVLine, EFigureDeclType_Line)
-
-template<typename T>
-bool CQVLine<T>::IsValid() const
+namespace
 {
-    return start.IsValid() && end.IsValid();
+constexpr double Epsilon23 = 1.1920928955078125e-7;
+
+// The perpendicular to the step from first to second through its middle, pointing to the side of the
+// step that the offset (-50, -50) lies on.
+CQVLine<double> CutAcross(const CQVPoint<double>& first, const CQVPoint<double>& second)
+{
+    const CQVLine<double> step(first, second);
+    const CQVLine<double> shifted(first - 50, second - 50);
+    double a = 0.0, b = 0.0, c = 0.0;
+    shifted.GetLineEquation(&a, &b, &c);
+    const CQVLine<double> parallel(a, b, c);
+    const CQVPoint<double> middle = step.GetCenter();
+    return CQVLine<double>(middle, parallel.GetProjection(middle));
 }
+} // namespace
 
-template<typename T>
-void CQVLine<T>::Clear()
+CResult GetControlPointGridSize(const CQVPointArray* points, CQVPoint<int>* size)
 {
-    start.Set(0, 0);
-    end.Set(0, 0);
-    CQVFigure::Clear();
-}
-
-template<typename T>
-CResult CQVLine<T>::GetCenter(double& x, double& y) const
-{
-    x = (static_cast<double>(start.x) + static_cast<double>(end.x)) * 0.5;
-    y = (static_cast<double>(start.y) + static_cast<double>(end.y)) * 0.5;
+    const long long count = points->GetCount();
+    if(count < 4)
+        return EResult_UnknownError;
+    const auto point = [&](long long index) -> const CQVPoint<double>& { return *points->GetAt(index); };
+    CQVLine<double> cut = CutAcross(point(0), point(1));
+    const int side = cut.GetPointSide(point(1));
+    long long columns = -1;
+    for(long long i = 2; i < count; ++i)
+    {
+        if(cut.GetPointSide(point(i)) != side)
+        {
+            columns = i;
+            break;
+        }
+        cut = CutAcross(point(i - 1), point(i));
+    }
+    const long long rows = count / columns;
+    if(static_cast<double>(count) / static_cast<double>(columns) - static_cast<double>(rows) > Epsilon23 ||
+       columns < 2 || rows < 2)
+        return EResult_InvalidData;
+    size->x = static_cast<int>(columns);
+    size->y = static_cast<int>(rows);
     return EResult_OK;
 }
-
-template<typename T>
-CResult CQVLine<T>::GetBoundaryRect(double& left, double& top, double& right, double& bottom) const
-{
-    left = std::min<double>(start.x, end.x);
-    top = std::min<double>(start.y, end.y);
-    right = std::max<double>(start.x, end.x);
-    bottom = std::max<double>(start.y, end.y);
-    return EResult_OK;
-}
-
-PIXORIA_INSTANTIATE_FIGURE_KIND(CQVLine)
 } // namespace Foundation
 } // namespace PixoriaLib

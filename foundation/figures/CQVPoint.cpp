@@ -9,6 +9,8 @@
 #include "internal/FigureDispatch.h"
 #include "internal/PointBounds.h"
 #include "internal/PointWarp.h"
+#include "internal/RotationAngles.h"
+#include "internal/VertexCount.h"
 
 namespace PixoriaLib
 {
@@ -23,7 +25,6 @@ namespace
 {
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double DegreesPerRadian = 57.29577951308232;
-constexpr double RadiansPerDegree = 0.017453292519943295;
 constexpr double Epsilon52 = 2.220446049250313e-16;
 constexpr double Epsilon23 = 1.1920928955078125e-7;
 
@@ -273,11 +274,7 @@ long long CQVPoint<T>::GetVertexCountRecursive(EIncludingRegionType type) const
 template<typename T>
 CResult CQVPoint<T>::GetVertexCount(CQVFigureArray* result, EIncludingRegionType type, bool) const
 {
-    if(!result)
-        return EResult_NullPointer;
-    result->Clear();
-    const CResult pushed = result->PushBack(CQVScalar<long long>(GetVertexCountRecursive(type)));
-    return pushed.IsOK() ? CResult(EResult_OK) : pushed;
+    return DeliverVertexCount(GetVertexCountRecursive(type), result);
 }
 
 template<typename T>
@@ -547,31 +544,9 @@ CResult CQVPoint<T>::Rotate(double angle, double pivotX, double pivotY) const
         return EResult_InvalidObject;
     if(angle == 0.0)
         return EResult_OK;
-    double sine = std::sin(angle * RadiansPerDegree);
-    double cosine = std::cos(angle * RadiansPerDegree);
-    double reduced = std::fmod(angle, 360.0);
-    if(reduced < 0.0)
-        reduced += 360.0;
-    if(reduced == 0.0)
-    {
-        cosine = 1.0;
-        sine = 0.0;
-    }
-    else if(reduced == 90.0)
-    {
-        cosine = 0.0;
-        sine = 1.0;
-    }
-    else if(reduced == 180.0)
-    {
-        cosine = -1.0;
-        sine = 0.0;
-    }
-    else if(reduced == 270.0)
-    {
-        cosine = 0.0;
-        sine = -1.0;
-    }
+    double sine = 0.0;
+    double cosine = 1.0;
+    RotationSineCosine(angle, sine, cosine);
     const double dx = static_cast<double>(x) - pivotX;
     const double dy = static_cast<double>(y) - pivotY;
     x = ToCoordinate<T>((dx * cosine + pivotX) - dy * sine);
