@@ -124,16 +124,15 @@ CResult SetFromFit(const CQVLine<T>& line, long long count, PointAt pointAt)
         const Base::TPoint<double> point = pointAt(i);
         samples.push_back(vertical ? Base::TPoint<double>(point.y, point.x) : point);
     }
-    SStraightFit fit;
-    const CResult fitted = FitStraightLine(samples, fit);
+    double slope = 0.0;
+    double intercept = 0.0;
+    const CResult fitted = FitStraightLine(samples, slope, intercept);
     if(fitted.IsFail())
         return fitted;
-    // The samples of a vertical list are (y, x); a fit of the first coordinate over the second turns
-    // the roles round once more.
-    if(vertical != fit.firstOverSecond)
-        line.SetFromSlopeOnY(fit.slope, fit.intercept);
+    if(vertical)
+        line.SetFromSlopeOnY(slope, intercept);
     else
-        line.SetFromSlopeOnX(fit.slope, fit.intercept);
+        line.SetFromSlopeOnX(slope, intercept);
     const CQVLine<double> laid(line);
     CQVPoint<double> first;
     CQVPoint<double> last;

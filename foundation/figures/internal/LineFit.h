@@ -10,18 +10,9 @@ namespace PixoriaLib
 {
 namespace Foundation
 {
-// second = slope * first + intercept, or with firstOverSecond first = slope * second + intercept.
-struct SStraightFit
-{
-    double slope = 0.0;
-    double intercept = 0.0;
-    bool firstOverSecond = false;
-};
-
-// The coordinate with the smaller spread (the sum of its squared deviations from its mean) is fitted
-// over the one with the larger spread, so that a steep line is fitted as well as a flat one. EResult_LackOfBasicData for
-// fewer than two samples, EResult_FailedToCalculate when every sample is the same point (or a
-// coordinate is not a number).
-CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, SStraightFit& fit);
+// The polynomial of degree 1 of y over x that fits the samples (x, y) by least squares:
+// y = slope * x + intercept. EResult_LackOfBasicData for fewer than two samples,
+// EResult_FailedToCalculate when every x is the same (or a coordinate is not a number).
+CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, double& slope, double& intercept);
 } // namespace Foundation
 } // namespace PixoriaLib

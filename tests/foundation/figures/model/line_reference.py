@@ -13,9 +13,7 @@ Usage: line_reference.py COMMAND FILE
 """
 import sys
 
-import cv2
 import numpy
-from shapely.geometry import LineString, Point
 
 
 def rows(path):
@@ -24,6 +22,8 @@ def rows(path):
 
 
 def intersections(path):
+    from shapely.geometry import LineString, Point
+
     for x1, y1, x2, y2, x3, y3, x4, y4 in rows(path):
         first = LineString([(x1, y1), (x2, y2)])
         second = LineString([(x3, y3), (x4, y4)])
@@ -43,6 +43,8 @@ def polyfit(path):
 
 
 def perspective(path):
+    import cv2
+
     values = rows(path)
     source = numpy.array(values[0], dtype=numpy.float32).reshape(4, 2)
     target = numpy.array(values[1], dtype=numpy.float32).reshape(4, 2)
