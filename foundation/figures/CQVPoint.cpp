@@ -10,7 +10,7 @@
 #include "internal/PointBounds.h"
 #include "internal/PointWarp.h"
 #include "internal/RotationAngles.h"
-#include "internal/VertexCount.h"
+#include "internal/FixedMeasures.h"
 
 namespace PixoriaLib
 {
@@ -280,10 +280,7 @@ CResult CQVPoint<T>::GetVertexCount(CQVFigureArray* result, EIncludingRegionType
 template<typename T>
 CResult CQVPoint<T>::GetDiameter(double* diameter, int, int) const
 {
-    if(!diameter)
-        return EResult_NullPointer;
-    *diameter = 0.0;
-    return EResult_OK;
+    return DeliverDiameter(0.0, diameter);
 }
 
 template<typename T>
@@ -584,13 +581,9 @@ template<typename T>
 CResult CQVPoint<T>::Warp(const CQVPointArray* source, const CQVPointArray* target, CQVFigureArray* result,
                           EWarpingType type, int) const
 {
-    if(!result)
-        return EResult_NullPointer;
-    result->Clear();
-    if(!source || !target)
-        return EResult_NullPointer;
-    if(source->GetCount() != target->GetCount())
-        return EResult_DifferentSize;
+    const CResult usable = PrepareWarp(source, target, result);
+    if(usable.IsFail())
+        return usable;
     double wx = 0.0;
     double wy = 0.0;
     const CResult mapped =
@@ -602,11 +595,9 @@ template<typename T>
 CResult CQVPoint<T>::Warp(const CQVQuad<double>* source, const CQVQuad<double>* target, CQVFigureArray* result,
                           EWarpingType type) const
 {
-    if(!result)
-        return EResult_NullPointer;
-    result->Clear();
-    if(!source || !target)
-        return EResult_LackOfBasicData;
+    const CResult usable = PrepareWarp(source, target, result);
+    if(usable.IsFail())
+        return usable;
     double wx = 0.0;
     double wy = 0.0;
     const CResult mapped =

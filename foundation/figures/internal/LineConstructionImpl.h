@@ -100,6 +100,17 @@ CResult SetFromBezier(const CQVLine<T>& line, const CQVPointArray* curve)
     return CopiedAttributes(line, *curve);
 }
 
+// The end of a set from a list of points: on success the list's attributes, on failure a cleared line.
+template<typename T>
+CResult FinishFromList(const CQVLine<T>& line, CResult result, const CQVFigure& list)
+{
+    if(result.IsOK())
+        result = CopiedAttributes(line, list);
+    if(result.IsFail())
+        Reset(line);
+    return result;
+}
+
 // Whether a point of a list comes before another in the order that picks the ends of a fitted line:
 // ascending x, and for x within 2^-52 ascending y.
 inline bool ComesBefore(const CQVPoint<double>& a, const CQVPoint<double>& b)
@@ -211,11 +222,7 @@ CResult CQVLine<T>::Set(const CQVFigureArray* figures) const
     CResult result = points.Set(figures);
     if(result.IsOK())
         result = Set(&points);
-    if(result.IsOK())
-        result = LineDetail::CopiedAttributes(*this, *figures);
-    if(result.IsFail())
-        LineDetail::Reset(*this);
-    return result;
+    return LineDetail::FinishFromList(*this, result, *figures);
 }
 
 template<typename T>
@@ -258,11 +265,7 @@ CResult CQVLine<T>::Set(const CQVPointArray* points) const
             return Base::TPoint<double>(point.x, point.y);
         });
     }
-    if(result.IsOK())
-        result = LineDetail::CopiedAttributes(*this, *points);
-    if(result.IsFail())
-        LineDetail::Reset(*this);
-    return result;
+    return LineDetail::FinishFromList(*this, result, *points);
 }
 
 template<typename T>

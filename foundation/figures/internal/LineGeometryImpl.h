@@ -52,18 +52,6 @@ CQVLine<double> CQVLine<T>::GetInfiniteLine() const
 }
 
 template<typename T>
-CQVPoint<double> CQVLine<T>::GetUnitNormal() const
-{
-    const LineDetail::SEnds e = LineDetail::EndsOf(*this);
-    const double dx = e.x2 - e.x1;
-    const double dy = e.y2 - e.y1;
-    if(dx == 0.0 && dy == 0.0)
-        return CQVPoint<double>(0.0, 0.0);
-    const double length = std::sqrt(dy * dy + dx * dx);
-    return CQVPoint<double>(dy / length, -dx / length);
-}
-
-template<typename T>
 CQVPoint<double> CQVLine<T>::GetUnitDirection() const
 {
     const LineDetail::SEnds e = LineDetail::EndsOf(*this);
@@ -73,6 +61,14 @@ CQVPoint<double> CQVLine<T>::GetUnitDirection() const
         return CQVPoint<double>(0.0, 0.0);
     const double length = std::sqrt(dy * dy + dx * dx);
     return CQVPoint<double>(dx / length, dy / length);
+}
+
+// The direction turned a quarter: (dy, -dx) of unit length.
+template<typename T>
+CQVPoint<double> CQVLine<T>::GetUnitNormal() const
+{
+    const CQVPoint<double> direction = GetUnitDirection();
+    return CQVPoint<double>(direction.y, 0.0 - direction.x);
 }
 
 template<typename T>

@@ -9,7 +9,7 @@
 #include "CQVQuad.h"
 #include "LineSupport.h"
 #include "RotationAngles.h"
-#include "VertexCount.h"
+#include "FixedMeasures.h"
 
 namespace PixoriaLib
 {
@@ -109,10 +109,7 @@ CResult CQVLine<T>::GetVertexCount(CQVFigureArray* result, EIncludingRegionType 
 template<typename T>
 CResult CQVLine<T>::GetDiameter(double* diameter, int, int) const
 {
-    if(!diameter)
-        return EResult_NullPointer;
-    *diameter = 0.0;
-    return EResult_OK;
+    return DeliverDiameter(0.0, diameter);
 }
 
 // Per axis the midpoint, or the start's coordinate when the two are within 2^-23.

@@ -43,11 +43,9 @@ template<typename T>
 CResult CQVLine<T>::Warp(const CQVQuad<double>* source, const CQVQuad<double>* target, CQVFigureArray* result,
                          EWarpingType type) const
 {
-    if(!result)
-        return EResult_NullPointer;
-    result->Clear();
-    if(!source || !target)
-        return EResult_LackOfBasicData;
+    const CResult usable = PrepareWarp(source, target, result);
+    if(usable.IsFail())
+        return usable;
     if(!LineDetail::IsWarpingType(type))
         return EResult_InvalidParameter;
     return LineDetail::WarpEnds(*this, *result, [&](double x, double y, double& mappedX, double& mappedY) {
@@ -61,13 +59,9 @@ template<typename T>
 CResult CQVLine<T>::Warp(const CQVPointArray* source, const CQVPointArray* target, CQVFigureArray* result,
                          EWarpingType type, int) const
 {
-    if(!result)
-        return EResult_NullPointer;
-    result->Clear();
-    if(!source || !target)
-        return EResult_NullPointer;
-    if(source->GetCount() != target->GetCount())
-        return EResult_DifferentSize;
+    const CResult usable = PrepareWarp(source, target, result);
+    if(usable.IsFail())
+        return usable;
     if(!LineDetail::IsWarpingType(type))
         return EResult_InvalidParameter;
     if(type == EWarpingType_Bilinear || type == EWarpingType_Bicubic || type == EWarpingType_Lanczos)

@@ -135,6 +135,24 @@ CResult Bilinear(const CQVQuad<double>& source, const CQVQuad<double>& target, d
 }
 } // namespace
 
+CResult PrepareWarp(const CQVQuad<double>* source, const CQVQuad<double>* target, CQVFigureArray* result)
+{
+    if(!result)
+        return EResult_NullPointer;
+    result->Clear();
+    return source && target ? CResult(EResult_OK) : CResult(EResult_LackOfBasicData);
+}
+
+CResult PrepareWarp(const CQVPointArray* source, const CQVPointArray* target, CQVFigureArray* result)
+{
+    if(!result)
+        return EResult_NullPointer;
+    result->Clear();
+    if(!source || !target)
+        return EResult_NullPointer;
+    return source->GetCount() == target->GetCount() ? CResult(EResult_OK) : CResult(EResult_DifferentSize);
+}
+
 CResult WarpPointByQuads(const CQVQuad<double>& source, const CQVQuad<double>& target, EWarpingType type, double x,
                          double y, double& mappedX, double& mappedY)
 {

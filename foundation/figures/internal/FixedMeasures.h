@@ -1,5 +1,5 @@
-// The vertex count of a figure delivered as one CQVScalar<long long> in a cleared figure array, as the
-// figures with a fixed number of vertices give it.
+// Measures of the figures whose answer does not depend on their coordinates (a point or a line has a
+// fixed number of vertices and no diameter), delivered as every figure delivers them.
 #pragma once
 
 #include "CQVFigureArray.h"
@@ -9,6 +9,7 @@ namespace PixoriaLib
 {
 namespace Foundation
 {
+// The count as one CQVScalar<long long> in the cleared array.
 inline CResult DeliverVertexCount(long long count, CQVFigureArray* result)
 {
     if(!result)
@@ -16,6 +17,14 @@ inline CResult DeliverVertexCount(long long count, CQVFigureArray* result)
     result->Clear();
     const CResult pushed = result->PushBack(CQVScalar<long long>(count));
     return pushed.IsOK() ? CResult(EResult_OK) : pushed;
+}
+
+inline CResult DeliverDiameter(double value, double* diameter)
+{
+    if(!diameter)
+        return EResult_NullPointer;
+    *diameter = value;
+    return EResult_OK;
 }
 } // namespace Foundation
 } // namespace PixoriaLib
