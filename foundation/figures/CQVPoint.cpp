@@ -7,10 +7,10 @@
 #include "CQVImagePage.h"
 #include "internal/FigureCoordinate.h"
 #include "internal/FigureDispatch.h"
+#include "internal/FixedMeasures.h"
 #include "internal/PointBounds.h"
 #include "internal/PointWarp.h"
 #include "internal/RotationAngles.h"
-#include "internal/FixedMeasures.h"
 
 namespace PixoriaLib
 {

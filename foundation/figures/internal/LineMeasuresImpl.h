@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "CQVQuad.h"
+#include "FixedMeasures.h"
 #include "LineSupport.h"
 #include "RotationAngles.h"
-#include "FixedMeasures.h"
 
 namespace PixoriaLib
 {
