@@ -179,6 +179,24 @@ TEST_F(MenuTest, ItemsAreMadeChangedReadAndDestroyed)
     EXPECT_STREQ(buffer, L"Inse");
     EXPECT_EQ(read.cch, 8u);
 
+    // Changing an item's members one by one; a submenu must be a menu that does not hold the item's menu.
+    MENUITEMINFOW change{};
+    change.cbSize = sizeof(change);
+    change.fMask = MIIM_STRING | MIIM_STATE;
+    wchar_t renamed[] = L"Renamed";
+    change.dwTypeData = renamed;
+    change.fState = MFS_GRAYED | MFS_DEFAULT;
+    EXPECT_TRUE(SetMenuItemInfoW(menu, 303, FALSE, &change));
+    EXPECT_EQ(GetMenuStringW(menu, 303, text, 32, MF_BYCOMMAND), 7);
+    EXPECT_EQ(GetMenuState(menu, 303, MF_BYCOMMAND), MF_GRAYED | MF_DISABLED | MF_DEFAULT);
+    change.fMask = MIIM_SUBMENU;
+    change.hSubMenu = menu;
+    EXPECT_FALSE(SetMenuItemInfoW(menu, 303, FALSE, &change));
+    change.hSubMenu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0x7FFF0000));
+    EXPECT_FALSE(SetMenuItemInfoW(menu, 303, FALSE, &change));
+    change.cbSize = 12;
+    EXPECT_FALSE(SetMenuItemInfoW(menu, 303, FALSE, &change));
+
     // Changing an item; a menu cannot hold itself.
     EXPECT_TRUE(ModifyMenuW(menu, SaveCommand, MF_BYCOMMAND | MF_STRING, 304, L"Save &As"));
     EXPECT_EQ(GetMenuState(menu, 304, MF_BYCOMMAND), MF_STRING);
