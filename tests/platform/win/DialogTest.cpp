@@ -389,6 +389,7 @@ TEST_F(DialogTest, TabEnterEscapeArrowsAndMnemonicsMoveAndPress)
     });
     dialog = WaitForWindow(WC_DIALOG, L"Keys");
     ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(thread.WaitIdle());
     SendMessageW(dialog, DM_SETDEFID, IDCANCEL, 0);
     SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item(21)), TRUE);
     Type(VK_RETURN);

@@ -161,6 +161,8 @@ TEST_F(MessageBoxTest, TextWrapsInsideTheWorkAreaBesideTheIcon)
     auto result = thread.Start([&]() { return MessageBoxW(nullptr, tallText.c_str(), L"Tall", MB_OK); });
     HWND box = WaitForWindow(WC_DIALOG, L"Tall");
     ASSERT_NE(box, nullptr);
+    // Shown, then activated: keys go to it once its thread is done with showing it.
+    ASSERT_TRUE(thread.WaitIdle());
     RECT boxRect{};
     GetWindowRect(box, &boxRect);
     EXPECT_GE(boxRect.top, work.top);
