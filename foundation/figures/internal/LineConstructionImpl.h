@@ -113,51 +113,61 @@ CResult FinishFromList(const CQVLine<T>& line, CResult result, const CQVFigure& 
 
 // Whether a point of a list comes before another in the order that picks the ends of a fitted line:
 // ascending x, and for x within 2^-52 ascending y.
-inline bool ComesBefore(const CQVPoint<double>& a, const CQVPoint<double>& b)
+inline bool ComesBefore(double ax, double ay, double bx, double by)
 {
-    if(std::fabs(a.x - b.x) < Epsilon52)
-        return a.y < b.y;
-    return a.x < b.x;
+    if(std::fabs(ax - bx) < Epsilon52)
+        return ay < by;
+    return ax < bx;
 }
 
 // Three or more points: the least-squares line (x over y when every x is the same), laid across the
 // 31-bit range and cut to the first and the last projection of the points on it.
-template<typename T, typename PointAt>
-CResult SetFromFit(const CQVLine<T>& line, long long count, PointAt pointAt)
+template<typename T>
+CResult SetFromFit(const CQVLine<T>& line, const std::vector<Base::TPoint<double>>& points)
 {
     bool vertical = true;
-    for(long long i = 1; i < count && vertical; ++i)
-        vertical = pointAt(i).x == pointAt(i - 1).x;
-    std::vector<Base::TPoint<double>> samples;
-    samples.reserve(static_cast<size_t>(count));
-    for(long long i = 0; i < count; ++i)
-    {
-        const Base::TPoint<double> point = pointAt(i);
-        samples.push_back(vertical ? Base::TPoint<double>(point.y, point.x) : point);
-    }
+    for(size_t i = 1; i < points.size() && vertical; ++i)
+        vertical = points[i].x == points[i - 1].x;
     double slope = 0.0;
     double intercept = 0.0;
-    const CResult fitted = FitStraightLine(samples, slope, intercept);
+    const CResult fitted = FitStraightLine(points, vertical, slope, intercept);
     if(fitted.IsFail())
         return fitted;
     if(vertical)
         line.SetFromSlopeOnY(slope, intercept);
     else
         line.SetFromSlopeOnX(slope, intercept);
-    const CQVLine<double> laid(line);
-    CQVPoint<double> first;
-    CQVPoint<double> last;
-    for(long long i = 0; i < count; ++i)
+    const SEnds laid = EndsOf(line);
+    double firstX = 0.0, firstY = 0.0, lastX = 0.0, lastY = 0.0;
+    for(size_t i = 0; i < points.size(); ++i)
     {
-        const Base::TPoint<double> point = pointAt(i);
-        const CQVPoint<double> projected = laid.GetProjection(CQVPoint<double>(point.x, point.y));
-        if(i == 0 || ComesBefore(projected, first))
-            first.Set(projected.x, projected.y);
-        if(i == 0 || !ComesBefore(projected, last))
-            last.Set(projected.x, projected.y);
+        double x = 0.0;
+        double y = 0.0;
+        ProjectOnto(laid, points[i].x, points[i].y, x, y);
+        if(i == 0 || ComesBefore(x, y, firstX, firstY))
+        {
+            firstX = x;
+            firstY = y;
+        }
+        if(i == 0 || !ComesBefore(x, y, lastX, lastY))
+        {
+            lastX = x;
+            lastY = y;
+        }
     }
-    line.SetEnds(first.x, first.y, last.x, last.y);
+    line.SetEnds(firstX, firstY, lastX, lastY);
     return EResult_OK;
+}
+
+// The points of a list as doubles, in order.
+template<typename Point>
+std::vector<Base::TPoint<double>> AsDoubles(const std::vector<Point>& points)
+{
+    std::vector<Base::TPoint<double>> converted;
+    converted.reserve(points.size());
+    for(const Point& point : points)
+        converted.emplace_back(static_cast<double>(point.x), static_cast<double>(point.y));
+    return converted;
 }
 } // namespace LineDetail
 
@@ -260,10 +270,7 @@ CResult CQVLine<T>::Set(const CQVPointArray* points) const
     }
     else
     {
-        result = LineDetail::SetFromFit(*this, count, [&](long long i) {
-            const CQVPoint<double>& point = *points->GetAt(i);
-            return Base::TPoint<double>(point.x, point.y);
-        });
+        result = LineDetail::SetFromFit(*this, LineDetail::AsDoubles(*points->GetContainer()));
     }
     return LineDetail::FinishFromList(*this, result, *points);
 }
@@ -308,8 +315,7 @@ CResult CQVLine<T>::Set(const CQVRegion& region) const
         }                                                                                                              \
         else if(count > 2)                                                                                             \
         {                                                                                                              \
-            result =                                                                                                   \
-                LineDetail::SetFromFit(*this, count, [&](long long i) { return LineDetail::PointAt(*points, i); });    \
+            result = LineDetail::SetFromFit(*this, LineDetail::AsDoubles(*points->GetContainer()));                    \
         }                                                                                                              \
         if(result.IsFail())                                                                                            \
             LineDetail::Reset(*this);                                                                                  \

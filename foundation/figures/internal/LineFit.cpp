@@ -7,8 +7,10 @@ namespace PixoriaLib
 namespace Foundation
 {
 // In closed form from the centred sums, which keep their precision far from the origin.
-CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, double& slope, double& intercept)
+CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, bool overY, double& slope, double& intercept)
 {
+    const auto along = [overY](const Base::TPoint<double>& sample) { return overY ? sample.y : sample.x; };
+    const auto across = [overY](const Base::TPoint<double>& sample) { return overY ? sample.x : sample.y; };
     if(samples.size() < 2)
         return EResult_LackOfBasicData;
     const double count = static_cast<double>(samples.size());
@@ -16,8 +18,8 @@ CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, double
     double meanY = 0.0;
     for(const Base::TPoint<double>& sample : samples)
     {
-        meanX += sample.x;
-        meanY += sample.y;
+        meanX += along(sample);
+        meanY += across(sample);
     }
     meanX /= count;
     meanY /= count;
@@ -25,9 +27,9 @@ CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, double
     double covariance = 0.0;
     for(const Base::TPoint<double>& sample : samples)
     {
-        const double dx = sample.x - meanX;
+        const double dx = along(sample) - meanX;
         spread += dx * dx;
-        covariance += dx * (sample.y - meanY);
+        covariance += dx * (across(sample) - meanY);
     }
     if(!(spread > 0.0) || !std::isfinite(spread) || !std::isfinite(covariance))
         return EResult_FailedToCalculate;

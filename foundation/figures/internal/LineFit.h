@@ -11,8 +11,9 @@ namespace PixoriaLib
 namespace Foundation
 {
 // The polynomial of degree 1 of y over x that fits the samples (x, y) by least squares:
-// y = slope * x + intercept. EResult_LackOfBasicData for fewer than two samples,
-// EResult_FailedToCalculate when every x is the same (or a coordinate is not a number).
-CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, double& slope, double& intercept);
+// y = slope * x + intercept; with overY the one of x over y, x = slope * y + intercept.
+// EResult_LackOfBasicData for fewer than two samples, EResult_FailedToCalculate when every sample has
+// the same x (with overY the same y), or a coordinate is not a number.
+CResult FitStraightLine(const std::vector<Base::TPoint<double>>& samples, bool overY, double& slope, double& intercept);
 } // namespace Foundation
 } // namespace PixoriaLib

@@ -150,20 +150,10 @@ template<typename T>
 CQVPoint<double> CQVLine<T>::GetProjection(const CQVPoint<double>* point) const
 {
     CQVPoint<double> result = LineDetail::InvalidPoint();
-    if(!point)
-        return result;
-    const LineDetail::SEnds e = LineDetail::EndsOf(*this);
-    const double dx = e.x2 - e.x1;
-    const double dy = e.y2 - e.y1;
-    const double squared = dy * dy + dx * dx;
-    if(std::fabs(squared) < LineDetail::Epsilon52)
-    {
-        result.Set(e.x1, e.y1);
-        return result;
-    }
-    const double t = ((point->y - e.y1) * dy + (point->x - e.x1) * dx) / squared;
-    if(t >= -LineDetail::Epsilon23 && t <= 1.0 + LineDetail::Epsilon23)
-        result.Set(e.x1 + t * dx, e.y1 + t * dy);
+    double x = 0.0;
+    double y = 0.0;
+    if(point && LineDetail::ProjectOnto(LineDetail::EndsOf(*this), point->x, point->y, x, y))
+        result.Set(x, y);
     return result;
 }
 PIXORIA_LINE_CONVERTING_FORMS(CQVPoint<double>, GetProjection, CQVPoint, CQVPoint<double>)

@@ -40,6 +40,19 @@ inline int Pixel(double value)
     return Base::ConvertToInteger<int>(std::floor(value));
 }
 
+// The floor and ceiling of a value known to lie on the pixel grid, without a call into the maths
+// library (the walks take one per step).
+inline long long FloorOnGrid(double value)
+{
+    const long long truncated = static_cast<long long>(value);
+    return truncated - (value < static_cast<double>(truncated) ? 1 : 0);
+}
+
+inline long long CeilOnGrid(double value)
+{
+    return -FloorOnGrid(-value);
+}
+
 inline bool SamePixel(const Base::TPoint<int>& a, const Base::TPoint<int>& b)
 {
     return a.x == b.x && a.y == b.y;
@@ -123,6 +136,7 @@ CResult GridRuns(const CQVLine<T>& line, const SWindow& window, std::vector<SRun
     const std::vector<Base::TPoint<int>>& pixels = *contour.GetContainer();
     if(pixels.empty())
         return EResult_NoResult;
+    runs.reserve(pixels.size());
     const auto close = [&](const SRun& run) {
         if(window.top <= run.row && window.bottom >= run.row + 1 && run.first < window.right && window.left < run.end)
             runs.push_back(SRun{run.row, std::max(run.first, window.left), std::min(run.end, window.right)});
@@ -147,8 +161,12 @@ CResult GridRuns(const CQVLine<T>& line, const SWindow& window, std::vector<SRun
     close(current);
     if(runs.empty())
         return EResult_NoResult;
-    std::sort(runs.begin(), runs.end(),
-              [](const SRun& a, const SRun& b) { return a.row != b.row ? a.row < b.row : a.first < b.first; });
+    // A walk upwards gives its rows from the bottom up.
+    const auto before = [](const SRun& a, const SRun& b) { return a.row != b.row ? a.row < b.row : a.first < b.first; };
+    if(runs.front().row > runs.back().row)
+        std::reverse(runs.begin(), runs.end());
+    if(!std::is_sorted(runs.begin(), runs.end(), before))
+        std::sort(runs.begin(), runs.end(), before);
     return EResult_OK;
 }
 
@@ -168,8 +186,8 @@ CResult PartialPixelRuns(const CQVLine<T>& line, const SWindow& window, std::vec
         if(last >= first)
             runs.push_back(SRun{row, first, last + 1});
     };
-    const auto floorOf = [](double value) { return static_cast<long long>(std::floor(value)); };
-    const auto ceilOf = [](double value) { return static_cast<long long>(std::ceil(value)); };
+    const auto floorOf = FloorOnGrid;
+    const auto ceilOf = CeilOnGrid;
     const double dx = e.x2 - e.x1;
     const double dy = e.y2 - e.y1;
     if(std::fabs(dy) < PixelEpsilon)
@@ -321,14 +339,15 @@ CResult CQVLine<T>::GetRasterContour(Base::CQVArray<Base::TPoint<int>>* contour,
     points.reserve(static_cast<size_t>(length * 1.25) + 2);
     double x = e.x1;
     double y = e.y1;
-    points.emplace_back(Pixel(x), Pixel(y));
+    const auto pixel = [](double value) { return static_cast<int>(FloorOnGrid(value)); };
+    points.emplace_back(pixel(x), pixel(y));
     for(long long i = 1; i < steps; ++i)
     {
         y += sy;
         x += sx;
-        points.emplace_back(Pixel(x), Pixel(y));
+        points.emplace_back(pixel(x), pixel(y));
     }
-    points.emplace_back(Pixel(e.x2), Pixel(e.y2));
+    points.emplace_back(pixel(e.x2), pixel(e.y2));
     points.erase(std::unique(points.begin(), points.end(), SamePixel), points.end());
     if(reduce && points.size() >= 3)
         ReduceToCorners(points);

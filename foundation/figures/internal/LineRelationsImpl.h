@@ -427,8 +427,10 @@ CResult PointsOfDistance(const CQVLine<T>& line, const CQVFigure* other, CQVPoin
     const EFigureDeclType kind = other->GetDeclType();
     const SEnds p = EndsOf(line);
     const auto deliver = [&](const SPair& pair) {
-        points->PushBack(CQVPoint<double>(pair.x1, pair.y1));
-        points->PushBack(CQVPoint<double>(pair.x2, pair.y2));
+        CQVPointArray::Container& container = *points->GetContainer();
+        container.reserve(2);
+        container.emplace_back(pair.x1, pair.y1);
+        container.emplace_back(pair.x2, pair.y2);
     };
     if(kind == EFigureDeclType_Point)
     {

@@ -68,6 +68,32 @@ inline CQVPoint<double> InvalidPoint()
     return point;
 }
 
+// The foot of the perpendicular from (px, py) on the segment, when it falls on it with a margin of 2^-23
+// in its parameter; the start for a segment of length 0. False, and the foot at +infinity, beyond an
+// end.
+inline bool ProjectOnto(const SEnds& e, double px, double py, double& fx, double& fy)
+{
+    const double dx = e.x2 - e.x1;
+    const double dy = e.y2 - e.y1;
+    const double squared = dy * dy + dx * dx;
+    if(std::fabs(squared) < Epsilon52)
+    {
+        fx = e.x1;
+        fy = e.y1;
+        return true;
+    }
+    const double t = ((py - e.y1) * dy + (px - e.x1) * dx) / squared;
+    if(t >= -Epsilon23 && t <= 1.0 + Epsilon23)
+    {
+        fx = e.x1 + t * dx;
+        fy = e.y1 + t * dy;
+        return true;
+    }
+    fx = Infinity;
+    fy = Infinity;
+    return false;
+}
+
 // The limits of the 31-bit range in T: -2^30 and 2^30 - 1 (2^30 for float, which cannot hold it).
 template<typename T>
 T LowerLimit()
@@ -85,13 +111,6 @@ T UpperLimit()
     return value;
 }
 
-// The point list of a plain list or a point array, read by index as doubles.
-template<typename U>
-Base::TPoint<double> PointAt(const Base::CQVArray<Base::TPoint<U>>& points, long long index)
-{
-    const Base::TPoint<U>& point = points.GetAt(index);
-    return Base::TPoint<double>(static_cast<double>(point.x), static_cast<double>(point.y));
-}
 } // namespace LineDetail
 } // namespace Foundation
 } // namespace PixoriaLib
