@@ -86,6 +86,10 @@ TEST(CQVLineRelations, CollisionOfLinesAndPoints)
         const CQVLine<int> line(c.line.x1, c.line.y1, c.line.x2, c.line.y2);
         EXPECT_EQ(line.IsCollision(CQVPoint<double>(c.x, c.y)), c.collide);
     }
+    // A point asks the line.
+    EXPECT_TRUE(CQVPoint<int>(5, 5).IsCollision(CQVLine<float>(0.0f, 0.0f, 10.0f, 10.0f)));
+    const CQVLine<double> diagonal = Line({0, 0, 10, 10});
+    EXPECT_FALSE(CQVPoint<double>(5.0, 5.001).IsCollision(static_cast<const CQVFigure*>(&diagonal)));
     EXPECT_FALSE(Line({0, 0, 1, 1}).IsCollision(static_cast<const CQVCircle<double>*>(nullptr)));
     EXPECT_FALSE(Line({0, 0, 1, 1}).IsCollision(static_cast<const CQVLine<double>*>(nullptr)));
 }
@@ -240,6 +244,10 @@ TEST(CQVLineRelations, NearestAndFarthestPoints)
         EXPECT_EQ(first.GetPointsOfMaximumDistance(second, &points), EResult_OK);
         ExpectPair(points, c.farthest);
     }
+
+    // A point asks the line and turns the pair round.
+    EXPECT_EQ(CQVPoint<double>(5.0, 3.0).GetPointsOfMinimumDistance(axis, &points), EResult_OK);
+    ExpectPair(points, {5, 3, 5, 0});
 
     // A text label stands for its anchor.
     CQVFigureText<double> label;
