@@ -174,7 +174,9 @@ public:
     CResult Multiply(double x, double y) const override;
 
     // Row runs of the segment's pixels: the raster contour merged per row, or with flag set every
-    // pixel whose inside the segment crosses; through a region of the band in outline mode.
+    // pixel whose inside the segment crosses; through a region of the band in outline mode. A line
+    // whose pixels are not all on the int32 grid gives EResult_InvalidObject, one of more than 2^24
+    // rows or steps (within the clip) EResult_NotEnoughMemory.
     CResult GetRasterRegion(Base::CQVArray<Base::TPoint3<int>>* runs, const CQVRect<long long>* clip = nullptr,
                             bool flag = false) const override;
     CResult GetRasterRegion(Base::CQVArray<Base::TRect<double>>* runs, const CQVRect<long long>* clip = nullptr,
@@ -202,8 +204,10 @@ public:
     // thickness on every side in outline mode).
     CResult GetMinimumEnclosingRectangle(CQVQuad<double>* quad) const override;
     // The pixels of a walk along the major axis from start to end; with reduce only the corners.
+    // EResult_InvalidObject and EResult_NotEnoughMemory as for the row runs.
     CResult GetRasterContour(Base::CQVArray<Base::TPoint<int>>* contour, bool reduce = false) const override;
-    // Points from the start, step apart along the segment.
+    // Points from the start, step apart along the segment; a step that is not positive gives
+    // EResult_InvalidParameter, one that would give more than 2^24 points EResult_NotEnoughMemory.
     CResult GetSamplingPointsOnSegment(double step, CQVPointArray* points) const override;
     CResult GetSamplingPointsOnSegment(double step, CQVFigureArray* points) const override;
     CResult GetSamplingVectorOnSegment(double step, CQVPointArray* points) const override;

@@ -23,9 +23,9 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double RadiansPerDegree = 0.017453292519943295;
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-// The most points a raster walk, a sampling or a row raster may produce. A line laid across the
-// 31-bit range (an infinite line) would otherwise ask for billions.
-constexpr long long MaximumPointCount = 1LL << 26;
+// The most points (2^24, about 16.8 million) a raster walk, a sampling or a row raster may produce. A
+// line laid across the 31-bit range (an infinite line) would otherwise ask for billions.
+constexpr long long MaximumPointCount = 1LL << 24;
 
 // A value computed in double, stored in the line's type: integers truncate toward zero, and NaN,
 // infinities and values out of range become the type's minimum.
