@@ -23,7 +23,10 @@ void DrawNearestRows(const Base::CQVImagePage& page, const sDisplayView& view, c
 {
     const sDisplayRows rows(view);
     const long long count = tables.Columns();
-    const long long work = tables.Rows() * count * (3 + page.GetPixelSizeByte());
+    // Rows of 8-bit pages at zoom 1 and above are copies and byte spreads that run at the speed of
+    // memory on one thread; waking other threads only adds to them.
+    const bool memoryBound = page.GetDepth() == 8 && view.scaleX >= 1.0 && view.scaleY >= 1.0;
+    const long long work = memoryBound ? 0 : tables.Rows() * count * (3 + page.GetPixelSizeByte());
     ForEachRowBand(tables, work, [&](long long yBegin, long long yEnd) {
         const unsigned char* previous = nullptr;
         long long previousOffset = 0;
